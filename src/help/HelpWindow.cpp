@@ -1,0 +1,2 @@
+// The help window (filled in with the manual).
+namespace kv::help {}

@@ -1,0 +1,72 @@
+#include "shell/Interaction.h"
+
+namespace kv {
+
+void CheckEnding(const Game& g) {
+  if (g.Ending) throw GameEnded{};
+}
+
+void ShowMessage(Game& g, Int16 kind, const std::string& text, const std::string& picture) {
+  g.MessageKind = kind;
+  g.MessageText = text;
+  g.MessagePicture = picture;
+  CheckEnding(g);
+  if (g.ui) g.ui->ShowMessage(kind, text, picture);
+  CheckEnding(g);
+}
+
+bool AskYesNo(Game& g, const std::string& text, const std::string& title) {
+  CheckEnding(g);
+  const bool yes = g.ui ? g.ui->AskYesNo(text, title) : false;
+  CheckEnding(g);
+  return yes;
+}
+
+std::string AskLine(Game& g, const std::string& prompt, const std::string& title, const std::string& initial) {
+  CheckEnding(g);
+  std::string s = g.ui ? g.ui->AskLine(prompt, title, initial) : initial;
+  CheckEnding(g);
+  return s;
+}
+
+void OpenWindow(Game& g, const std::string& name) {
+  CheckEnding(g);
+  if (g.ui) g.ui->OpenWindow(name);
+  CheckEnding(g);
+}
+
+void WaitWhileBusy(Game& g) {
+  do {
+    CheckEnding(g);
+    if (g.ui) g.ui->ProcessEvents();
+    CheckEnding(g);
+    if (!g.ui) break;  // nobody could ever clear the flag
+  } while (g.ModalWait == kTrue);
+}
+
+void PlaySoundEffect(Game& g, const std::string& fileName) {
+  if (g.SoundEffectsOn != 0 && g.ui) g.ui->PlaySound(fileName);
+}
+
+void RefreshScreen(Game& g, ScreenPart part) {
+  if (g.ui) g.ui->Refresh(part);
+}
+
+void AddEvent(Game& g, const std::string& text) { g.Events.AddEvent(g.TurnNumber, text); }
+
+void UnloadColonyScreen(Game& g) {
+  CheckEnding(g);
+  if (!g.ui || g.ui->EndProgram()) {
+    g.Ending = true;
+    throw GameEnded{};
+  }
+}
+
+void ForceQuit(Game& g) {
+  g.TempVariant2 = std::string(Marker::ForceQuit);
+  UnloadColonyScreen(g);
+  g.Ending = true;  // a forced quit cannot be refused
+  throw GameEnded{};
+}
+
+}  // namespace kv

@@ -1,0 +1,6 @@
+// Credits: the game's closing titles, until a key or a click.
+#include <QApplication>
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  return 0;
+}

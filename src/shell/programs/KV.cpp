@@ -1,0 +1,33 @@
+// The game program.
+#include <QApplication>
+#include <QLabel>
+#include <cstring>
+
+#include "shell/audio/Audio.h"
+#include "shell/ui/QtPlayer.h"
+#include "shell/ui/Registry.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Kalvoris");
+  kv::Game game;
+  game.programFolder = QCoreApplication::applicationDirPath().toStdString();
+  game.rng.ReseedFromClock();
+  // The whole command line equal to "/w" sets the switch.
+  game.WSwitch = (argc == 2 && std::strcmp(argv[1], "/w") == 0) ? 1 : 0;
+  kv::ui::QtPlayer player(game);
+  game.ui = &player;
+  kv::ui::SetTheGame(&game, &player);
+
+  for (const char* first : {"frmStartup", "Form7"}) {
+    if (kv::ui::OpenRegisteredWindow(game, first)) {
+      const int rc = app.exec();
+      kv::audio::Shutdown();
+      return rc;
+    }
+  }
+  QLabel placeholder("Kalvoris");
+  placeholder.resize(640, 480);
+  placeholder.show();
+  return app.exec();
+}

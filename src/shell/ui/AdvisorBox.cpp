@@ -1,0 +1,103 @@
+#include "shell/ui/AdvisorBox.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "shell/ui/AniButton.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/Pictures.h"
+
+namespace kv::ui {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+AdvisorBox::AdvisorBox(Game& g, QWidget* parent) : GameDialog(g, 413, 196, parent) {
+  setObjectName("frmCoustomMsg");
+  setWindowTitle("Kalvoris");
+  picMain = new QLabel(this);
+  picMain->setObjectName("picMain");
+  picMain->hide();
+  picMain->installEventFilter(this);
+  lblMessage = new QLabel(this);
+  lblMessage->setObjectName("lblMessage");
+  lblMessage->setWordWrap(true);
+  lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblMessage->setStyleSheet("QLabel { background: black; color: white; border: 1px solid #808080; padding: 1px; }");
+  btnUnderstood = new AniButton(g, "&Understood", this);
+  btnUnderstood->setObjectName("btnUnderstood");
+  btnUnderstood->resize(89, 25);
+  connect(btnUnderstood, &QPushButton::clicked, this, &QWidget::close);
+
+  const QString text = Q(g.MessageText);
+  const QPixmap pic = g.MessagePicture.empty() ? QPixmap() : AnyPicture(Q(g.MessagePicture));
+  switch (g.MessageKind) {
+    case 1:
+      picMain->setPixmap(pic);
+      picMain->setGeometry(6, 6, pic.width(), pic.height());
+      picMain->show();
+      btnUnderstood->move(6, 165);
+      lblMessage->setGeometry(165, 6, 242, 155);
+      lblMessage->setText(text);
+      lblMessage->setFont(GameFont("Arial", 8));
+      setFixedSize(413, 196);
+      break;
+    case 2: {
+      btnUnderstood->hide();
+      picMain->setPixmap(pic);
+      picMain->setGeometry(6, 6, pic.width(), pic.height());
+      picMain->show();
+      lblMessage->setGeometry(6, pic.height() + 12, pic.width(), 35);
+      lblMessage->setText(text);
+      lblMessage->setFont(GameFont("Small Fonts", 7));
+      setFixedSize(12 + pic.width(), 18 + pic.height() + 35);
+      break;
+    }
+    default:  // 0, and any other kind, as plain text
+      btnUnderstood->move(6, 165);
+      lblMessage->setGeometry(6, 6, 401, 155);
+      lblMessage->setText(text);
+      lblMessage->setFont(GameFont("Arial", 8));
+      setFixedSize(413, 196);
+      break;
+  }
+  CentreOnScreen();
+  QApplication::instance()->installEventFilter(this);
+}
+
+void AdvisorBox::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    close();
+    return;
+  }
+  GameDialog::keyPressEvent(e);
+}
+
+bool AdvisorBox::eventFilter(QObject* o, QEvent* e) {
+  // Enter closes the box wherever the focus is, also on the button.
+  if (e->type() == QEvent::KeyPress && isVisible()) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      close();
+      return true;
+    }
+  }
+  if (o == picMain && e->type() == QEvent::MouseButtonRelease && game().MessageKind == 2) {
+    close();
+    return true;
+  }
+  return GameDialog::eventFilter(o, e);
+}
+
+void ShowAdvisorBox(Game& g, Int16 kind, const std::string& text, const std::string& picture) {
+  g.MessageKind = kind;
+  g.MessageText = text;
+  g.MessagePicture = picture;
+  AdvisorBox box(g);
+  ExecModal(&box);
+  QApplication::instance()->removeEventFilter(&box);
+}
+
+}  // namespace kv::ui

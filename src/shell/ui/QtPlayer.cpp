@@ -1,0 +1,74 @@
+#include "shell/ui/QtPlayer.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "shell/audio/Audio.h"
+#include "shell/ui/AdvisorBox.h"
+#include "shell/ui/Registry.h"
+
+namespace kv::ui {
+
+namespace {
+Game* g_game = nullptr;
+QtPlayer* g_player = nullptr;
+
+QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+Game& TheGame() { return *g_game; }
+QtPlayer& ThePlayer() { return *g_player; }
+void SetTheGame(Game* g, QtPlayer* p) {
+  g_game = g;
+  g_player = p;
+}
+
+void QtPlayer::ShowMessage(Int16 kind, const std::string& text, const std::string& picture) {
+  ShowAdvisorBox(g_, kind, text, picture);
+}
+
+bool QtPlayer::AskYesNo(const std::string& text, const std::string& title) {
+  return QMessageBox::question(QApplication::activeWindow(), Q(title), Q(text), QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+std::string QtPlayer::AskLine(const std::string& prompt, const std::string& title, const std::string& initial) {
+  bool ok = false;
+  const QString s = QInputDialog::getText(QApplication::activeWindow(), Q(title), Q(prompt), QLineEdit::Normal,
+                                          Q(initial), &ok);
+  if (!ok) return {};
+  // Texts of the game are 8-bit: characters that cannot be held are dropped.
+  QString kept;
+  for (QChar c : s)
+    if (c.unicode() >= 32 && c.unicode() < 256) kept += c;
+  return kept.toLatin1().toStdString();
+}
+
+void QtPlayer::OpenWindow(const std::string& name) {
+  if (!OpenRegisteredWindow(g_, name)) std::fprintf(stderr, "Kalvoris: window %s is not available.\n", name.c_str());
+}
+
+void QtPlayer::ProcessEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (g_.ModalWait == kTrue && !g_.Ending) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void QtPlayer::PlaySound(const std::string& fileName) { audio::PlayWave(g_.GamePath(fileName).string()); }
+
+void QtPlayer::Refresh(ScreenPart part) {
+  if (refreshHook) refreshHook(part);
+}
+
+bool QtPlayer::EndProgram() {
+  if (endProgramHook) return endProgramHook();
+  if (!g_.TempVariant2.IsText(std::string(Marker::ForceQuit)) &&
+      !AskYesNo("Are you sure you want to quit?", "Kalvoris"))
+    return false;
+  g_.Ending = true;
+  QCoreApplication::exit(0);
+  return true;
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,39 @@
+// The program's player interface: real windows, modal boxes and a nested event
+// loop for the waits.
+#pragma once
+
+#include <functional>
+
+#include "state/Game.h"
+#include "state/Player.h"
+
+namespace kv::ui {
+
+class QtPlayer : public PlayerInterface {
+ public:
+  explicit QtPlayer(Game& g) : g_(g) {}
+
+  void ShowMessage(Int16 kind, const std::string& text, const std::string& picture) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
+  std::string AskLine(const std::string& prompt, const std::string& title, const std::string& initial) override;
+  void OpenWindow(const std::string& name) override;
+  void ProcessEvents() override;
+  void PlaySound(const std::string& fileName) override;
+  void Refresh(ScreenPart part) override;
+  bool EndProgram() override;
+
+  // Set by the colony screen: draws its parts again.
+  std::function<void(ScreenPart)> refreshHook;
+  // Set by the colony screen: its unload, the one end of the program.
+  std::function<bool()> endProgramHook;
+
+ private:
+  Game& g_;
+};
+
+// The program's one game and player (set by main).
+Game& TheGame();
+void SetTheGame(Game* g, QtPlayer* p);
+QtPlayer& ThePlayer();
+
+}  // namespace kv::ui

@@ -1,0 +1,38 @@
+// The running game: the one state, its random source, the player interface and
+// the program folder. Every rule takes a Game&.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "state/GameState.h"
+#include "state/Player.h"
+#include "state/Random.h"
+
+namespace kv {
+
+// Thrown by the rules once the program is ending (defeat, an ending of the
+// story, the player's quit), so that no further step of a turn runs. Caught at
+// the edge of every handler that calls a rule.
+struct GameEnded : std::exception {
+  const char* what() const noexcept override { return "the game has ended"; }
+};
+
+struct Game : GameState {
+  Random rng;
+  PlayerInterface* ui = nullptr;
+  std::filesystem::path programFolder;  // media, settings, reminders, save slots
+  bool Ending = false;                   // the end-of-program path has run
+  bool TurnRunning = false;              // a turn is in progress (no turn inside a turn)
+
+  GameState& State() { return *this; }
+  const GameState& State() const { return *this; }
+  // A file name of the game: a leading backslash means "in the program folder".
+  std::filesystem::path GamePath(const std::string& name) const;
+};
+
+// Sets every variable to its new-game value (called once per run by the main
+// menu's first showing).
+void InitGameState(Game& g);
+
+}  // namespace kv

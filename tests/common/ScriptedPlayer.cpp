@@ -1,0 +1,95 @@
+#include "common/ScriptedPlayer.h"
+
+#include <filesystem>
+#include <random>
+
+namespace kv::test {
+
+namespace {
+const char* PartName(ScreenPart p) {
+  switch (p) {
+    case ScreenPart::ResourcePanel: return "ResourcePanel";
+    case ScreenPart::ColonyMap: return "ColonyMap";
+    case ScreenPart::ColonyList: return "ColonyList";
+  }
+  return "?";
+}
+}  // namespace
+
+void ScriptedPlayer::ShowMessage(Int16 kind, const std::string& text, const std::string& picture) {
+  log.push_back("message " + std::to_string(kind) + " " + picture + ": " + text);
+}
+
+bool ScriptedPlayer::AskYesNo(const std::string& text, const std::string&) {
+  bool a = defaultYes;
+  if (!yesNoAnswers.empty()) {
+    a = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+  }
+  log.push_back("ask: " + text + (a ? " -> yes" : " -> no"));
+  return a;
+}
+
+std::string ScriptedPlayer::AskLine(const std::string& prompt, const std::string&, const std::string&) {
+  std::string a;
+  if (!lineAnswers.empty()) {
+    a = lineAnswers.front();
+    lineAnswers.pop_front();
+  }
+  log.push_back("line: " + prompt + " -> " + a);
+  return a;
+}
+
+void ScriptedPlayer::OpenWindow(const std::string& name) {
+  log.push_back("window: " + name);
+  if (onOpenWindow) onOpenWindow(g_, name);
+}
+
+void ScriptedPlayer::ProcessEvents() {
+  ++processEventsCalls;
+  if (onProcessEvents) {
+    onProcessEvents(g_);
+    return;
+  }
+  if (g_.ModalWait == kTrue) {
+    log.push_back("close: waited window");
+    g_.ModalWait = kFalse;
+  }
+}
+
+void ScriptedPlayer::PlaySound(const std::string& fileName) { log.push_back("sound: " + fileName); }
+
+void ScriptedPlayer::Refresh(ScreenPart part) { log.push_back(std::string("refresh: ") + PartName(part)); }
+
+bool ScriptedPlayer::EndProgram() {
+  const bool forced = g_.TempVariant2.IsText("Force Quit");
+  log.push_back(forced ? "end: forced" : "end");
+  if (!forced && !allowEnd) return false;
+  g_.Ending = true;
+  return true;
+}
+
+std::vector<std::string> ScriptedPlayer::Lines(const std::string& prefix) const {
+  std::vector<std::string> out;
+  for (const auto& l : log)
+    if (l.rfind(prefix, 0) == 0) out.push_back(l);
+  return out;
+}
+
+TestGame::TestGame(std::uint64_t seed) {
+  g.rng.Seed(seed);
+  g.rng.SetFixed(true);
+  g.ui = &player;
+  std::random_device rd;
+  auto dir = std::filesystem::temp_directory_path() / ("kvtest-" + std::to_string(rd()) + std::to_string(seed));
+  std::filesystem::create_directories(dir);
+  folder = dir.string();
+  g.programFolder = dir;
+}
+
+TestGame::~TestGame() {
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+}
+
+}  // namespace kv::test

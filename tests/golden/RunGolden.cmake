@@ -1,0 +1,11 @@
+# Runs kv_play on a script and compares its output with the expected output.
+get_filename_component(dir ${ACTUAL} DIRECTORY)
+file(MAKE_DIRECTORY ${dir})
+execute_process(COMMAND ${PLAY} INPUT_FILE ${SCRIPT} OUTPUT_FILE ${ACTUAL} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "kv_play failed (${rc}) on ${SCRIPT}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files --ignore-eol ${EXPECTED} ${ACTUAL} RESULT_VARIABLE diff)
+if(NOT diff EQUAL 0)
+  message(FATAL_ERROR "kv_play output of ${SCRIPT} differs from ${EXPECTED}; see ${ACTUAL}")
+endif()

@@ -1,0 +1,39 @@
+// kv_play's command table. Every subsystem adds its own commands in a file of
+// this folder with KV_PLAY_COMMAND; a command gets the rest of its line.
+#pragma once
+
+#include <functional>
+#include <iostream>
+#include <map>
+#include <string>
+
+#include "common/ScriptedPlayer.h"
+#include "state/Game.h"
+
+namespace kv::play {
+
+struct Session {
+  Game& g;
+  test::ScriptedPlayer& player;
+  std::ostream& out;
+  std::size_t printed = 0;  // player log lines already printed
+  // Prints what the player was shown since the last call.
+  void Flush();
+  void Error(const std::string& msg) { out << "error: " << msg << "\n"; }
+};
+
+using Command = std::function<void(Session&, const std::string& args)>;
+std::map<std::string, Command>& Commands();
+
+struct CommandRegistration {
+  CommandRegistration(const char* name, Command fn) { Commands()[name] = std::move(fn); }
+};
+
+#define KV_PLAY_CAT2(a, b) a##b
+#define KV_PLAY_CAT(a, b) KV_PLAY_CAT2(a, b)
+#define KV_PLAY_COMMAND(name, fn) static ::kv::play::CommandRegistration KV_PLAY_CAT(kvPlayCmd_, __LINE__)(name, fn)
+
+// Splits "a b c" at blanks.
+std::vector<std::string> Words(const std::string& s);
+
+}  // namespace kv::play

@@ -1,0 +1,99 @@
+// kv_play: plays the real rules from a script on standard input, one command a
+// line, with the scripted player, and prints what the player is shown and the
+// state as JSON.
+#include <iostream>
+#include <sstream>
+
+#include "PlayCommands.h"
+#include "shell/Interaction.h"
+#include "state/Reflect.h"
+
+namespace kv::play {
+
+std::map<std::string, Command>& Commands() {
+  static std::map<std::string, Command> m;
+  return m;
+}
+
+std::vector<std::string> Words(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> w;
+  std::string x;
+  while (in >> x) w.push_back(x);
+  return w;
+}
+
+void Session::Flush() {
+  for (; printed < player.log.size(); ++printed) out << player.log[printed] << "\n";
+}
+
+namespace {
+
+KV_PLAY_COMMAND("seed", [](Session& s, const std::string& a) {
+  try {
+    s.g.rng.Seed(std::stoull(a));
+  } catch (...) {
+    s.Error("seed needs a number");
+  }
+});
+
+KV_PLAY_COMMAND("answer", [](Session& s, const std::string& a) {
+  // The next question gets yes/no, the next line input gets the text.
+  if (a == "yes" || a == "no") s.player.yesNoAnswers.push_back(a == "yes");
+  else s.player.lineAnswers.push_back(a);
+});
+
+KV_PLAY_COMMAND("set", [](Session& s, const std::string& a) {
+  const auto sp = a.rfind(' ');
+  if (sp == std::string::npos) {
+    s.Error("set needs PATH VALUE");
+    return;
+  }
+  // A path may hold blanks ("Technologies.Counters.Jet Propulsion"): the value
+  // is the last word.
+  const std::string err = SetStateField(s.g, a.substr(0, sp), a.substr(sp + 1));
+  if (!err.empty()) s.Error(err + " (" + a + ")");
+});
+
+KV_PLAY_COMMAND("dump", [](Session& s, const std::string&) { s.out << StateToJson(s.g) << "\n"; });
+
+KV_PLAY_COMMAND("events", [](Session& s, const std::string&) {
+  for (int i = 0; i < EventsQueue::kEntries; ++i) {
+    const std::string e = s.g.Events.GetEvent(i);
+    if (e == "Empty") break;
+    s.out << "event " << i << ": " << e << "\n";
+  }
+});
+
+}  // namespace
+}  // namespace kv::play
+
+int main() {
+  kv::test::TestGame tg(1);
+  kv::play::Session s{tg.g, tg.player, std::cout};
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto b = line.find_first_not_of(' ');
+    if (b == std::string::npos || line[b] == '#') continue;
+    line = line.substr(b);
+    const auto sp = line.find(' ');
+    const std::string cmd = line.substr(0, sp);
+    const std::string args = sp == std::string::npos ? "" : kv::Trim(line.substr(sp + 1));
+    auto& cmds = kv::play::Commands();
+    auto it = cmds.find(cmd);
+    if (it == cmds.end()) {
+      s.Error("unknown command " + cmd);
+      continue;
+    }
+    try {
+      it->second(s, args);
+    } catch (const kv::GameEnded&) {
+      s.Flush();
+      std::cout << "game ended\n";
+      return 0;
+    }
+    s.Flush();
+  }
+  return 0;
+}

@@ -1,0 +1,16 @@
+// kv_play: the new game.
+#include "PlayCommands.h"
+
+namespace kv::play {
+namespace {
+KV_PLAY_COMMAND("new", [](Session& s, const std::string&) {
+  // The main menu's first showing, then its New.
+  s.g.BackdropsOn = kTrue;
+  s.g.SoundEffectsOn = kTrue;
+  s.g.MusicOn = kTrue;
+  s.g.SpareFlag = kTrue;
+  s.g.GameInitialized = kTrue;
+  InitGameState(s.g);
+});
+}  // namespace
+}  // namespace kv::play
