@@ -1,0 +1,186 @@
+#include "fleet/ui/EquipVessels.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+
+#include "fleet/Equipment.h"
+#include "shell/Interaction.h"
+#include "shell/ui/AniButton.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/Registry.h"
+#include "shell/ui/Threed.h"
+
+namespace kv::ui {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+QWidget* TopLevel(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == name) return w;
+  return nullptr;
+}
+
+// Bay k (1..8): its label and list positions.
+struct BayPlace {
+  int lx, ly, cx, cy;
+};
+constexpr std::array<BayPlace, 8> kBays = {{{184, 4, 184, 24},
+                                            {288, 4, 288, 24},
+                                            {184, 52, 183, 72},
+                                            {288, 52, 288, 72},
+                                            {184, 100, 184, 120},
+                                            {288, 100, 288, 120},
+                                            {184, 148, 184, 168},
+                                            {288, 150, 288, 168}}};
+}  // namespace
+
+EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, parent) {
+  setObjectName("Form13");
+  setWindowTitle("Equip Vessels");
+  SetBackdrop(true);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  SSPanel1 = new SSPanel("Ship Type:", this);
+  SSPanel1->setGeometry(8, 4, 169, 185);
+  struct Opt { int index; int x, y; };
+  const Opt opts[] = {{0, 15, 27}, {2, 15, 60}, {1, 15, 96}, {3, 16, 132}};
+  for (const auto& o : opts) {
+    auto* b = new SSOption(Q(std::string(kCombatClassNames[o.index])), SSPanel1);
+    b->setObjectName(QString("SSOption1_%1").arg(o.index));
+    b->setGeometry(o.x, o.y, 137, 25);
+    b->hide();
+    const int idx = o.index;
+    connect(b, &SSOption::optionClick, this, [this, idx] { OptionClick(idx); });
+    SSOption1[o.index] = b;
+  }
+  for (int k = 0; k < 8; ++k) {
+    auto* l = new QLabel(QString("Weapons Bay %1").arg(k + 1), this);
+    l->setGeometry(kBays[k].lx, kBays[k].ly, 97, 17);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(GameFont("Arial", 8.25));
+    l->setStyleSheet("QLabel { background: white; color: black; border: 1px solid black; }");
+    l->hide();
+    auto* c = new QComboBox(this);
+    c->setObjectName(QString("bay%1").arg(k + 1));
+    c->setEditable(false);
+    c->setGeometry(kBays[k].cx, kBays[k].cy, 97, 21);
+    c->setFont(GameFont("Arial", 8.25));
+    c->setStyleSheet("QComboBox { background: white; color: black; border: 1px solid #808080; padding: 0 0 0 2px; }"
+                     "QComboBox::drop-down { width: 13px; border-left: 1px solid #808080; }"
+                     "QComboBox QAbstractItemView { background: white; color: black; }");
+    c->hide();
+    bayLabel[k] = l;
+    bayList[k] = c;
+  }
+  SSCommand2 = new AniButton(g, "&Update", this);
+  SSCommand2->setGeometry(9, 195, 92, 25);
+  SSCommand2->SetClickSounds(false);
+  SSCommand1 = new AniButton(g, "&Cancel", this);
+  SSCommand1->setGeometry(108, 195, 92, 25);
+  connect(SSCommand2, &QPushButton::clicked, this, [this] { Update(); });
+  connect(SSCommand1, &QPushButton::clicked, this, [this] { close(); });
+
+  // Class options: all four once the Dreadnought is researched, else each
+  // class whose vessel is.
+  const TechState& t = g.Technologies;
+  for (int i = 0; i < 4; ++i)
+    if (ClassOffered(t, static_cast<CombatClass>(i))) SSOption1[i]->show();
+
+  // Every list gets the same entries; the best laser is selected in all.
+  const std::string laser = BestLaser(t);
+  for (int k = 0; k < 8; ++k) {
+    const bool droneBay = k >= 6;
+    for (const auto& w : WeaponOffers(t, droneBay)) bayList[k]->addItem(Q(w));
+    bayList[k]->setCurrentIndex(laser.empty() ? -1 : 0);
+  }
+  SelectClass(0);
+}
+
+EquipVessels::~EquipVessels() = default;
+
+void EquipVessels::SelectClass(int index) {
+  if (index >= 0 && index < 4) SSOption1[index]->SetValue(true);
+}
+
+int EquipVessels::SelectedClass() const {
+  for (int i = 0; i < 4; ++i)
+    if (SSOption1[i]->isChecked()) return i;
+  return 0;
+}
+
+void EquipVessels::OptionClick(int index) {
+  if (index == 3) {
+    // Everything but the panel itself becomes visible: all eight bays and all
+    // four class options.
+    for (int k = 0; k < 8; ++k) {
+      bayLabel[k]->show();
+      bayList[k]->show();
+    }
+    for (auto* o : SSOption1) o->show();
+  } else {
+    const int shown = index == 2 ? 4 : 2;
+    for (int k = 0; k < 8; ++k) {
+      bayLabel[k]->setVisible(k < shown);
+      bayList[k]->setVisible(k < shown);
+    }
+  }
+  ShowLoadout();
+}
+
+void EquipVessels::ShowLoadout() {
+  const auto cls = static_cast<CombatClass>(SelectedClass());
+  const int first = FirstBayByte(cls);
+  for (int k = 0; k < BayCount(cls); ++k) {
+    const bool droneBay = cls == CombatClass::Dreadnought && k >= 6;
+    const std::string text = WeaponTextOf(game().DefaultLoadout.Bay[first + k], droneBay);
+    if (text.empty()) continue;
+    const int i = bayList[k]->findText(Q(text));
+    if (i >= 0) bayList[k]->setCurrentIndex(i);  // otherwise the list keeps what it showed
+  }
+}
+
+void EquipVessels::Update() {
+  Game& g = game();
+  const int sel = SelectedClass();
+  const auto cls = static_cast<CombatClass>(sel);
+  const int first = FirstBayByte(cls);
+  for (int k = 0; k < BayCount(cls); ++k) {
+    if (bayList[k]->currentIndex() < 0) continue;
+    const bool droneBay = cls == CombatClass::Dreadnought && k >= 6;
+    const int code = WeaponCodeOf(bayList[k]->currentText().toStdString(), droneBay);
+    if (code != 0) g.DefaultLoadout.Bay[first + k] = static_cast<std::uint8_t>(code);
+  }
+  try {
+    ShowMessage(g, 0, "You have just equiped your " + std::string(kCombatClassNames[sel]) + ".", "picNada");
+  } catch (const GameEnded&) {
+  }
+  close();
+}
+
+void EquipVessels::closeEvent(QCloseEvent* e) {
+  if (!closed_) {
+    closed_ = true;
+    Game& g = game();
+    QWidget* opener = TopLevel(g.EquipFromCombat != 0 ? "Form21" : "Form10");
+    if (opener) opener->setEnabled(true);
+    g.EquipFromCombat = kFalse;
+  }
+  GameDialog::closeEvent(e);
+}
+
+EquipVessels* OpenEquipVessels(Game& g, int classIndex) {
+  auto* w = new EquipVessels(g);
+  w->show();
+  w->raise();
+  w->SelectClass(classIndex);
+  return w;
+}
+
+namespace {
+KV_REGISTER_WINDOW("Form13", [](Game& g) { OpenEquipVessels(g, -1); });
+}
+
+}  // namespace kv::ui
