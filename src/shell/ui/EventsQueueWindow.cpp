@@ -1,0 +1,153 @@
+#include "shell/ui/EventsQueueWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "shell/ui/AniButton.h"
+#include "shell/ui/Backdrop.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/Pictures.h"
+#include "shell/ui/Registry.h"
+
+namespace kv::ui {
+
+namespace {
+constexpr int kWidth = 440, kHeight = 340;
+constexpr int kLabelWidth = 360, kLabelHeight = 50, kLabelGap = 5;
+
+QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+bool IsEmptyEntry(const std::string& s) { return Trim(s) == "Empty"; }
+
+QPointer<EventsQueueWindow>& OpenWindowRef() {
+  static QPointer<EventsQueueWindow> w;
+  return w;
+}
+}  // namespace
+
+EventsQueueWindow::EventsQueueWindow(Game& g, QWidget* parent) : GameDialog(g, kWidth, kHeight, parent) {
+  setObjectName("frmEventsQueue");
+  setWindowTitle("Events Queue");
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  picFrame = new QWidget(this);
+  picFrame->setObjectName("picFrame");
+  picFrame->setGeometry(12, 12, kWidth - 24, 280);
+  picFrame->setAutoFillBackground(true);
+  picFrame->setStyleSheet("#picFrame { background: black; border: 1px solid #808080; }");
+
+  picScroller = new QWidget(picFrame);
+  picScroller->setObjectName("picScroller");
+  picScroller->setGeometry(6, 6, kLabelWidth, kLines * (kLabelHeight + kLabelGap) - kLabelGap);
+  picScroller->setAutoFillBackground(true);
+  picScroller->setStyleSheet("#picScroller { background: black; }");
+
+  for (int i = 0; i < kLines; ++i) {
+    auto* l = new QLabel(picScroller);
+    l->setObjectName(QStringLiteral("lblDescriptions(%1)").arg(i));
+    l->setGeometry(0, i * (kLabelHeight + kLabelGap), kLabelWidth, kLabelHeight);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(GameFont("MS Sans Serif", 8));
+    l->setStyleSheet("QLabel { background: transparent; color: white; border: 1px solid #808080; padding: 2px; }");
+    lblDescriptions[static_cast<std::size_t>(i)] = l;
+  }
+
+  const int arrowLeft = 6 + kLabelWidth + 8;
+  picUp = new QLabel(picFrame);
+  picUp->setObjectName("picUp");
+  picUp->setGeometry(arrowLeft, 6, 32, 32);
+  picDown = new QLabel(picFrame);
+  picDown->setObjectName("picDown");
+  picDown->setGeometry(arrowLeft, picScroller->geometry().bottom() - 31, 32, 32);
+  for (QLabel* a : {picUp, picDown}) {
+    a->setCursor(Qt::PointingHandCursor);
+    a->installEventFilter(this);
+  }
+
+  btnUnderstood = new AniButton(g, "&Understood", this);
+  btnUnderstood->setObjectName("btnUnderstood");
+  btnUnderstood->setGeometry((kWidth - 91) / 2, 302, 91, 25);
+  connect(btnUnderstood, &QPushButton::clicked, this, &QWidget::close);
+
+  currentPage_ = 0;
+  ShowPage();
+}
+
+void EventsQueueWindow::ShowPage() {
+  for (int i = 0; i < kLines; ++i)
+    lblDescriptions[static_cast<std::size_t>(i)]->setText(Q(game().Events.GetEvent(kLines * currentPage_ + i)));
+  UpdateArrows();
+}
+
+void EventsQueueWindow::UpdateArrows() {
+  const auto& q = game().Events;
+  downEnabled_ = currentPage_ < kLastPage && !IsEmptyEntry(q.GetEvent(kLines * currentPage_ + kLines));
+  upEnabled_ = currentPage_ > 0;
+  picDown->setPixmap(ContainerPicture(downEnabled_ ? "picDownEnabled" : "picDownDisabled"));
+  picUp->setPixmap(ContainerPicture(upEnabled_ ? "picUpEnabled" : "picUpDisabled"));
+}
+
+void EventsQueueWindow::UpArrowClick() {
+  if (currentPage_ == 0) return;
+  --currentPage_;
+  ShowPage();
+}
+
+void EventsQueueWindow::DownArrowClick() {
+  if (currentPage_ >= kLastPage) return;
+  const auto& q = game().Events;
+  for (int i = 0; i < kLines; ++i)
+    if (IsEmptyEntry(q.GetEvent(kLines * currentPage_ + i))) return;
+  if (IsEmptyEntry(q.GetEvent(kLines * currentPage_ + kLines))) return;
+  ++currentPage_;
+  ShowPage();
+}
+
+bool EventsQueueWindow::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    if (o == picUp) {
+      UpArrowClick();
+      return true;
+    }
+    if (o == picDown) {
+      DownArrowClick();
+      return true;
+    }
+  }
+  return GameDialog::eventFilter(o, e);
+}
+
+void EventsQueueWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PaintBackdrop(p, size(), 9);
+  DrawDialogFrame(p, size());
+}
+
+void EventsQueueWindow::closeEvent(QCloseEvent* e) {
+  ReleaseColonyScreen(game(), true);
+  GameDialog::closeEvent(e);
+}
+
+EventsQueueWindow* OpenEventsQueueWindow(Game& g) {
+  auto& ref = OpenWindowRef();
+  if (ref) {
+    RaiseOverBackdrop(ref);
+    return ref;
+  }
+  auto* w = new EventsQueueWindow(g);
+  ref = w;
+  w->CentreOnScreen();
+  HoldColonyScreen();
+  w->show();
+  RaiseOverBackdrop(w);
+  return w;
+}
+
+KV_REGISTER_WINDOW("frmEventsQueue", [](Game& g) { OpenEventsQueueWindow(g); });
+
+}  // namespace kv::ui
