@@ -20,6 +20,9 @@ void GreyFace(QWidget* w) {
   pal.setColor(QPalette::ButtonText, Qt::black);
   pal.setColor(QPalette::Base, Qt::white);
   pal.setColor(QPalette::Text, Qt::black);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, kShadow);
+  pal.setColor(QPalette::Disabled, QPalette::ButtonText, kShadow);
+  pal.setColor(QPalette::Disabled, QPalette::Text, kShadow);
   w->setPalette(pal);
   w->setAutoFillBackground(true);
 }

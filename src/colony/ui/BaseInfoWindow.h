@@ -1,0 +1,29 @@
+// The Base Information window Form6: a read-only report on the colony shown.
+#pragma once
+
+#include <map>
+
+#include "shell/ui/GameDialog.h"
+
+class QLabel;
+
+namespace kv::ui {
+
+class BaseInfoWindow : public GameDialog {
+  Q_OBJECT
+ public:
+  explicit BaseInfoWindow(Game& g, QWidget* parent = nullptr);
+  // Labels by their names ("Label1", "Label37", ...).
+  std::map<QString, QLabel*> labels;
+  QLabel* L(const char* name) const { return labels.at(name); }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  bool closed_ = false;
+};
+
+BaseInfoWindow* OpenBaseInfo(Game& g);
+
+}  // namespace kv::ui

@@ -1,0 +1,123 @@
+// The Manufacture window Form3: the project of one Factory.
+#include "colony/ui/ManufactureWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+
+#include "colony/ColonyReport.h"
+#include "colony/ui/BuildingInfoWindow.h"
+#include "shell/Interaction.h"
+#if __has_include("shell/Reminders.h")
+#include "shell/Reminders.h"
+#define KV_HAVE_REMINDERS 1
+#endif
+#include "shell/ui/AniButton.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/Registry.h"
+#include "shell/ui/ScreenProtocol.h"
+
+namespace kv::ui {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+bool g_reminderChecked = false;  // the factories reminder is looked at once a run
+
+QLabel* GreyLabel(QWidget* parent, const QString& text, const QRect& r) {
+  auto* l = new QLabel(text, parent);
+  l->setGeometry(r);
+  l->setAlignment(Qt::AlignCenter);
+  l->setFont(GameFont("MS Sans Serif", 8.25, true));
+  l->setStyleSheet("QLabel { background: #c0c0c0; color: black; border: 1px solid black; }");
+  return l;
+}
+}  // namespace
+
+void ResetManufactureReminderForTests() { g_reminderChecked = false; }
+
+ManufactureWindow::ManufactureWindow(Game& g, QWidget* parent) : GameDialog(g, 206, 214, parent) {
+  setObjectName("Form3");
+  setWindowTitle("Manufacture");
+  SetBackdrop(true);
+  setAttribute(Qt::WA_DeleteOnClose);
+  GreyLabel(this, "Select Current Project:", QRect(8, 5, 188, 17));
+  List1 = new QListWidget(this);
+  List1->setGeometry(8, 24, 188, 108);
+  List1->setFont(GameFont("MS Sans Serif", 8.25));
+  Label2 = GreyLabel(this, "", QRect(8, 134, 188, 17));
+  Command2 = new AniButton(g, "&Select", this);
+  Command2->setGeometry(9, 156, 92, 25);
+  Command3 = new AniButton(g, "Building &Info", this);
+  Command3->setGeometry(105, 156, 92, 25);
+  Command3->SetClickSounds(false);
+  Command1 = new AniButton(g, "&Close", this);
+  Command1->setGeometry(9, 186, 92, 25);
+  AniPushButton1 = new AniButton(g, "Cancel &Project", this);
+  AniPushButton1->setGeometry(105, 186, 92, 25);
+  AniPushButton1->SetClickSounds(false);
+  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    const auto* it = List1->currentItem();
+    Colony& c = game().Colonies[game().SelectedColonyLast()];
+    if (it && IsProjectText(it->text().toStdString())) c.Products[game().SelectedTile] = it->text().toStdString();
+    close();
+  });
+  connect(AniPushButton1, &QPushButton::clicked, this, [this] {
+    game().Colonies[game().SelectedColonyLast()].Products[game().SelectedTile].clear();
+    close();
+  });
+  connect(Command3, &QPushButton::clicked, this, [this] {
+    RunBuildingInfo(game());
+    TakeColonyScreen(game());  // the information window gave the screen back
+  });
+
+  const Colony& c = g.Colonies[g.SelectedColonyLast()];
+  for (const auto& p : ProjectsOffered(g, c)) List1->addItem(Q(p));
+  const std::string& current = c.Products[g.SelectedTile];
+  if (current.empty()) {
+    Label2->setText("Current Project: [None]");
+  } else {
+    Label2->setText("Current Project: " + Q(current));
+    const auto found = List1->findItems(Q(current), Qt::MatchExactly);
+    if (!found.isEmpty()) List1->setCurrentItem(found.first());
+  }
+}
+
+void ManufactureWindow::paintEvent(QPaintEvent* e) {
+  GameDialog::paintEvent(e);
+  if (g_reminderChecked) return;
+  g_reminderChecked = true;
+  // Shown after this paint has finished.
+  QMetaObject::invokeMethod(this, [this] {
+    try {
+#ifdef KV_HAVE_REMINDERS
+      ShowReminder(game(), 4,
+                   "Factories manufacture vessels, or luxury items.  Luxury items increase the happiness rating for you "
+                   "colony.  As you research more things, more will be able to be manufactured.");
+#endif
+    } catch (const GameEnded&) {
+    }
+  }, Qt::QueuedConnection);
+}
+
+void ManufactureWindow::closeEvent(QCloseEvent* e) {
+  if (!closed_) {
+    closed_ = true;
+    GiveBackColonyScreen(game(), false);
+  }
+  GameDialog::closeEvent(e);
+}
+
+ManufactureWindow* OpenManufacture(Game& g) {
+  auto* w = new ManufactureWindow(g);
+  w->show();
+  w->raise();
+  TakeColonyScreen(g);
+  return w;
+}
+
+namespace {
+KV_REGISTER_WINDOW("Form3", [](Game& g) { OpenManufacture(g); });
+}
+
+}  // namespace kv::ui

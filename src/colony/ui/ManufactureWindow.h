@@ -1,0 +1,32 @@
+// The Manufacture window Form3.
+#pragma once
+
+#include "shell/ui/GameDialog.h"
+
+class QLabel;
+class QListWidget;
+
+namespace kv::ui {
+
+class AniButton;
+
+class ManufactureWindow : public GameDialog {
+  Q_OBJECT
+ public:
+  explicit ManufactureWindow(Game& g, QWidget* parent = nullptr);
+  QListWidget* List1 = nullptr;
+  QLabel* Label2 = nullptr;
+  AniButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *AniPushButton1 = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  bool closed_ = false;
+};
+
+ManufactureWindow* OpenManufacture(Game& g);
+void ResetManufactureReminderForTests();
+
+}  // namespace kv::ui

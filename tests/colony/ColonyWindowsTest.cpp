@@ -1,0 +1,201 @@
+// The colony windows offscreen: Build dialog, Building Information,
+// Government, Manufacture and Base Information, played through their controls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <QDir>
+
+#include "colony/ColonyReport.h"
+#include "colony/ui/BaseInfoWindow.h"
+#include "colony/ui/BuildDialog.h"
+#include "colony/ui/BuildingInfoWindow.h"
+#include "colony/ui/GovernmentWindow.h"
+#include "colony/ui/ManufactureWindow.h"
+#include "common/ScriptedPlayer.h"
+#include "shell/ui/AniButton.h"
+#include "shell/ui/ScreenProtocol.h"
+#include "shell/ui/Threed.h"
+
+namespace kv {
+namespace {
+
+
+struct ColonyWindows : ::testing::Test {
+  test::TestGame tg;
+  Game& g = tg.g;
+  QWidget form1;
+  void SetUp() override {
+    InitGameState(g);
+    g.BackdropsOn = kTrue;
+    Colony& c = g.Colonies[0];
+    c.Tiles.fill(Tile::Ground2);
+    c.Tiles[16] = Tile::ControlCenter;
+    c.Tiles[17] = Tile::Factory;
+    c.Tiles[18] = Tile::Habitat;
+    c.Ore = c.Power = c.Air = c.Food = 60;
+    c.People = 100;
+    form1.setObjectName("Form1");
+  }
+  // Runs `act` once the modal dialog of the given object name is up.
+  void WhenShown(const char* name, std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [name, act] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible()) return act(w);
+      ADD_FAILURE() << name << " not shown";
+    });
+  }
+};
+
+TEST_F(ColonyWindows, BuildDialogBuildsTheSelectedKind) {
+  g.SelectedTile = 3;
+  g.BuildMode = kTrue;
+  form1.setEnabled(false);
+  WhenShown("Form4", [](QWidget* w) {
+    auto* d = static_cast<ui::BuildDialog*>(w);
+    EXPECT_EQ(d->List1->item(0)->text(), "Habitat");
+    EXPECT_EQ(d->Label3->text(), "Ore: 20");
+    d->List1->setCurrentRow(d->List1->findItems("Mine", Qt::MatchExactly).first()->listWidget()->row(
+        d->List1->findItems("Mine", Qt::MatchExactly).first()));
+    EXPECT_EQ(d->Label1->text(), "Mine");
+    EXPECT_EQ(d->Label3->text(), "Ore: 25");
+    d->grab().save(QDir::tempPath() + "/kv-form4.png");
+    QTest::mouseClick(d->Command1, Qt::LeftButton);
+  });
+  EXPECT_TRUE(ui::RunBuildDialog(g));
+  EXPECT_EQ(g.Colonies[0].Tiles[3], Tile::Mine);
+  EXPECT_EQ(g.Colonies[0].Ore, 35);
+  EXPECT_EQ(g.BuildMode, 0);
+  EXPECT_TRUE(form1.isEnabled());
+  EXPECT_NE(std::find(tg.player.log.begin(), tg.player.log.end(), "refresh: ColonyMap"), tg.player.log.end());
+}
+
+TEST_F(ColonyWindows, BuildDialogRefusesAndStaysOpen) {
+  g.SelectedTile = 3;
+  g.Colonies[0].Ore = 21;
+  WhenShown("Form4", [this](QWidget* w) {
+    auto* d = static_cast<ui::BuildDialog*>(w);
+    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(tg.player.Messages().back(),
+              "message 0 picNada: You have insuffencient resources to build this building.");
+    QTest::mouseClick(d->Command2, Qt::LeftButton);  // Cancel
+  });
+  EXPECT_FALSE(ui::RunBuildDialog(g));
+  EXPECT_EQ(g.Colonies[0].Tiles[3], Tile::Ground2);
+  EXPECT_EQ(g.Colonies[0].Ore, 21);
+}
+
+TEST_F(ColonyWindows, BuildingInformationShowsTheTile) {
+  g.SelectedTile = 18;
+  g.MonetaryGovernment = kTrue;
+  auto* w = ui::ShowBuildingInfo(g);
+  EXPECT_EQ(w->Label1->text(), "Building: Habitat");
+  EXPECT_EQ(w->Label3->text(), "Maintenance: 1 Ore, 1 Power, 1 Air 2 MU");
+  w->grab().save(QDir::tempPath() + "/kv-form16.png");
+  form1.setEnabled(false);
+  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  EXPECT_TRUE(form1.isEnabled());
+}
+
+TEST_F(ColonyWindows, GovernmentPoliciesTakeEffectOnClose) {
+  g.TurnNumber = 101;
+  g.Technologies.Set(Tech::Commercialization, -1);
+  auto* w = ui::OpenGovernment(g);
+  EXPECT_FALSE(form1.isEnabled());
+  EXPECT_TRUE(w->boxes[1]->isEnabled());   // education after turn 100
+  EXPECT_FALSE(w->boxes[2]->isEnabled());  // anti-crime after turn 300
+  EXPECT_FALSE(w->SSCommand2->isEnabled());  // "None" listed: no Meet
+  EXPECT_EQ(w->List1->item(0)->text(), "None");
+  w->grab().save(QDir::tempPath() + "/kv-form2.png");
+  w->boxes[0]->setChecked(true);
+  w->boxes[1]->setChecked(true);
+  w->boxes[5]->setChecked(true);
+  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  EXPECT_EQ(g.Colonies[0].ReproductionAllowed, kTrue);
+  EXPECT_EQ(g.EducationCampaign, kTrue);
+  EXPECT_EQ(g.MonetaryGovernment, kTrue);
+  ASSERT_EQ(tg.player.Messages().size(), 1u);  // the commercialization message, once
+  EXPECT_TRUE(form1.isEnabled());
+  // Switching the money economy off clears the money.
+  g.Money = 500;
+  w = ui::OpenGovernment(g);
+  w->boxes[5]->setChecked(false);
+  w->close();
+  EXPECT_EQ(g.MonetaryGovernment, 0);
+  EXPECT_EQ(g.Money, 0);
+  EXPECT_EQ(tg.player.Messages().size(), 1u);
+}
+
+TEST_F(ColonyWindows, GovernmentMeetsAKnownAgency) {
+  g.AASAColonies.resize(2);
+  g.AASAColonyUpper = 1;
+  g.AASAColonies[0].Exists = kTrue;
+  g.AASARelation = "Never Met";
+  g.ProbeKnowledge.ProbeCount[*ProbeCountIndex("Delos")] = 1;
+  auto* w = ui::OpenGovernment(g);
+  ASSERT_EQ(w->List1->item(0)->text(), "AASA");
+  QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+  EXPECT_EQ(g.AASARelation, "War Passive");
+  EXPECT_EQ(g.StoryState.MetAASA, kTrue);
+  EXPECT_EQ(g.CurrentTalk.Agency, "AASA");
+  EXPECT_EQ(tg.player.Lines("window").back(), "window: Form15");
+  w->close();
+}
+
+TEST_F(ColonyWindows, ManufactureSelectsAndCancelsProjects) {
+  ui::ResetManufactureReminderForTests();
+  g.SelectedTile = 17;
+  g.Technologies.Set(Tech::Escort, -1);
+  auto* w = ui::OpenManufacture(g);
+  QStringList items;
+  for (int i = 0; i < w->List1->count(); ++i) items << w->List1->item(i)->text();
+  EXPECT_EQ(items, (QStringList{"Luxury", "Probe", "Transport", "Escort"}));
+  EXPECT_EQ(w->Label2->text(), "Current Project: [None]");
+  w->grab().save(QDir::tempPath() + "/kv-form3.png");
+  w->List1->setCurrentRow(1);
+  QTest::mouseClick(w->Command2, Qt::LeftButton);
+  EXPECT_EQ(g.Colonies[0].Products[17], "Probe");
+  w = ui::OpenManufacture(g);
+  EXPECT_EQ(w->Label2->text(), "Current Project: Probe");
+  EXPECT_EQ(w->List1->currentItem()->text(), "Probe");
+  QTest::mouseClick(w->AniPushButton1, Qt::LeftButton);
+  EXPECT_EQ(g.Colonies[0].Products[17], "");
+}
+
+TEST_F(ColonyWindows, BaseInformationReport) {
+  Colony& c = g.Colonies[0];
+  c.People = 80;
+  c.Happiness = 94;
+  c.FoodSurplus = 3;
+  c.Food = 45;
+  c.Countdown[18] = 2;  // under construction: a job, not a counted Habitat
+  auto* w = ui::OpenBaseInfo(g);
+  EXPECT_EQ(w->L("Label5")->text(), "Food: 45 (3 Surplus)");
+  EXPECT_EQ(w->L("Label2")->text(), "Employed: 12");
+  EXPECT_EQ(w->L("Label3")->text(), "Unemployed: 68");
+  EXPECT_EQ(w->L("Label37")->text(), "Crime: Low");
+  EXPECT_EQ(w->L("Label14")->text(), "Habitats: 0");
+  EXPECT_EQ(w->L("Label20")->text(), "Factories: 1");
+  EXPECT_EQ(w->L("Label9")->text(), "Probes: 2");
+  EXPECT_EQ(w->L("Label36")->text(), "Sector: Central");
+  EXPECT_FALSE(w->L("Label38")->isVisibleTo(w));
+  w->grab().save(QDir::tempPath() + "/kv-form6.png");
+  w->close();
+  EXPECT_TRUE(form1.isEnabled());
+}
+
+TEST(CrimeLevels, FollowMorale) {
+  struct Row { Int16 h; const char* text; };
+  const Row rows[] = {{95, "Crime: None"}, {94, "Crime: Low"}, {75, "Crime: Low"}, {74, "Crime: Medium"},
+                      {45, "Crime: Medium"}, {44, "Crime: High"}, {20, "Crime: High"},
+                      {19, "Crime: Out of Control"}, {0, "Crime: Out of Control"}, {-3, "Crime:"}};
+  for (const auto& r : rows) EXPECT_EQ(CrimeText(r.h), r.text) << r.h;
+}
+
+}  // namespace
+}  // namespace kv
