@@ -18,7 +18,7 @@
 #include "colony/ui/ManufactureWindow.h"
 #include "common/ScriptedPlayer.h"
 #include "shell/ui/AniButton.h"
-#include "shell/ui/ScreenProtocol.h"
+#include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
 
 namespace kv {

@@ -7,7 +7,7 @@
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
-#include "shell/ui/ScreenProtocol.h"
+#include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
 
 namespace kv::ui {
@@ -152,14 +152,14 @@ BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 29
 void BaseInfoWindow::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
-    GiveBackColonyScreen(game());
+    ReleaseColonyScreen(game());
   }
   GameDialog::closeEvent(e);
 }
 
 BaseInfoWindow* OpenBaseInfo(Game& g) {
   auto* w = new BaseInfoWindow(g);
-  TakeColonyScreen(g);
+  HoldColonyScreen();
   w->show();
   w->raise();
   return w;

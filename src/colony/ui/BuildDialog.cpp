@@ -11,7 +11,7 @@
 #include "shell/ui/Backdrop.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
-#include "shell/ui/ScreenProtocol.h"
+#include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
 
 namespace kv::ui {
@@ -142,7 +142,7 @@ void BuildDialog::Cancel() {
 void BuildDialog::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
-    GiveBackColonyScreen(game(), false);
+    ReleaseColonyScreen(game(), false);
   }
   GameDialog::closeEvent(e);
 }

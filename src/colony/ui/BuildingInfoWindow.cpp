@@ -8,7 +8,7 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
-#include "shell/ui/ScreenProtocol.h"
+#include "shell/ui/ColonyLink.h"
 
 namespace kv::ui {
 
@@ -63,7 +63,7 @@ BuildingInfoWindow::BuildingInfoWindow(Game& g, QWidget* parent) : GameDialog(g,
 void BuildingInfoWindow::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
-    GiveBackColonyScreen(game(), false);
+    ReleaseColonyScreen(game(), false);
   }
   GameDialog::closeEvent(e);
 }

@@ -8,7 +8,7 @@
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
-#include "shell/ui/ScreenProtocol.h"
+#include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
 
 namespace kv::ui {
@@ -71,7 +71,7 @@ void GovernmentWindow::Meet() {
   try {
     if (MeetParty(g, party)) {
       OpenWindow(g, "Form15");
-      if (QWidget* d = TopLevelWindow("Form15")) {
+      if (QWidget* d = FindTopLevel("Form15")) {
         if (auto* l = d->findChild<QLabel*>("Label1"))
           l->setText(party == "AASA" ? "AASA Leader:" : party == "SEAM" ? "SEAM Leader:" : "URF Leader:");
         setEnabled(false);
@@ -90,14 +90,14 @@ void GovernmentWindow::closeEvent(QCloseEvent* e) {
       ApplyPolicies(game(), b);
     } catch (const GameEnded&) {
     }
-    GiveBackColonyScreen(game());
+    ReleaseColonyScreen(game());
   }
   GameDialog::closeEvent(e);
 }
 
 GovernmentWindow* OpenGovernment(Game& g) {
   auto* w = new GovernmentWindow(g);
-  TakeColonyScreen(g);
+  HoldColonyScreen();
   w->show();
   RaiseOverBackdrop(w);
   return w;

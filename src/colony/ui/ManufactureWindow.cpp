@@ -15,7 +15,7 @@
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
-#include "shell/ui/ScreenProtocol.h"
+#include "shell/ui/ColonyLink.h"
 
 namespace kv::ui {
 
@@ -68,7 +68,7 @@ ManufactureWindow::ManufactureWindow(Game& g, QWidget* parent) : GameDialog(g, 2
   });
   connect(Command3, &QPushButton::clicked, this, [this] {
     RunBuildingInfo(game());
-    TakeColonyScreen(game());  // the information window gave the screen back
+    HoldColonyScreen();  // the information window gave the screen back
   });
 
   const Colony& c = g.Colonies[g.SelectedColonyLast()];
@@ -103,7 +103,7 @@ void ManufactureWindow::paintEvent(QPaintEvent* e) {
 void ManufactureWindow::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
-    GiveBackColonyScreen(game(), false);
+    ReleaseColonyScreen(game(), false);
   }
   GameDialog::closeEvent(e);
 }
@@ -112,7 +112,7 @@ ManufactureWindow* OpenManufacture(Game& g) {
   auto* w = new ManufactureWindow(g);
   w->show();
   w->raise();
-  TakeColonyScreen(g);
+  HoldColonyScreen();
   return w;
 }
 

@@ -9,7 +9,7 @@
 #include "shell/ui/GameDialog.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
-#include "shell/ui/ScreenProtocol.h"
+#include "shell/ui/ColonyLink.h"
 
 namespace kv::ui {
 
@@ -61,8 +61,8 @@ class DiplomacyWindow : public GameDialog {
   void closeEvent(QCloseEvent* e) override {
     if (!closed_) {
       closed_ = true;
-      if (QWidget* bg = TopLevelWindow("BGScene")) bg->raise();
-      if (QWidget* gov = TopLevelWindow("Form2")) {
+      if (QWidget* bg = FindTopLevel("BGScene")) bg->raise();
+      if (QWidget* gov = FindTopLevel("Form2")) {
         gov->raise();
         gov->setEnabled(true);
       }
