@@ -1,0 +1,237 @@
+#include "shell/ui/MainMenu.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPointer>
+#include <QProcess>
+#include <cstdio>
+
+#include "shell/Interaction.h"
+#include "shell/Music.h"
+#include "shell/Settings.h"
+#include "shell/ui/AniButton.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/Pictures.h"
+#include "shell/ui/Registry.h"
+
+namespace kv::ui {
+
+namespace {
+constexpr int kArtWidth = 285, kArtHeight = 313;
+
+QPointer<MainMenu>& OpenMenuRef() {
+  static QPointer<MainMenu> m;
+  return m;
+}
+
+void Tell(QWidget* parent, const char* text) {
+  QMessageBox::information(parent, "Kalvoris", QString::fromLatin1(text), QMessageBox::Ok);
+}
+
+// The picture box Image1: the title artwork, on which the label and the
+// buttons stand.
+class ArtBox : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.drawPixmap(0, 0, Container2Picture("picMainMenu"));
+  }
+};
+}  // namespace
+
+MainMenu::MainMenu(Game& g, QWidget* parent) : GameDialog(g, kArtWidth + 4, kArtHeight + 4, parent) {
+  setObjectName("Form7");
+  setWindowTitle("Main Menu");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowFlag(Qt::Tool, false);
+
+  Image1 = new ArtBox(this);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(2, 2, kArtWidth, kArtHeight);
+
+  Label2 = new QLabel("Version 1.00", Image1);
+  Label2->setObjectName("Label2");
+  Label2->setGeometry(0, 190, kArtWidth, 16);
+  Label2->setAlignment(Qt::AlignCenter);
+  Label2->setFont(GameFont("Arial", 8.25));
+  Label2->setStyleSheet("QLabel { color: rgb(255, 0, 0); background: transparent; }");
+
+  struct Spec {
+    AniButton** slot;
+    const char* name;
+    const char* caption;
+    int left, top;
+    void (MainMenu::*click)();
+  };
+  const Spec buttons[] = {
+      {&Command1, "Command1", "&New", 3, 210, &MainMenu::NewClick},
+      {&AniPushButton1, "AniPushButton1", "&Resume", 96, 210, &MainMenu::ResumeClick},
+      {&Command6, "Command6", "&Intro", 189, 210, &MainMenu::IntroClick},
+      {&Command3, "Command3", "&Save", 3, 237, &MainMenu::SaveClick},
+      {&Command2, "Command2", "&Load", 96, 237, &MainMenu::LoadClick},
+      {&Command5, "Command5", "&Options", 189, 237, &MainMenu::OptionsClick},
+      {&Command7, "Command7", "&Help", 3, 264, &MainMenu::HelpClick},
+      {&AniPushButton2, "AniPushButton2", "&Credits", 96, 264, &MainMenu::CreditsClick},
+      {&Command4, "Command4", "&Quit", 189, 264, &MainMenu::QuitClick},
+  };
+  for (const Spec& s : buttons) {
+    auto* b = new AniButton(g, s.caption, Image1);
+    b->setObjectName(s.name);
+    b->setGeometry(s.left, s.top, 91, 25);
+    connect(b, &QPushButton::clicked, this, s.click);
+    *s.slot = b;
+  }
+
+  // The first showing in a run builds the new-game state; later showings let
+  // the player resume and save.
+  if (g.GameInitialized != 0) {
+    AniPushButton1->setEnabled(true);
+    Command3->setEnabled(true);
+  } else {
+    AniPushButton1->setEnabled(false);
+    Command3->setEnabled(false);
+    g.BackdropsOn = kTrue;
+    g.SoundEffectsOn = kTrue;
+    g.MusicOn = kTrue;
+    g.SpareFlag = kTrue;
+    g.GameInitialized = kTrue;
+    InitGameState(g);
+  }
+  CentreOnScreen();
+}
+
+void MainMenu::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(0xC0, 0xC0, 0xC0));
+  DrawDialogFrame(p, size());
+}
+
+bool MainMenu::OpenSubWindow(const char* name) {
+  if (!OpenRegisteredWindow(game(), name)) {
+    std::fprintf(stderr, "Kalvoris: window %s is not available.\n", name);
+    return false;
+  }
+  setEnabled(false);
+  return true;
+}
+
+void MainMenu::NewClick() {
+  Game& g = game();
+  if (!g.WorldExists()) {
+    if (!ColonyScreen() && !WindowOpeners().count("Form1")) {
+      std::fprintf(stderr, "Kalvoris: the colony screen is not available.\n");
+      return;
+    }
+    close();  // the unload loads the colony screen, which builds the first colony
+    return;
+  }
+  // A world exists: a fresh one needs a fresh program. Genstart waits until
+  // this program has ended and starts the game again.
+  QStringList args{QString::number(QCoreApplication::applicationPid())};
+  if (g.WSwitch != 0) args << "/w";
+  if (!StartProgramBeside(g, "Genstart", args)) {
+    Tell(this, kNoGenstartText);
+    return;
+  }
+  g.SkipFarewell = kTrue;
+  try {
+    ForceQuit(g);
+  } catch (const GameEnded&) {
+  }
+}
+
+void MainMenu::ResumeClick() { close(); }
+
+void MainMenu::IntroClick() { OpenSubWindow("Form18"); }
+
+void MainMenu::OpenSaveAndLoad(bool save) {
+  if (!OpenSubWindow("Form19")) return;
+  QWidget* w = FindTopLevel("Form19");
+  if (!w) return;
+  w->setWindowTitle(save ? "Save" : "Load");
+  if (auto* action = w->findChild<QAbstractButton*>("Command1")) action->setText(save ? "&Save" : "&Load");
+  for (int i = 0; i < 10; ++i)
+    if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i))) box->setReadOnly(!save);
+}
+
+void MainMenu::SaveClick() { OpenSaveAndLoad(true); }
+void MainMenu::LoadClick() { OpenSaveAndLoad(false); }
+void MainMenu::OptionsClick() { OpenSubWindow("Form14"); }
+
+void MainMenu::HelpClick() {
+  if (!StartProgramBeside(game(), "Help", {})) Tell(this, kNoHelpText);
+}
+
+void MainMenu::CreditsClick() {
+  if (!StartProgramBeside(game(), "Credits", {})) Tell(this, kNoCreditsText);
+}
+
+void MainMenu::QuitClick() {
+  Game& g = game();
+  if (g.GameRunning()) {
+    // The colony screen's unload asks its own question and ends the program.
+    try {
+      UnloadColonyScreen(g);
+    } catch (const GameEnded&) {
+    }
+    return;
+  }
+  if (!AskYesNo(g, "Do you really want to quit Kalvoris?", "Kalvoris")) return;
+  EndMusic(g);
+  OpenRegisteredWindow(g, "Form22");  // the farewell box, shown modally
+  g.Ending = true;
+  QCoreApplication::exit(0);
+}
+
+void MainMenu::closeEvent(QCloseEvent* e) {
+  Game& g = game();
+  if (!g.Ending) {
+    // Hand back to the colony screen, creating it on the first New.
+    if (!ColonyScreen()) OpenRegisteredWindow(g, "Form1");
+    ReleaseColonyScreen(g, false);
+    if (QWidget* c = ColonyScreen()) {
+      c->update();
+      if (g.BackdropsOn != 0) c->setFocus();
+      if (c->isVisible()) {
+        c->raise();
+        c->activateWindow();
+      }
+    }
+  }
+  GameDialog::closeEvent(e);
+}
+
+bool StartProgramBeside(const Game& g, const QString& name, const QStringList& args) {
+  const QString path = QFileInfo(QString::fromStdString((g.programFolder / name.toStdString()).string()))
+                           .absoluteFilePath();
+  const QFileInfo fi(path);
+  if (!fi.isFile() || !fi.isExecutable()) return false;
+  return QProcess::startDetached(path, args, fi.absolutePath());
+}
+
+MainMenu* OpenMainMenu(Game& g) {
+  auto& ref = OpenMenuRef();
+  if (!ref) ref = new MainMenu(g);
+  HoldColonyScreen();
+  ref->show();
+  RaiseOverBackdrop(ref);
+  // The settings file is read at every showing.
+  LoadSettings(g);
+  for (AniButton* b : ref->findChildren<AniButton*>()) b->SetStyleFile(g.ButtonStyleFile);
+  return ref;
+}
+
+KV_REGISTER_WINDOW("Form7", [](Game& g) { OpenMainMenu(g); });
+
+}  // namespace kv::ui

@@ -1,0 +1,67 @@
+// The main menu Form7: nine buttons over the title artwork. Its first showing
+// in a run builds the new-game state; closing it hands back to the colony
+// screen.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "shell/ui/GameDialog.h"
+
+class QLabel;
+
+namespace kv::ui {
+
+class AniButton;
+
+class MainMenu : public GameDialog {
+  Q_OBJECT
+ public:
+  explicit MainMenu(Game& g, QWidget* parent = nullptr);
+
+  QWidget* Image1 = nullptr;
+  QLabel* Label2 = nullptr;
+  AniButton* Command1 = nullptr;        // &New
+  AniButton* AniPushButton1 = nullptr;  // &Resume
+  AniButton* Command6 = nullptr;        // &Intro
+  AniButton* Command3 = nullptr;        // &Save
+  AniButton* Command2 = nullptr;        // &Load
+  AniButton* Command5 = nullptr;        // &Options
+  AniButton* Command7 = nullptr;        // &Help
+  AniButton* AniPushButton2 = nullptr;  // &Credits
+  AniButton* Command4 = nullptr;        // &Quit
+
+  void NewClick();
+  void ResumeClick();
+  void IntroClick();
+  void SaveClick();
+  void LoadClick();
+  void OptionsClick();
+  void HelpClick();
+  void CreditsClick();
+  void QuitClick();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  // Opens a window of the menu by name and disables the menu while it is up;
+  // false (and the menu stays as it was) when that window cannot be opened.
+  bool OpenSubWindow(const char* name);
+  void OpenSaveAndLoad(bool save);
+};
+
+// Shows the main menu (a new one after each unload) over the backdrop.
+MainMenu* OpenMainMenu(Game& g);
+
+// Starts a program that lies beside the game, by its absolute path, without a
+// shell and without waiting. False when it cannot be started.
+bool StartProgramBeside(const Game& g, const QString& name, const QStringList& args);
+// Error texts of the menu, shown in a message box titled "Kalvoris".
+inline constexpr const char* kNoHelpText = "The help file does not exist!";
+inline constexpr const char* kNoGenstartText =
+    "A new game cannot be started: the program Genstart is missing or cannot be run.";
+inline constexpr const char* kNoCreditsText = "The closing titles cannot be shown: the program Credits is missing.";
+
+}  // namespace kv::ui
