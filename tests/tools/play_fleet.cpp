@@ -4,6 +4,7 @@
 
 #include "PlayCommands.h"
 #include "fleet/Compaction.h"
+#include "fleet/Launch.h"
 #include "fleet/Movement.h"
 #include "fleet/Travel.h"
 
@@ -64,6 +65,77 @@ KV_PLAY_COMMAND("fleet", [](Session& s, const std::string&) {
   List(s, "escort", f.Escorts, f.EscortUpper);
   List(s, "dreadnought", f.Dreadnoughts, f.DreadnoughtUpper);
 });
+
+// launch KIND [#N] DESTINATION [food=N air=N power=N ore=N people=N] [sector=XX]
+// KIND transport, carrier, escort, fighter or dreadnought; #N the vessel's
+// index (default: the first idle one, as the panel shows it); the destination a
+// colony name, an enemy target ("SEAM: Eiffel", "Rebels") or, for warships, a
+// body; sector a two-letter code (default CE).
+void Launch(Session& s, const std::string& a) {
+  const auto words = Words(a);
+  if (words.empty()) {
+    s.Error("launch needs a kind and a destination");
+    return;
+  }
+  const std::string& kind = words[0];
+  Fleet& f = s.g.PlayerFleet;
+  int vessel = -2;  // not given
+  Cargo load;
+  int sector = static_cast<int>(Sector::Central);
+  std::string dest;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const std::string& w = words[i];
+    const auto eq = w.find('=');
+    try {
+      if (i == 1 && w.size() > 1 && w[0] == '#') {
+        vessel = std::stoi(w.substr(1));
+        continue;
+      }
+      if (eq != std::string::npos) {
+        const std::string key = w.substr(0, eq), value = w.substr(eq + 1);
+        Int16* field = key == "food" ? &load.Food : key == "air" ? &load.Air : key == "power" ? &load.Power
+                     : key == "ore" ? &load.Ore : key == "people" ? &load.People : nullptr;
+        if (field) {
+          *field = Sat16(std::stoll(value));
+          continue;
+        }
+        if (key == "sector") {
+          const auto si = SectorIndexByCode(value);
+          if (!si) {
+            s.Error("unknown sector " + value);
+            return;
+          }
+          sector = *si;
+          continue;
+        }
+      }
+    } catch (...) {
+      s.Error("bad number in " + w);
+      return;
+    }
+    dest += (dest.empty() ? "" : " ") + w;
+  }
+  auto pick = [&](const auto& arr, Int16 upper) { return vessel == -2 ? FirstIdle(arr, upper) : vessel; };
+  LaunchResult r = LaunchResult::Refused;
+  if (kind == "transport") r = LaunchTransport(s.g, pick(f.Transports, f.TransportUpper), dest, load);
+  else if (kind == "carrier") r = LaunchCarrier(s.g, pick(f.Carriers, f.CarrierUpper), dest, load);
+  else if (kind == "escort")
+    r = LaunchWarship(s.g, WarshipClass::Escort, pick(f.Escorts, f.EscortUpper), dest, SectorFlags::Only(sector));
+  else if (kind == "fighter")
+    r = LaunchWarship(s.g, WarshipClass::StealthFighter, pick(f.StealthFighters, f.StealthFighterUpper), dest,
+                      SectorFlags::Only(sector));
+  else if (kind == "dreadnought")
+    r = LaunchWarship(s.g, WarshipClass::Dreadnought, pick(f.Dreadnoughts, f.DreadnoughtUpper), dest,
+                      SectorFlags::Only(sector));
+  else {
+    s.Error("unknown vessel kind " + kind);
+    return;
+  }
+  s.Flush();
+  if (r == LaunchResult::BadDestination) s.Error("no such destination: " + dest);
+  else s.out << (r == LaunchResult::Launched ? "launched\n" : "refused\n");
+}
+KV_PLAY_COMMAND("launch", Launch);
 
 }  // namespace
 }  // namespace kv::play
