@@ -14,6 +14,7 @@ enum class ScreenPart {
   ResourcePanel,  // RefreshResourcePanel
   ColonyMap,      // DrawColonyMap of the colony shown
   ColonyList,     // the colony list Combo1 and the labels of the colony shown
+  TurnCounter,    // the watch's turn label
 };
 
 class PlayerInterface {
@@ -37,6 +38,8 @@ class PlayerInterface {
   virtual void PlaySound(const std::string& fileName) = 0;
   // Draw part of the colony screen again from the state.
   virtual void Refresh(ScreenPart part) = 0;
+  // DrawColonyMap(ColonyIndex): the ground map shows that colony's tiles.
+  virtual void DrawColonyMap(int colonyIndex) { (void)colonyIndex; }
   // The one end-of-program path (the colony screen's unload): asks for
   // confirmation unless TempVariant2 is "Force Quit", stops the music, removes
   // the temporary files and shows the farewell box unless skipped. Returns true

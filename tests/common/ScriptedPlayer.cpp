@@ -11,6 +11,7 @@ const char* PartName(ScreenPart p) {
     case ScreenPart::ResourcePanel: return "ResourcePanel";
     case ScreenPart::ColonyMap: return "ColonyMap";
     case ScreenPart::ColonyList: return "ColonyList";
+    case ScreenPart::TurnCounter: return "TurnCounter";
   }
   return "?";
 }
@@ -60,6 +61,8 @@ void ScriptedPlayer::ProcessEvents() {
 void ScriptedPlayer::PlaySound(const std::string& fileName) { log.push_back("sound: " + fileName); }
 
 void ScriptedPlayer::Refresh(ScreenPart part) { log.push_back(std::string("refresh: ") + PartName(part)); }
+
+void ScriptedPlayer::DrawColonyMap(int colonyIndex) { log.push_back("map: " + std::to_string(colonyIndex)); }
 
 bool ScriptedPlayer::EndProgram() {
   const bool forced = g_.TempVariant2.IsText("Force Quit");

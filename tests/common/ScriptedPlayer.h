@@ -18,7 +18,7 @@ class ScriptedPlayer : public PlayerInterface {
 
   // What was shown, one line per call: "message 1 picAdvisor: text",
   // "ask: text", "line: prompt", "window: Form5", "sound: QLN.Wav",
-  // "refresh: ResourcePanel", "events", "end".
+  // "refresh: ResourcePanel", "map: 0", "events", "end".
   std::vector<std::string> log;
   std::deque<bool> yesNoAnswers;       // default answer when empty: defaultYes
   std::deque<std::string> lineAnswers; // default when empty: ""
@@ -38,6 +38,7 @@ class ScriptedPlayer : public PlayerInterface {
   void ProcessEvents() override;
   void PlaySound(const std::string& fileName) override;
   void Refresh(ScreenPart part) override;
+  void DrawColonyMap(int colonyIndex) override;  // "map: N"
   bool EndProgram() override;
 
   // Only the lines of the log that start with `prefix`.

@@ -1,16 +1,19 @@
 // kv_play: the new game.
 #include "PlayCommands.h"
+#include "colony/Founding.h"
 
 namespace kv::play {
 namespace {
 KV_PLAY_COMMAND("new", [](Session& s, const std::string&) {
-  // The main menu's first showing, then its New.
+  // The main menu's first showing, then its New: the colony screen's load makes
+  // the first colony and the rival nations.
   s.g.BackdropsOn = kTrue;
   s.g.SoundEffectsOn = kTrue;
   s.g.MusicOn = kTrue;
   s.g.SpareFlag = kTrue;
   s.g.GameInitialized = kTrue;
   InitGameState(s.g);
+  BuildFirstWorld(s.g);
 });
 }  // namespace
 }  // namespace kv::play

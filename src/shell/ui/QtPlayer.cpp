@@ -61,6 +61,10 @@ void QtPlayer::Refresh(ScreenPart part) {
   if (refreshHook) refreshHook(part);
 }
 
+void QtPlayer::DrawColonyMap(int colonyIndex) {
+  if (drawMapHook) drawMapHook(colonyIndex);
+}
+
 bool QtPlayer::EndProgram() {
   if (endProgramHook) return endProgramHook();
   if (!g_.TempVariant2.IsText(std::string(Marker::ForceQuit)) &&

@@ -20,10 +20,13 @@ class QtPlayer : public PlayerInterface {
   void ProcessEvents() override;
   void PlaySound(const std::string& fileName) override;
   void Refresh(ScreenPart part) override;
+  void DrawColonyMap(int colonyIndex) override;
   bool EndProgram() override;
 
   // Set by the colony screen: draws its parts again.
   std::function<void(ScreenPart)> refreshHook;
+  // Set by the colony screen: its DrawColonyMap.
+  std::function<void(int)> drawMapHook;
   // Set by the colony screen: its unload, the one end of the program.
   std::function<bool()> endProgramHook;
 

@@ -1,0 +1,156 @@
+// Probe arrivals: the countdown, whole-body probes with first contacts and the
+// Ares rule, sector scans, and colonies founded by probes.
+#include <gtest/gtest.h>
+
+#include "colony/Founding.h"
+#include "common/ScriptedPlayer.h"
+#include "survey/Survey.h"
+
+namespace kv {
+namespace {
+
+struct ProbeFixture : ::testing::Test {
+  test::TestGame tg;
+  Game& g = tg.g;
+  void SetUp() override {
+    InitGameState(g);
+    BuildFirstWorld(g);
+    g.RebelBase.Planet = "Corinthian Asteroids";
+    tg.player.log.clear();
+  }
+  // Probe 0 arrived at `body` this turn on mission `code`.
+  void Arrive(const std::string& code, const std::string& body, int sector = -1) {
+    Probe& p = g.PlayerFleet.Probes[0];
+    p.MissionCode = code;
+    p.Moving = kTrue;
+    p.Planet = body;
+    p.Dest.Planet = body;
+    if (sector >= 0) p.Dest.Sector = SectorFlags::Only(sector);
+    p.ScanCountdown = 31;
+  }
+  int TurnsUntilDone() {
+    for (int t = 1; t <= 20; ++t) {
+      ProcessProbeArrivals(g);
+      if (g.PlayerFleet.Probes[0].Exists == kFalse) return t;
+    }
+    return -1;
+  }
+  Int16 Count(const char* body) const { return g.ProbeKnowledge.ProbeCount[*ProbeCountIndex(body)]; }
+};
+
+TEST_F(ProbeFixture, AMissionEndsOnTheEleventhCallAfterArrivalAndSpendsTheProbe) {
+  Arrive("PP Crete", "Crete");
+  std::vector<int> seen;
+  for (int t = 0; t < 10; ++t) {
+    ProcessProbeArrivals(g);
+    seen.push_back(g.PlayerFleet.Probes[0].ScanCountdown);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{28, 25, 22, 19, 16, 13, 10, 7, 4, 1}));
+  EXPECT_TRUE(tg.player.Messages().empty());
+  ProcessProbeArrivals(g);
+  const Probe& p = g.PlayerFleet.Probes[0];
+  EXPECT_EQ(p.Exists, kFalse);
+  EXPECT_EQ(p.ScanCountdown, 0);
+  EXPECT_EQ(p.MissionCode, "PP Crete");
+  EXPECT_EQ(Count("Crete"), 1);
+  EXPECT_EQ(tg.player.Messages(),
+            std::vector<std::string>{
+                "message 2 picScanPlan: One of our Probes has finished probing Crete.  Find details in the Solar Chart."});
+  EXPECT_EQ(g.Events.GetEvent(0), "Turn 0:  One of our Probes has finished probing Crete.");
+  // The idle probe 1 and the blank entry were not touched.
+  EXPECT_EQ(g.PlayerFleet.Probes[1].Exists, kTrue);
+}
+
+TEST_F(ProbeFixture, TheFirstProbeOfDelosMeetsAASAOnce) {
+  Arrive("PP Delos", "Delos");
+  ASSERT_EQ(TurnsUntilDone(), 11);
+  const auto m = tg.player.Messages();
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0].rfind("message 1 picAdvisor: After probing Delos, we believe", 0), 0u);
+  EXPECT_EQ(m[1].rfind("message 1 picAASAAdvisor: Greetings, ULSA leader.  I am the AASA leader.", 0), 0u);
+  EXPECT_EQ(m[2].rfind("message 2 picScanPlan: One of our Probes has finished probing Delos.", 0), 0u);
+  EXPECT_EQ(g.Events.GetEvent(1), "Turn 0:  After probing Delos, you have located some form of civilization.");
+  tg.player.log.clear();
+  g.PlayerFleet.Probes[0].Exists = kTrue;
+  Arrive("PP Delos", "Delos");
+  TurnsUntilDone();
+  EXPECT_EQ(Count("Delos"), 2);
+  EXPECT_EQ(tg.player.Messages().size(), 1u);  // only the report
+}
+
+TEST_F(ProbeFixture, TheURFIsMetOnlyOnTheBodyOfItsBase) {
+  Arrive("PP Tempus", "Tempus");
+  TurnsUntilDone();
+  EXPECT_EQ(tg.player.Messages().size(), 1u);
+  tg.player.log.clear();
+  g.PlayerFleet.Probes[0].Exists = kTrue;
+  Arrive("PP Corinthian Asteroids", "Corinthian Asteroids");
+  TurnsUntilDone();
+  const auto m = tg.player.Messages();
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_NE(m[0].find("After probing the Corinthian Asteroids"), std::string::npos);
+  EXPECT_EQ(m[1].rfind("message 1 picRebelAdvisor: Greetings, ULSA leader.  I am the United Rebel Force leader.", 0), 0u);
+}
+
+TEST_F(ProbeFixture, AresSwallowsProbesUntilStealthProbesAreOpened) {
+  Arrive("PP Ares", "Ares");
+  TurnsUntilDone();
+  EXPECT_EQ(g.StoryState.AresProbesLost, 1);
+  EXPECT_EQ(Count("Ares"), 0);
+  EXPECT_EQ(tg.player.Messages(),
+            std::vector<std::string>{"message 1 picAdvisor1: The Probe that we sent to the moon Ares has vanished.  "
+                                     "No one has any explanation."});
+  g.Technologies.Set(Tech::StealthProbe, 3000);
+  g.PlayerFleet.Probes[0].Exists = kTrue;
+  Arrive("PP Ares", "Ares");
+  TurnsUntilDone();
+  EXPECT_EQ(Count("Ares"), 1);
+  EXPECT_EQ(g.StoryState.AresProbesLost, 1);
+}
+
+TEST_F(ProbeFixture, ASectorScanRaisesTheOneSectorItScanned) {
+  Arrive("PS Tempus CE", "Tempus", static_cast<int>(Sector::Central));
+  const auto before = g.ProbeKnowledge;
+  TurnsUntilDone();
+  const int block = *SectorScanIndex("Tempus");
+  for (int i = 0; i < 63; ++i)
+    EXPECT_EQ(g.ProbeKnowledge.SectorScans[i], before.SectorScans[i] + (i == block * 7 + 4 ? 1 : 0)) << i;
+  EXPECT_EQ(tg.player.Messages(),
+            std::vector<std::string>{"message 2 picScanSector: One of our Probes has finished probing Tempus, CE "
+                                     "sector.  Find details in the Solar Chart."});
+}
+
+TEST_F(ProbeFixture, AColonyProbeFoundsAColonyWithTheNameThePlayerGives) {
+  Arrive("CO Crete NE", "Crete", static_cast<int>(Sector::NorthEast));
+  g.Colonies[1].People = -1;  // the blank entry after an economy step
+  g.Colonies[1].Offline = kTrue;
+  tg.player.lineAnswers = {"Plymouth", "Knossos1234", " Knossos "};
+  TurnsUntilDone();
+  ASSERT_EQ(g.ColonyUpper, 2);
+  const Colony& c = g.Colonies[1];
+  EXPECT_EQ(c.Name, "Knossos");
+  EXPECT_EQ(c.Planet, "Crete");
+  EXPECT_EQ(c.Sector, SectorFlags::Only(static_cast<int>(Sector::NorthEast)));
+  EXPECT_EQ(c.People, 0);
+  EXPECT_EQ(c.Offline, kFalse);
+  EXPECT_EQ(c.Ore, 50);
+  EXPECT_EQ(c.Tiles[16], Tile::ControlCenter);
+  EXPECT_EQ(g.SelectedColonyName, "Plymouth");
+  EXPECT_EQ(tg.player.Lines("line").front(), "line: Enter a name for your new colony at Crete. -> Plymouth");
+  const auto m = tg.player.Messages();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_EQ(m[0], "message 0 picNada: Your colony name may not exceed ten characters.");
+  EXPECT_EQ(m[1], "message 2 picNewCol: Colony Knossos has been established.");
+  EXPECT_EQ(g.Events.GetEvent(0), "Turn 0:  Colony Knossos was established.");
+  EXPECT_EQ(tg.player.Lines("refresh: ColonyList").size(), 1u);
+}
+
+TEST_F(ProbeFixture, AnUnknownMissionIsSpentSilently) {
+  Arrive("XX", "Crete");
+  TurnsUntilDone();
+  EXPECT_TRUE(tg.player.Messages().empty());
+  EXPECT_EQ(g.PlayerFleet.Probes[0].Exists, kFalse);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,36 @@
+// kv_play: taking turns.
+#include "PlayCommands.h"
+#include "colony/Turn.h"
+
+namespace kv::play {
+namespace {
+// turn [N] [timer]: N turns (1 by default) as the one-turn button takes them,
+// or as the auto-turn timer does with "timer".
+KV_PLAY_COMMAND("turn", [](Session& s, const std::string& a) {
+  long n = 1;
+  TurnForm form = TurnForm::Button;
+  for (const std::string& w : Words(a)) {
+    if (w == "timer") {
+      form = TurnForm::Timer;
+      continue;
+    }
+    try {
+      std::size_t used = 0;
+      n = std::stol(w, &used);
+      if (used != w.size() || n < 0 || n > 100000) throw std::invalid_argument(w);
+    } catch (...) {
+      s.Error("turn takes a number of turns from 0 to 100000 and \"timer\" (" + a + ")");
+      return;
+    }
+  }
+  for (long i = 0; i < n; ++i) {
+    if (!RunTurn(s.g, form)) {
+      s.Error("no turn can start now");
+      return;
+    }
+    s.Flush();
+    s.out << "Turn: " << s.g.TurnNumber << "\n";
+  }
+});
+}  // namespace
+}  // namespace kv::play
