@@ -14,6 +14,8 @@ KV_PLAY_COMMAND("new", [](Session& s, const std::string&) {
   s.g.GameInitialized = kTrue;
   InitGameState(s.g);
   BuildFirstWorld(s.g);
+  // The load's drawing of the first screen is not worth printing.
+  s.printed = s.player.log.size();
 });
 }  // namespace
 }  // namespace kv::play
