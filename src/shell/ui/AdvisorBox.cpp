@@ -24,6 +24,7 @@ AdvisorBox::AdvisorBox(Game& g, QWidget* parent) : GameDialog(g, 413, 196, paren
   lblMessage = new QLabel(this);
   lblMessage->setObjectName("lblMessage");
   lblMessage->setWordWrap(true);
+  lblMessage->setTextFormat(Qt::PlainText);  // a message is never markup
   lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblMessage->setStyleSheet("QLabel { background: black; color: white; border: 1px solid #808080; padding: 1px; }");
   btnUnderstood = new AniButton(g, "&Understood", this);
