@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "fleet/BattleHandOff.h"
+#include "combat/Combat.h"
 #include "fleet/Sectors.h"
 #include "fleet/Travel.h"
 #include "shell/Interaction.h"
@@ -303,7 +303,7 @@ void Fight(Game& g, const WarshipKind& k, int index, const Attack& a) {
   g.DefenderSide = a.defender;
   g.AttackForce = k.shipType;
   g.TargetColony = static_cast<Int16>(a.targetColony);
-  HandOffPlayerAttack(g);
+  StartPlayerAttack(g);
   WaitWhileBusy(g);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/ScriptedPlayer.h"
-#include "fleet/BattleHandOff.h"
+#include <functional>
 #include "fleet/Travel.h"
 #include "state/Game.h"
 
@@ -33,14 +33,22 @@ class FleetTest : public ::testing::Test {
     g.StoryState.StarDestroyerCountdown = -100;
     g.StoryState.ArraysNEDestroyed = kTrue;
     g.StoryState.ArraysCentralDestroyed = kTrue;
-    PlayerAttackStarter() = [this](Game& game) {
-      attacks.push_back("attack side=" + std::to_string(game.DefenderSide) + " force=" +
-                        std::to_string(game.AttackForce) + " target=" + std::to_string(game.TargetColony) +
-                        " vessel=" + std::to_string(game.AttackingVessel));
-      game.ModalWait = kTrue;  // the attack lobby's load
+    // The attack lobby's load sets ModalWait; the carrier window is modal.
+    player.onOpenWindow = [this](Game& game, const std::string& name) {
+      if (name == "frmYouAttack") {
+        attacks.push_back("attack side=" + std::to_string(game.DefenderSide) + " force=" +
+                          std::to_string(game.AttackForce) + " target=" + std::to_string(game.TargetColony) +
+                          " vessel=" + std::to_string(game.AttackingVessel));
+        game.ModalWait = kTrue;
+        if (onAttack) onAttack(game);
+      } else if (name == "frmCarrier" && onCarrier) {
+        onCarrier(game);
+      }
     };
   }
-  void TearDown() override { PlayerAttackStarter() = nullptr; }
+  // What the battle screens or the carrier window do, when a test needs it.
+  std::function<void(Game&)> onAttack;
+  std::function<void(Game&)> onCarrier;
 
   int AddColony(const std::string& name, const std::string& planet, Sector s, Int16 people) {
     const int i = AppendEntry(g.Colonies, g.ColonyUpper);

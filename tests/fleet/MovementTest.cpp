@@ -292,8 +292,7 @@ TEST_F(MoveTest, CarrierMissionTurnsTheWindowsWordIntoMessagesAndLosses) {
     player.log.clear();
     g.Events.Purge();
     const int i = LaunchRaid("Plymouth", "SEAM: Eiffel", 1);
-    player.onOpenWindow = [&](Game& game, const std::string& name) {
-      ASSERT_EQ(name, "frmCarrier");
+    onCarrier = [&](Game& game) {
       // What the window finds on entry.
       EXPECT_EQ(game.TempVariant.Number(), i);
       EXPECT_TRUE(game.TempVariant2.IsEmpty());
@@ -334,7 +333,7 @@ TEST_F(MoveTest, CarrierWhoseTargetIsGoneComesHome) {
   const int gone2 = LaunchRaid("Plymouth", "Rebels", 1);     // the base destroyed
   const int gone3 = LaunchRaid("Plymouth", "AASA: Bree", 1);  // no such colony (compacted away)
   const int alive = LaunchRaid("Nova", "Aliens: Zed", 1);
-  player.onOpenWindow = [&](Game& game, const std::string&) {
+  onCarrier = [&](Game& game) {
     EXPECT_EQ(game.TempVariant.Number(), alive);
     game.TempVariant2 = std::string("RETREAT");
   };
@@ -504,9 +503,8 @@ TEST_F(MoveTest, TwoAttacksInOneTurnRunOneAfterTheOther) {
   LaunchWarship(f.Escorts, f.EscortUpper, "Samos", Sector::Central, 1);
   LaunchWarship(f.StealthFighters, f.StealthFighterUpper, "Delos", Sector::Central, 1);
   // The first battle's screens send the fighter home to Plymouth.
-  PlayerAttackStarter() = [&](Game& game) {
+  onAttack = [&](Game& game) {
     player.log.push_back("battle " + std::to_string(game.DefenderSide));
-    game.ModalWait = kTrue;
     if (game.DefenderSide == Side::AASA) {
       Warship& w = game.PlayerFleet.StealthFighters[static_cast<std::size_t>(game.AttackingVessel)];
       w.Planet = "Salamis";
