@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "state/GameState.h"
@@ -18,12 +19,15 @@ struct GameEnded : std::exception {
   const char* what() const noexcept override { return "the game has ended"; }
 };
 
+struct MusicState;  // the play lists and the temporary songs (shell/Music.h)
+
 struct Game : GameState {
   Random rng;
   PlayerInterface* ui = nullptr;
   std::filesystem::path programFolder;  // media, settings, reminders, save slots
   bool Ending = false;                   // the end-of-program path has run
   bool TurnRunning = false;              // a turn is in progress (no turn inside a turn)
+  std::shared_ptr<MusicState> music;     // created by the music on first use
 
   GameState& State() { return *this; }
   const GameState& State() const { return *this; }

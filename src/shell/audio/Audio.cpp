@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "shell/audio/Midi.h"
+
 namespace kv::audio {
 
 namespace {
@@ -29,6 +31,7 @@ bool Available() { return g_state > 0; }
 
 void Shutdown() {
   if (g_state <= 0) return;
+  ReleaseMidi();
   Mix_HaltChannel(-1);
   for (auto& [k, c] : g_chunks)
     if (c) Mix_FreeChunk(c);

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <cstring>
 
+#include "shell/Music.h"
 #include "shell/audio/Audio.h"
+#include "shell/audio/Midi.h"
 #include "shell/ui/QtPlayer.h"
 #include "shell/ui/Registry.h"
 
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
   kv::ui::QtPlayer player(game);
   game.ui = &player;
   kv::ui::SetTheGame(&game, &player);
+  kv::SetMusicDevice(game, std::make_shared<kv::audio::MidiPlayer>());
 
   for (const char* first : {"frmStartup", "Form7"}) {
     if (kv::ui::OpenRegisteredWindow(game, first)) {
