@@ -181,12 +181,13 @@ const std::vector<std::string>& SongFileNames() {
 void CopyMusicFiles(Game& g) {
   MusicState& m = Music(g);
   std::error_code ec;
-  if (m.TempDir.empty() || !fs::is_directory(m.TempDir, ec)) m.TempDir = MakePrivateDirectory();
-  if (m.TempDir.empty()) return;  // no temporary folder: the songs are played where they are
   for (const auto& name : SongFileNames()) {
     const fs::path src = g.GamePath(name);
-    const fs::path dst = m.TempDir / Lower(name);
     if (!fs::is_regular_file(src, ec)) continue;
+    // The directory is made once there is a song to put into it.
+    if (m.TempDir.empty() || !fs::is_directory(m.TempDir, ec)) m.TempDir = MakePrivateDirectory();
+    if (m.TempDir.empty()) return;  // no temporary folder: the songs are played where they are
+    const fs::path dst = m.TempDir / Lower(name);
     if (!fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec) || ec) continue;
     bool known = false;
     for (const auto& p : m.CopiedSongs) known = known || p == dst;
@@ -196,6 +197,8 @@ void CopyMusicFiles(Game& g) {
 
 void BuildPlayLists(Game& g) {
   MusicState& m = Music(g);
+  if (m.ListsBuilt) return;
+  m.ListsBuilt = true;
   const auto& table = ListTable();
   for (std::size_t l = 0; l < table.size(); ++l) {
     PlayList& list = PlayListNumber(g, static_cast<int>(l) + 1);
@@ -212,9 +215,14 @@ void ChoosePlayList(Game& g) {
   g.CurrentPlayList = static_cast<Int16>(static_cast<int>(IntFloor(4 * g.rng.Rnd())) + 1);
 }
 
-void StartMusic(Game& g) {
+void PrepareMusic(Game& g) {
+  if (Music(g).ListsBuilt) return;
   CopyMusicFiles(g);
   BuildPlayLists(g);
+}
+
+void StartMusic(Game& g) {
+  PrepareMusic(g);
   ChoosePlayList(g);
   g.MusicOn = kTrue;
   PlayListNumber(g, g.CurrentPlayList).PlayTheList(g);
@@ -250,7 +258,10 @@ void MusicTick(Game& g) {
     MusicState& m;
     ~Leave() { m.InTick = false; }
   } leave{m};
-  if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4) PlayListNumber(g, g.CurrentPlayList).PlayTheList(g);
+  if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4 && g.MusicOn != 0) {
+    PrepareMusic(g);
+    PlayListNumber(g, g.CurrentPlayList).PlayTheList(g);
+  }
   if (!m.SilentNotice.empty() && !m.NoticeShown && g.MusicOn != 0 && !g.TurnRunning && !g.Ending) {
     m.NoticeShown = true;
     try {
@@ -264,6 +275,7 @@ void ApplyMusicSetting(Game& g) {
   if (g.MusicOn != kTrue) {
     ResetAllPlayLists(g);
   } else if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4) {
+    PrepareMusic(g);
     PlayListNumber(g, g.CurrentPlayList).PlayTheList(g);
   }
 }

@@ -81,6 +81,7 @@ struct MusicState {
   std::uint32_t TimerStartMs = 0;                  // the stopwatch's start
   std::filesystem::path TempDir;                   // private to this run; empty until created
   std::vector<std::filesystem::path> CopiedSongs;  // what CopyMusicFiles put there
+  bool ListsBuilt = false;                         // BuildPlayLists has run
   std::shared_ptr<MusicDevice> device = std::make_shared<SilentMusicDevice>();
   // Set when the device turned out to be silent; shown once at most.
   std::string SilentNotice;
@@ -96,11 +97,15 @@ PlayList& PlayListNumber(Game& g, int n);
 
 // The 21 song files in the program folder, in the order they are copied.
 const std::vector<std::string>& SongFileNames();
-// Creates the private temporary music directory (once per run) and copies the
-// songs into it under their names in lower case. A missing song is skipped.
+// Creates the private temporary music directory (once per run, when there is a
+// song to copy) and copies the songs into it under their names in lower case,
+// the names the lists use. A missing song is skipped.
 void CopyMusicFiles(Game& g);
-// Fills PlayList1 to PlayList4, each beginning with the suite.
+// Fills PlayList1 to PlayList4, each beginning with the suite (once per run).
 void BuildPlayLists(Game& g);
+// CopyMusicFiles and BuildPlayLists unless they have run: the lists are ready
+// before their first tick, whoever ticks first.
+void PrepareMusic(Game& g);
 // When CurrentPlayList is 0: a list drawn at random, 1 to 4.
 void ChoosePlayList(Game& g);
 // The start-up's music: copy, build, choose, MusicOn := -1, the suite starts.

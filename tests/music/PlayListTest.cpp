@@ -44,7 +44,13 @@ struct MusicFixture : ::testing::Test {
   Game& g = tg.g;
   std::shared_ptr<FakeDevice> dev = std::make_shared<FakeDevice>();
 
-  void SetUp() override { SetMusicDevice(g, dev); }
+  void SetUp() override {
+    SetMusicDevice(g, dev);
+    PutSongs(g);
+  }
+  static void PutSongs(Game& game) {
+    for (const auto& name : SongFileNames()) std::ofstream(game.GamePath(name)) << "MThd " << name;
+  }
   // One tick of the backdrop's timer, 1.5 seconds after the last.
   void Tick(int n = 1) {
     for (int i = 0; i < n; ++i) {
@@ -59,9 +65,6 @@ struct MusicFixture : ::testing::Test {
     for (int i = 0; i < limit && dev->opened.size() == before; ++i) Tick();
     return static_cast<std::uint32_t>(dev->now - start) / 1000.0;
   }
-  void PutSongsInProgramFolder() {
-    for (const auto& name : SongFileNames()) std::ofstream(g.GamePath(name)) << "MThd " << name;
-  }
 };
 
 TEST_F(MusicFixture, EveryListStartsWithTheSuite) {
@@ -69,6 +72,7 @@ TEST_F(MusicFixture, EveryListStartsWithTheSuite) {
     test::TestGame other;
     auto d = std::make_shared<FakeDevice>();
     SetMusicDevice(other.g, d);
+    PutSongs(other.g);
     other.g.CurrentPlayList = static_cast<Int16>(list);
     StartMusic(other.g);
     ASSERT_EQ(d->opened.size(), 1u) << "list " << list;
@@ -251,7 +255,6 @@ TEST_F(MusicFixture, ASilentDeviceWithoutAReasonSaysNothing) {
 // --- the temporary music directory ------------------------------------------------------
 
 TEST_F(MusicFixture, TheTemporaryDirectoryIsNewAndPrivateToTheRun) {
-  PutSongsInProgramFolder();
   CopyMusicFiles(g);
   const fs::path dir = Music(g).TempDir;
   ASSERT_FALSE(dir.empty());
@@ -263,6 +266,7 @@ TEST_F(MusicFixture, TheTemporaryDirectoryIsNewAndPrivateToTheRun) {
   EXPECT_TRUE(fs::exists(dir / "5chorder.mid"));
 
   test::TestGame other;
+  PutSongs(other.g);
   CopyMusicFiles(other.g);
   EXPECT_NE(Music(other.g).TempDir, dir) << "two games never share the directory";
   EndMusic(other.g);
@@ -270,7 +274,6 @@ TEST_F(MusicFixture, TheTemporaryDirectoryIsNewAndPrivateToTheRun) {
 }
 
 TEST_F(MusicFixture, TheListsReferToTheCopiedSongs) {
-  PutSongsInProgramFolder();
   g.CurrentPlayList = 1;
   StartMusic(g);
   const auto& entries = PlayListNumber(g, 1).Entries();
@@ -285,7 +288,6 @@ TEST_F(MusicFixture, TheListsReferToTheCopiedSongs) {
 }
 
 TEST_F(MusicFixture, TheEndDeletesOnlyTheCopiedSongsThenTheDirectory) {
-  PutSongsInProgramFolder();
   g.CurrentPlayList = 1;
   StartMusic(g);
   const fs::path dir = Music(g).TempDir;
@@ -296,7 +298,6 @@ TEST_F(MusicFixture, TheEndDeletesOnlyTheCopiedSongsThenTheDirectory) {
 }
 
 TEST_F(MusicFixture, FilesThatAreNotOursStayAndKeepTheDirectory) {
-  PutSongsInProgramFolder();
   CopyMusicFiles(g);
   const fs::path dir = Music(g).TempDir;
   std::ofstream(dir / "someone-elses.mid") << "x";
@@ -309,20 +310,43 @@ TEST_F(MusicFixture, FilesThatAreNotOursStayAndKeepTheDirectory) {
 }
 
 TEST_F(MusicFixture, ADirectoryWithNoSongsInItIsLeft) {
-  CopyMusicFiles(g);  // the program folder holds no songs
+  CopyMusicFiles(g);
   const fs::path dir = Music(g).TempDir;
-  ASSERT_TRUE(fs::is_directory(dir));
-  EXPECT_TRUE(Music(g).CopiedSongs.empty());
+  for (const auto& p : Music(g).CopiedSongs) fs::remove(p);  // gone before the end
   DeleteMusicCache(g);
   EXPECT_TRUE(fs::is_directory(dir));
   fs::remove_all(dir);
+}
+
+TEST_F(MusicFixture, WithNoSongsInTheProgramFolderNoDirectoryIsMade) {
+  for (const auto& name : SongFileNames()) fs::remove(g.GamePath(name));
+  CopyMusicFiles(g);
+  EXPECT_TRUE(Music(g).TempDir.empty());
+  EXPECT_TRUE(Music(g).CopiedSongs.empty());
+  // The lists then name the songs where they would be; they play silence.
+  g.CurrentPlayList = 1;
+  StartMusic(g);
+  EXPECT_EQ(fs::path(PlayListNumber(g, 1).Entries()[0].fName).parent_path(), g.programFolder);
+}
+
+TEST_F(MusicFixture, TheFirstTickPreparesTheSongsWhoeverTicksFirst) {
+  g.CurrentPlayList = 2;
+  g.MusicOn = kTrue;
+  ApplyMusicSetting(g);  // the start-up's first tick, without StartMusic
+  ASSERT_EQ(dev->opened.size(), 1u);
+  EXPECT_EQ(dev->opened[0], "kalvsuite.mid");
+  EXPECT_EQ(fs::path(dev->open).parent_path(), Music(g).TempDir);
+  EXPECT_EQ(PlayListNumber(g, 2).Songs, 6) << "the lists are built once";
+  StartMusic(g);
+  EXPECT_EQ(PlayListNumber(g, 2).Songs, 6);
+  EndMusic(g);
 }
 
 TEST_F(MusicFixture, TheSongsGoAwayWithTheGameEvenWithoutTheEnd) {
   fs::path dir;
   {
     test::TestGame other;
-    for (const auto& name : SongFileNames()) std::ofstream(other.g.GamePath(name)) << name;
+    PutSongs(other.g);
     CopyMusicFiles(other.g);
     dir = Music(other.g).TempDir;
     ASSERT_TRUE(fs::exists(dir / "newbb.mid"));
