@@ -235,6 +235,20 @@ std::vector<std::vector<int>> Progressions(Mode m, int len) {
   return {{0, 3, 4, 0}};
 }
 
+// The mix: each song's level in dB so that the songs sound about equally loud
+// one after the other (measured on the General MIDI sound font).
+double MixDb(const std::string& file) {
+  static const std::map<std::string, double> mix = {
+      {"16song.mid", 0.0},   {"5chorder.mid", -0.4}, {"Bbfunk.mid", 0.7},   {"Depresso.mid", 1.8},
+      {"Discoer.mid", 0.8},  {"Futury.mid", -2.9},   {"Grock.mid", 1.2},    {"Guit.mid", 1.4},
+      {"Hiway.mid", 0.2},    {"Kalvsuite.mid", -5.4}, {"Kresman.mid", -1.4}, {"Kreswack.mid", 0.2},
+      {"Ksonger.mid", 0.9},  {"Kweirder.mid", 3.4},  {"Metaly.mid", 2.0},   {"Metweird.mid", 2.6},
+      {"Mystery.mid", 1.3},  {"Newbb.mid", -0.8},    {"Octavio.mid", -2.8}, {"Psycho.mid", 3.9},
+      {"Unicopy.mid", 0.7}};
+  const auto it = mix.find(file);
+  return it == mix.end() ? 0.0 : it->second;
+}
+
 // --- the composer ----------------------------------------------------------------
 struct MelNote {
   int onset;  // ticks from the start of the section
@@ -348,10 +362,11 @@ class Composer {
     m_.AddTrack(d_.file, 0);  // conductor
     m_.Meta(0, 0, 0x58, {static_cast<std::uint8_t>(d_.meter.num), static_cast<std::uint8_t>(d_.meter.den == 8 ? 3 : 2),
                          static_cast<std::uint8_t>(d_.meter.den == 8 ? 36 : 24), 8});
+    const double gain = std::pow(10.0, MixDb(d_.file) / 40.0);  // channel volume is 40 log10 in dB
     auto add = [&](const char* name, int ch, int program, int vol, int pan, int chorus) {
       const int tr = m_.AddTrack(name, ch);
       if (ch != 9) m_.Program(tr, 0, program);
-      m_.Control(tr, 0, 7, vol);
+      m_.Control(tr, 0, 7, static_cast<int>(std::lround(vol * gain)));
       m_.Control(tr, 0, 10, pan);
       m_.Control(tr, 0, 91, d_.reverb);
       m_.Control(tr, 0, 93, chorus);
@@ -461,13 +476,25 @@ class Composer {
   }
 
   // A two-bar motif: rhythm and a contour of scale degrees over the section's chords.
+  // The busyness of the tune in a section: the second theme and the bridge
+  // contrast with the first.
+  int DensityFor(char letter) const {
+    const int d = d_.density;
+    switch (letter) {
+      case 'B': return d >= 2 ? d - 1 : d + 1;
+      case 'D': return std::max(0, d - 1);
+      case 'K': return 0;
+      default: return d;
+    }
+  }
+
   std::vector<MelNote> MakeMotif(const Section& s, int offset, bool cadence, int startDegree) {
     std::vector<MelNote> notes;
     const int bar = d_.meter.BarTicks();
     int cur = startDegree;
     int dir = rng_.Chance(0.5) ? 1 : -1;
     for (int half = 0; half < 2; ++half) {
-      auto rh = BarRhythm(d_.density, cadence && half == 1);
+      auto rh = BarRhythm(DensityFor(s.letter), cadence && half == 1);
       for (auto [on, len] : rh) {
         const int tick = offset + half * bar + on;
         const int chord = ChordAt(s, tick);
@@ -643,7 +670,7 @@ class Composer {
           // Chords on the off-beats, a push before the next bar now and then.
           for (int k = 0; k < len; k += b) {
             const std::uint32_t on = at + static_cast<std::uint32_t>(k + b / 2);
-            for (int p : v) Play(harmTr_, on, static_cast<std::uint32_t>(b / 3), p + 12, vel * 55 / 100);
+            for (int p : v) Play(harmTr_, on, static_cast<std::uint32_t>(b / 3), p, vel * 55 / 100);
           }
           break;
         }
@@ -662,7 +689,7 @@ class Composer {
           const int q = b / 4;
           for (int k = 0, i = 0; k < len; k += q, ++i)
             if (grid[i % 16])
-              for (int p : v) Play(harmTr_, at + static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(q / 2), p + 12,
+              for (int p : v) Play(harmTr_, at + static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(q / 2), p,
                                    vel * (i % 4 == 2 ? 60 : 48) / 100);
           break;
         }
