@@ -1,0 +1,137 @@
+// kv_play: colony fixtures and the colony steps of the turn, for replaying the
+// economy, morale, money and factory cases from a script.
+#include <sstream>
+
+#include "PlayCommands.h"
+#include "colony/Economy.h"
+#include "common/EconomyFixture.h"
+
+namespace kv::play {
+namespace {
+
+// A colony index of the script, checked against the array.
+bool ColonyArg(Session& s, const std::string& word, int& index) {
+  try {
+    index = std::stoi(word);
+  } catch (...) {
+    s.Error("not a colony index: " + word);
+    return false;
+  }
+  if (index < 0 || index > s.g.ColonyUpper || index >= static_cast<int>(s.g.Colonies.size())) {
+    s.Error("no colony " + word);
+    return false;
+  }
+  return true;
+}
+
+// The words after the first `skip` words, joined by single blanks.
+std::string Rest(const std::vector<std::string>& w, std::size_t skip) {
+  std::string r;
+  for (std::size_t i = skip; i < w.size(); ++i) r += (r.empty() ? "" : " ") + w[i];
+  return r;
+}
+
+KV_PLAY_COMMAND("colony", [](Session& s, const std::string& a) {
+  // colony NAME [PLANET [SECTOR]]: a colony of bare ground before the blank entry.
+  const auto w = Words(a);
+  if (w.empty()) return s.Error("colony needs a name");
+  int sector = 4;
+  if (w.size() > 2) {
+    const auto i = SectorIndexByCode(w[2]);
+    if (!i) return s.Error("no sector " + w[2]);
+    sector = *i;
+  }
+  test::AddColony(s.g, w[0], w.size() > 1 ? w[1] : "Salamis", sector);
+});
+
+KV_PLAY_COMMAND("ground", [](Session& s, const std::string& a) {
+  // ground C: every tile of colony C bare ground.
+  int c = 0;
+  if (ColonyArg(s, a, c)) test::ClearGround(s.g.Colonies[c]);
+});
+
+KV_PLAY_COMMAND("build", [](Session& s, const std::string& a) {
+  // build C CODE COUNT [COUNTDOWN [PROJECT]]: buildings on the first bare tiles.
+  const auto w = Words(a);
+  int c = 0;
+  if (w.size() < 3) return s.Error("build needs C CODE COUNT");
+  if (!ColonyArg(s, w[0], c)) return;
+  try {
+    const int code = std::stoi(w[1]);
+    const int count = std::stoi(w[2]);
+    const int countdown = w.size() > 3 ? std::stoi(w[3]) : 0;
+    const int placed = test::PlaceBuildings(s.g.Colonies[c], Sat16(code), count, Sat16(countdown), Rest(w, 4));
+    if (placed < count) s.Error("room for only " + std::to_string(placed));
+  } catch (...) {
+    s.Error("build needs numbers");
+  }
+});
+
+KV_PLAY_COMMAND("dock", [](Session& s, const std::string& a) {
+  // dock C KIND: an idle vessel docked at colony C.
+  const auto w = Words(a);
+  int c = 0;
+  if (w.size() < 2 || !ColonyArg(s, w[0], c)) return;
+  if (test::DockVessel(s.g, Rest(w, 1), s.g.Colonies[c]) < 0) s.Error("no vessel kind " + Rest(w, 1));
+});
+
+KV_PLAY_COMMAND("economy", [](Session& s, const std::string& a) {
+  // economy N: N turns of the colony steps alone (no research, story, vessels
+  // or rivals).
+  int n = 1;
+  try {
+    if (!a.empty()) n = std::stoi(a);
+  } catch (...) {
+    return s.Error("economy needs a number of turns");
+  }
+  for (int i = 0; i < n; ++i) {
+    test::RunColonyTurn(s.g);
+    s.Flush();
+  }
+});
+
+KV_PLAY_COMMAND("colonies", [](Session& s, const std::string&) {
+  // One line per entry of Colonies: stocks, people, morale, offline, surpluses.
+  for (int i = 0; i <= s.g.ColonyUpper && i < static_cast<int>(s.g.Colonies.size()); ++i) {
+    const Colony& c = s.g.Colonies[i];
+    s.out << "colony " << i << " \"" << c.Name << "\": ore " << c.Ore << " power " << c.Power << " food "
+          << c.Food << " air " << c.Air << " people " << c.People << " happiness " << c.Happiness
+          << " offline " << c.Offline << " surplus " << c.OreSurplus << " " << c.PowerSurplus << " "
+          << c.FoodSurplus << " " << c.AirSurplus << "\n";
+  }
+  s.out << "turn " << s.g.TurnNumber << " money " << s.g.Money << " moneysurplus " << s.g.MoneySurplus.ToDouble()
+        << " monetary " << s.g.MonetaryGovernment << " incometax " << s.g.IncomeTax << " cycle "
+        << s.g.ProductionCycle << " terraunits " << s.g.TerraUnits << "\n";
+});
+
+KV_PLAY_COMMAND("vessels", [](Session& s, const std::string&) {
+  // Every vessel array: its upper index and each vessel in service.
+  const Fleet& f = s.g.PlayerFleet;
+  auto cargo = [&s](const char* name, const std::vector<CargoVessel>& a, Int16 upper) {
+    s.out << name << " upper " << upper << ":";
+    for (int i = 0; i <= upper && i < static_cast<int>(a.size()); ++i)
+      if (a[i].Exists == kTrue) s.out << " " << i << "@" << a[i].Colony << (a[i].Moving ? "(moving)" : "");
+    s.out << "\n";
+  };
+  auto war = [&s](const char* name, const std::vector<Warship>& a, Int16 upper) {
+    s.out << name << " upper " << upper << ":";
+    for (int i = 0; i <= upper && i < static_cast<int>(a.size()); ++i)
+      if (a[i].Exists == kTrue)
+        s.out << " " << i << "@" << a[i].Colony << (a[i].Moving ? "(moving)" : "") << "[" << a[i].Orders << "]";
+    s.out << "\n";
+  };
+  cargo("Transports", f.Transports, f.TransportUpper);
+  cargo("Carriers", f.Carriers, f.CarrierUpper);
+  s.out << "Probes upper " << f.ProbeUpper << ":";
+  for (int i = 0; i <= f.ProbeUpper && i < static_cast<int>(f.Probes.size()); ++i)
+    if (f.Probes[i].Exists == kTrue)
+      s.out << " " << i << "@" << f.Probes[i].Colony << (f.Probes[i].Moving ? "(moving)" : "") << "["
+            << f.Probes[i].MissionCode << "]";
+  s.out << "\n";
+  war("Escorts", f.Escorts, f.EscortUpper);
+  war("StealthFighters", f.StealthFighters, f.StealthFighterUpper);
+  war("Dreadnoughts", f.Dreadnoughts, f.DreadnoughtUpper);
+});
+
+}  // namespace
+}  // namespace kv::play
