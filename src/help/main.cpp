@@ -1,10 +1,13 @@
-// The help program: the game's manual.
+// Help: the game's manual, a program of its own beside the game. It takes no
+// arguments and reads and writes no files; closing its window ends it.
 #include <QApplication>
-#include <QWidget>
+
+#include "help/HelpWindow.h"
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QWidget w;
-  w.setWindowTitle("Kalvoris Help");
-  w.show();
+  int qt_argc = argc > 0 ? 1 : 0;  // the program's name only: no arguments are read
+  QApplication app(qt_argc, argv);
+  kv::help::HelpWindow window;
+  window.show();
   return app.exec();
 }
