@@ -53,6 +53,9 @@ bool EventsQueue::LoadQueue(const std::filesystem::path& file) {
       break;
     }
     entries_[r].assign(buf.begin(), buf.end());
+    // A record that was never written holds zero bytes: read them as blanks.
+    for (char& c : entries_[r])
+      if (c == '\0') c = ' ';
     if (Trim(entries_[r]).empty()) entries_[r] = "Empty";
   }
   // Keep the run of events unbroken from entry 0: what follows a free entry is free.

@@ -205,6 +205,14 @@ TEST_F(MainMenuTest, ResumeHandsTheColonyScreenBackWithItsTimer) {
   EXPECT_FALSE(ui::FindTopLevel("Form7"));
   EXPECT_TRUE(colony->isEnabled());
   EXPECT_TRUE(timer->isActive());
+  // The menu button again, at once: a new menu, and it stays.
+  QTest::mouseClick(Open()->AniPushButton1, Qt::LeftButton);
+  ASSERT_TRUE(Open());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QWidget* again = ui::FindTopLevel("Form7");
+  ASSERT_TRUE(again);
+  EXPECT_TRUE(again->isVisible());
+  EXPECT_FALSE(colony->isEnabled());
 }
 
 TEST_F(MainMenuTest, NewWhileAWorldExistsStartsGenstartAndEndsWithoutFarewell) {

@@ -72,6 +72,18 @@ TEST(EventsQueue, DamagedFilesNeverCrash) {
   { std::ofstream out(file, std::ios::binary | std::ios::trunc); }
   EXPECT_FALSE(q.LoadQueue(file));  // empty
   EXPECT_EQ(q.GetEvent(0), "Empty");
+  {
+    // Full length, but the second record was never written (zero bytes).
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    std::string rec(26000, ' ');
+    rec.replace(0, 12, "Turn 9:  one");
+    out << rec << std::string(26000, '\0');
+    for (int r = 2; r < 50; ++r) out << std::string(26000, ' ');
+    out << std::string(500, ' ');
+  }
+  EXPECT_TRUE(q.LoadQueue(file));
+  EXPECT_EQ(q.GetEvent(0), "Turn 9:  one");
+  EXPECT_EQ(q.GetEvent(1), "Empty");
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ void EventsQueueWindow::paintEvent(QPaintEvent*) {
 }
 
 void EventsQueueWindow::closeEvent(QCloseEvent* e) {
+  if (OpenWindowRef() == this) OpenWindowRef() = nullptr;
   ReleaseColonyScreen(game(), true);
   GameDialog::closeEvent(e);
 }

@@ -54,7 +54,6 @@ MainMenu::MainMenu(Game& g, QWidget* parent) : GameDialog(g, kArtWidth + 4, kArt
   setObjectName("Form7");
   setWindowTitle("Main Menu");
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlag(Qt::Tool, false);
 
   Image1 = new ArtBox(this);
   Image1->setObjectName("Image1");
@@ -196,6 +195,7 @@ void MainMenu::QuitClick() {
 
 void MainMenu::closeEvent(QCloseEvent* e) {
   Game& g = game();
+  if (OpenMenuRef() == this) OpenMenuRef() = nullptr;  // the next showing builds a new menu
   if (!g.Ending) {
     // Hand back to the colony screen, creating it on the first New.
     if (!ColonyScreen()) OpenRegisteredWindow(g, "Form1");
