@@ -1,5 +1,9 @@
 #include "shell/ui/Backdrop.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -18,18 +22,20 @@ void DrawHorizonLines(QPainter& p, QSize size, int colourIndex, int step) {
   if (step <= 0) return;
   std::array<int, 101> T{};
   for (int i = 0; i <= 100; ++i) T[i] = i * (i - 1) / 2;
+  // Every rounding here is to the nearest whole number, a half to the even
+  // neighbour (a window 287 pixels high has its middle at 144).
   const int W = size.width();
-  const int M = static_cast<int>(std::nearbyint(size.height() / 2.0));
+  const int M = static_cast<int>(RoundEven(size.height() / 2.0));
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(QBColor(colourIndex), 1));
-  const int Q = static_cast<int>(std::nearbyint(M / 2.0));
+  const int Q = static_cast<int>(RoundEven(M / 2.0));
   int k = 0;
   for (int y = M; y >= Q && k < 100; y -= step) {
     ++k;
     p.drawLine(0, y - T[k], W, y - T[k]);
   }
-  const int R = static_cast<int>(std::nearbyint(1.5 * M));
+  const int R = static_cast<int>(RoundEven(1.5 * M));
   k = 0;
   for (int y = M; y <= R && k < 100; y += step) {
     ++k;
@@ -41,6 +47,39 @@ void DrawHorizonLines(QPainter& p, QSize size, int colourIndex, int step) {
 void PaintBackdrop(QPainter& p, QSize size, int colourIndex) {
   p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
   DrawHorizonLines(p, size, colourIndex, 5);
+}
+
+void PaintBackdrop(QWidget& window, QPainter& p, const QPixmap&) {
+  const QPalette::ColorRole role = window.backgroundRole();
+  if (window.palette().color(role) != QColor(Qt::black)) {
+    QPalette pal = window.palette();
+    pal.setColor(role, Qt::black);
+    window.setPalette(pal);
+    p.fillRect(window.rect(), Qt::black);
+  }
+  DrawHorizonLines(p, window.size(), 9, 5);
+}
+
+void PaintGradient(QPainter& p, QSize size, int screenHeight, Int16 redOn, Int16 greenOn, Int16 blueOn) {
+  const int H = screenHeight;
+  if (H <= 0) return;
+  // The band height; at least one pixel, so the bands always advance.
+  const int B = std::max(1, static_cast<int>(RoundEven(H / 128.0 + 0.5)));
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(Qt::NoPen);
+  for (int d = 0; d <= H; d += B) {
+    const int e = 255 - (245 * d) / H;
+    const QColor c(redOn ? e : 0, greenOn ? e : 0, blueOn ? e : 0);
+    p.fillRect(QRect(-2, d - 2, size.width() + 4, B + 5), c);
+  }
+  p.restore();
+}
+
+void PaintGradient(QWidget& window, QPainter& p, Int16 redOn, Int16 greenOn, Int16 blueOn) {
+  QScreen* s = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  const int H = s ? s->geometry().height() : window.height();
+  PaintGradient(p, window.size(), H, redOn, greenOn, blueOn);
 }
 
 }  // namespace kv::ui

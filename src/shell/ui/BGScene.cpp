@@ -1,0 +1,77 @@
+#include "shell/ui/BGScene.h"
+
+#include <QPainter>
+#include <QPointer>
+
+#include "shell/Music.h"
+#include "shell/ui/Registry.h"
+
+namespace kv::ui {
+
+namespace {
+QPointer<BGScene>& Instance() {
+  static QPointer<BGScene> scene;
+  return scene;
+}
+}  // namespace
+
+BGScene::BGScene(Game& g)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), g_(g) {
+  setObjectName("BGScene");
+  setWindowTitle("Kalvoris");
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  setEnabled(false);  // it takes no input
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(kMusicTickMs);
+  connect(Timer1, &QTimer::timeout, this, &BGScene::Tick);
+}
+
+void BGScene::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+}
+
+void BGScene::Tick() {
+  ++ticks_;
+  try {
+    MusicTick(g_);
+  } catch (const GameEnded&) {
+    Timer1->stop();
+  }
+}
+
+BGScene* LoadBGScene(Game& g) {
+  auto& s = Instance();
+  if (!s) {
+    s = new BGScene(g);
+    s->showMaximized();
+    s->Timer1->start();
+  } else if (!s->isVisible()) {
+    s->showMaximized();
+  }
+  return s.data();
+}
+
+BGScene* TheBGScene() { return Instance().data(); }
+
+void BringBGSceneToFront() {
+  if (BGScene* s = TheBGScene(); s && s->isVisible()) s->raise();
+}
+
+void UnloadBGScene() {
+  auto& s = Instance();
+  if (s) {
+    s->Timer1->stop();
+    s->hide();
+    delete s.data();
+  }
+}
+
+KV_REGISTER_WINDOW("BGScene", [](Game& g) { LoadBGScene(g); });
+
+}  // namespace kv::ui

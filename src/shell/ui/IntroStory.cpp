@@ -1,0 +1,220 @@
+#include "shell/ui/IntroStory.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
+
+#include "shell/Interaction.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/Pictures.h"
+#include "shell/ui/Registry.h"
+
+namespace kv::ui {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+const std::array<std::string, kStoryPages> kPages = {
+    "Terra has become a planet of pollution and disease.  The oceans are grey, the forests are gone and new "
+    "plagues sweep through the crowded cities every year.  The settlements on Mars, once our great hope, are "
+    "failing one by one as their domes crack and their crops die.  Humanity has little hope left.",
+
+    "Years earlier a space Probe was sent by the AASA to the Lyrath constellation.  Deep inside it the Probe "
+    "met a strange storm field of charged dust and lightning that no telescope had ever seen through.  Behind "
+    "the storm it found new stars, never charted before.",
+
+    "One star inside the field, called Kalvoris, was very similar to our own sun.",
+
+    "This star possessed a planet very similar to Terra.",
+
+    "Three major space agencies decided to send three separate space vessels to the new star.  A new space "
+    "race began: each agency set out to build a ship that could carry about 200 people across the void and "
+    "found the first home of mankind beyond the solar system.",
+
+    "The ULSA (United Lands Space Agency) was two years behind AASA and SEAM when it began, but its engineers "
+    "built the better ship: the Heavy Transport, stronger and faster than any vessel before it.  Thousands "
+    "applied to fly with it.  Only a few qualified, and you were one of them.",
+
+    "Finally, the ion engines were activated, and the Heavy Transport left orbit on its long journey to "
+    "Salamis, the planet like Terra.  Its crew and colonists lay asleep in their cryogenic chambers, dreaming "
+    "of a new world.",
+
+    "After many decades of traveling, the Heavy Transport entered the storm field.  Lightning tore through its "
+    "hull and destroyed much of the ship's data, and a power failure in the sleeping decks killed over fifty "
+    "of the sleepers in their chambers.",
+
+    "A few decades later, the Heavy Transport had reached Kalvoris.  The ship's computers woke the flight "
+    "officers as it passed the gas giant Theseus, and they took control of the damaged vessel for the last "
+    "part of the journey.",
+
+    "Finally, the Heavy Transport had established a stable orbit around Salamis.  Its great ion engines and "
+    "the empty fuel tank were cast off and left to drift; they would never be needed again.",
+
+    "The head of the Heavy Transport had landed.  Its command center became the heart of the first colony, "
+    "Plymouth.  But the leader appointed for the colony had died in his chamber during the storm.  As second "
+    "in command, you now take his place.  The future of Plymouth, and of mankind, is in your hands.",
+};
+
+QPointer<IntroStory>& Instance() {
+  static QPointer<IntroStory> w;
+  return w;
+}
+
+bool IsClick(QEvent* e) {
+  if (e->type() != QEvent::MouseButtonRelease) return false;
+  return static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+}
+}  // namespace
+
+const std::string& StoryPageText(int n) { return kPages[static_cast<std::size_t>(std::clamp(n, 1, kStoryPages) - 1)]; }
+
+QString StoryPagePicture(int n) { return QStringLiteral("storyPage%1").arg(n); }
+
+IntroStory::IntroStory(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), g_(g) {
+  setObjectName("Form18");
+  setWindowTitle("Kalvoris");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFocusPolicy(Qt::StrongFocus);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  Picture1 = new QWidget(this);
+  Picture1->setObjectName("Picture1");
+  Picture1->setFixedSize(329, 393);
+  QPalette p1 = Picture1->palette();
+  p1.setColor(QPalette::Window, Qt::black);
+  Picture1->setPalette(p1);
+  Picture1->setAutoFillBackground(true);
+
+  Picture2 = new QLabel(Picture1);
+  Picture2->setObjectName("Picture2");
+  Picture2->move(32, 8);
+  Picture2->setStyleSheet("QLabel { background: #c0c0c0; }");
+
+  Label2 = new QLabel("(Click to continue)", Picture1);
+  Label2->setObjectName("Label2");
+  QFont f2 = GameFont("Arial", 8.25);
+  f2.setItalic(true);
+  Label2->setFont(f2);
+  Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Label2->setStyleSheet("QLabel { color: rgb(255, 215, 215); background: transparent; }");
+  Label2->setGeometry(32, 208, 266, 17);
+
+  Label1 = new QLabel(Picture1);
+  Label1->setObjectName("Label1");
+  Label1->setFont(GameFont("Arial", 9));
+  Label1->setWordWrap(true);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1->setStyleSheet("QLabel { color: white; background: transparent; }");
+  Label1->setGeometry(6, 231, 314, 153);
+
+  for (QWidget* w : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Picture2),
+                     static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
+    w->installEventFilter(this);
+
+  for (int n = 1; n <= kStoryPages; ++n) picArrayHolder[static_cast<std::size_t>(n)] = ContainerPicture(StoryPagePicture(n));
+
+  // The load: the first page.
+  Picture2->setPixmap(picArrayHolder[1]);
+  Picture2->resize(picArrayHolder[1].size());
+  Label1->setText(Q(StoryPageText(1)));
+  PlacePage();
+}
+
+void IntroStory::PlacePage() {
+  // Centred horizontally on the screen and 50 pixels below its vertical centre;
+  // never pushed past the bottom of a small screen.
+  QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QSize sz = s ? s->geometry().size() : size();
+  int left = static_cast<int>(RoundEven(sz.width() / 2.0 - Picture1->width() / 2.0));
+  int top = static_cast<int>(RoundEven(sz.height() / 2.0 - Picture1->height() / 2.0 + 50));
+  top = std::max(0, std::min(top, sz.height() - Picture1->height()));
+  left = std::max(0, left);
+  Picture1->move(left, top);
+}
+
+void IntroStory::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  PlacePage();
+  setFocus();
+}
+
+void IntroStory::NextPage() {
+  // One turn at a time, and none once the story is closing: a flurry of clicks
+  // or a held Enter can neither skip a page nor reach a closed window.
+  if (closed_ || turning_) return;
+  turning_ = true;
+  if (PageIndex >= 0 && PageIndex <= 9) {
+    const int page = PageIndex + 2;
+    Label1->setText(Q(StoryPageText(page)));
+    const QPixmap& pic = picArrayHolder[static_cast<std::size_t>(page)];
+    Picture2->setPixmap(pic);
+    Picture2->resize(pic.size());
+    shownPage_ = page;
+    ++PageIndex;
+    turning_ = false;
+    Picture1->repaint();  // text and picture appear together, without yielding
+    return;
+  }
+  turning_ = false;
+  Unload();
+}
+
+void IntroStory::Unload() {
+  if (closed_) return;
+  closed_ = true;
+  hide();
+  // The main menu comes back, enabled.
+  try {
+    OpenWindow(g_, "Form7");
+  } catch (const GameEnded&) {
+  }
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Form7" && w != this) w->setEnabled(true);
+  close();
+}
+
+void IntroStory::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (!e->isAutoRepeat()) NextPage();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void IntroStory::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) NextPage();
+}
+
+bool IntroStory::eventFilter(QObject* o, QEvent* e) {
+  if (IsClick(e)) {
+    NextPage();
+    return true;
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+IntroStory* ShowIntroStory(Game& g) {
+  auto& inst = Instance();
+  if (inst && !inst->Closed()) {
+    inst->raise();
+    inst->activateWindow();
+    return inst.data();
+  }
+  inst = new IntroStory(g);
+  inst->showMaximized();
+  inst->raise();
+  inst->activateWindow();
+  return inst.data();
+}
+
+KV_REGISTER_WINDOW("Form18", [](Game& g) { ShowIntroStory(g); });
+
+}  // namespace kv::ui

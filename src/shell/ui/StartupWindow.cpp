@@ -1,0 +1,135 @@
+#include "shell/ui/StartupWindow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include "shell/Interaction.h"
+#include "shell/Startup.h"
+#include "shell/ui/BGScene.h"
+#include "shell/ui/Pictures.h"
+#include "shell/ui/Registry.h"
+
+namespace kv::ui {
+
+namespace {
+int g_slideMs = 8000;
+}  // namespace
+
+int StartupSlideInterval() { return g_slideMs; }
+void SetStartupSlideInterval(int ms) { g_slideMs = ms > 0 ? ms : 8000; }
+
+StartupWindow::StartupWindow(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), g_(g) {
+  setObjectName("frmStartup");
+  setWindowTitle("Kalvoris");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFocusPolicy(Qt::StrongFocus);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  imgMain = new QLabel(this);
+  imgMain->setObjectName("imgMain");
+  imgMain->setPixmap(ContainerPicture(kSlidePublisher));
+  imgMain->resize(imgMain->pixmap().size());
+  imgMain->hide();  // until the set-up is done
+
+  sourceNames_ = {kSlidePublisher2, kSlideMaker, kSlideTitle};
+  for (std::size_t i = 0; i < imgSource.size(); ++i) imgSource[i] = ContainerPicture(sourceNames_[i]);
+
+  tmrChanger = new QTimer(this);
+  tmrChanger->setObjectName("tmrChanger");
+  tmrChanger->setInterval(StartupSlideInterval());
+  connect(tmrChanger, &QTimer::timeout, this, &StartupWindow::Tick);
+}
+
+void StartupWindow::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  try {
+    StartupBeforeSlides(g_);  // waits for the welcome reminder to be closed
+  } catch (const GameEnded&) {
+    return;
+  }
+  if (finished_) return;
+  tmrChanger->start();
+  StartupSettings(g_);
+  CentreSlide();
+  imgMain->show();
+  shownSlides << kSlidePublisher;
+  emit slideShown(kSlidePublisher);
+  if (g_.WSwitch == 0) {
+    // Without /w the second publisher's logo is dropped from the sequence.
+    imgSource[0] = imgSource[1];
+    sourceNames_[0] = sourceNames_[1];
+    imgSource[1] = imgSource[2];
+    sourceNames_[1] = sourceNames_[2];
+  }
+  raise();
+  activateWindow();
+  setFocus();
+}
+
+void StartupWindow::CentreSlide() {
+  imgMain->move((width() - imgMain->width()) / 2, (height() - imgMain->height()) / 2);
+}
+
+void StartupWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  CentreSlide();
+}
+
+void StartupWindow::Tick() {
+  if (finished_) return;
+  if ((SlideIndex == 3 && g_.WSwitch == 1) || (SlideIndex == 2 && g_.WSwitch == 0)) {
+    Finish("Form18");
+    return;
+  }
+  const auto i = static_cast<std::size_t>(SlideIndex);
+  if (i >= imgSource.size()) {  // a switch other than 0 or 1: end after the title
+    Finish("Form18");
+    return;
+  }
+  imgMain->setPixmap(imgSource[i]);
+  imgMain->resize(imgSource[i].size());
+  shownSlides << sourceNames_[i];
+  emit slideShown(sourceNames_[i]);
+  ++SlideIndex;
+  CentreSlide();
+}
+
+void StartupWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // Enter skips the story; only once the slides are up.
+    if (tmrChanger->isActive()) Finish("Form7");
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void StartupWindow::Finish(const char* next) {
+  if (finished_) return;
+  finished_ = true;
+  tmrChanger->stop();
+  LoadBGScene(g_);
+  emit handedOver(next);
+  try {
+    OpenWindow(g_, next);
+  } catch (const GameEnded&) {
+  }
+  // The start-up window is never shown again.
+  hide();
+  close();
+}
+
+StartupWindow* RunStartup(Game& g) {
+  auto* w = new StartupWindow(g);
+  w->showMaximized();
+  w->Load();
+  return w;
+}
+
+KV_REGISTER_WINDOW("frmStartup", [](Game& g) { RunStartup(g); });
+
+}  // namespace kv::ui

@@ -1,0 +1,46 @@
+// The farewell box Form22: a click anywhere closes it.
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/StartupFixture.h"
+#include "shell/ui/Farewell.h"
+#include "shell/ui/Registry.h"
+
+namespace kv {
+namespace {
+
+struct Farewell : test::WindowTest {};
+
+TEST_F(Farewell, ShownModallyUntilAClickOnTheBoxOrALabel) {
+  for (const char* target : {"box", "Label1", "Label2"}) {
+    SCOPED_TRACE(target);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<ui::FarewellBox*>(test::TopLevel("Form22"));
+      ASSERT_NE(box, nullptr);
+      seen = true;
+      EXPECT_EQ(box->size(), QSize(328, 200));
+      const QImage img = box->grab().toImage();
+      if (std::string(target) == "box") {
+        box->grab().save(test::GrabPath("Form22"));
+        EXPECT_EQ(QColor(img.pixel(0, 0)), QColor(Qt::black));
+        EXPECT_EQ(QColor(img.pixel(1, 100)), QColor(255, 0, 0));
+        EXPECT_EQ(QColor(img.pixel(2, 100)), QColor(255, 0, 0));
+        EXPECT_EQ(QColor(img.pixel(3, 100)), QColor(Qt::black));
+        EXPECT_EQ(QColor(img.pixel(327, 100)), QColor(255, 0, 0));
+        EXPECT_EQ(QColor(img.pixel(164, 199)), QColor(255, 0, 0));
+      }
+      QWidget* at = box;
+      if (std::string(target) == "Label1") at = box->Label1;
+      if (std::string(target) == "Label2") at = box->Label2;
+      QTest::mouseClick(at, Qt::LeftButton, {}, QPoint(at->width() / 2, at->height() / 2));
+    });
+    EXPECT_TRUE(ui::OpenRegisteredWindow(tg.g, "Form22"));  // returns once clicked away
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(test::TopLevel("Form22"), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,164 @@
+// The Options window Form14: what it shows, "Sa&ve Setup" through kv.ini and
+// back, "&Close" changing nothing, and the buttons of the main menu and the
+// colony screen taking the new look at once.
+#include <QTest>
+
+#include "shell/Settings.h"
+#include "shell/StartupFixture.h"
+#include "shell/ui/AniButton.h"
+#include "shell/ui/OptionsWindow.h"
+#include "shell/ui/Threed.h"
+
+namespace kv {
+namespace {
+
+// A stand-in for a window with animated buttons (the main menu, the colony
+// screen), found by its object name as the real ones are.
+struct ButtonWindow : QWidget {
+  ui::AniButton* button;
+  ButtonWindow(Game& g, const char* name) : QWidget(nullptr, Qt::Window) {
+    setObjectName(name);
+    resize(120, 60);
+    button = new ui::AniButton(g, "&New", this);
+    button->setGeometry(10, 10, 91, 25);
+  }
+  // The face colour just inside the bevel, where no caption is drawn.
+  QColor Face() { return QColor(button->grab().toImage().pixel(6, 4)); }
+};
+
+// A click on the box (or the round button) itself, as the player does.
+void Tick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+
+struct Options : test::WindowTest {
+  void SetUp() override {
+    InitGameState(tg.g);
+    tg.g.SoundEffectsOn = kTrue;
+    tg.g.MusicOn = kTrue;
+    tg.g.BackdropsOn = kTrue;
+    tg.g.ButtonStyleFile = std::string(kDefaultButtonStyle);
+    // The style files of the program folder.
+    for (const char* f : {"anibtn3D1.ccb", "simpbtn.ccb"})
+      std::filesystem::copy_file(std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / f,
+                                 tg.g.programFolder / f);
+  }
+  std::filesystem::path Ini() const { return tg.g.GamePath(kSettingsFile); }
+};
+
+TEST_F(Options, ShowsTheSettingsAsTheyStand) {
+  struct Case {
+    Int16 sound, music;
+    const char* style;
+    bool high;
+  };
+  for (const Case& c : {Case{kTrue, kTrue, "\\anibtn3D1.ccb", true}, Case{kFalse, kTrue, "\\simpbtn.ccb", false},
+                        Case{kTrue, kFalse, "\\Anibtnve.ccb", false}, Case{kFalse, kFalse, "", false}}) {
+    tg.g.SoundEffectsOn = c.sound;
+    tg.g.MusicOn = c.music;
+    tg.g.ButtonStyleFile = c.style;
+    auto* w = ui::ShowOptions(tg.g);
+    SCOPED_TRACE(c.style);
+    EXPECT_EQ(w->size(), QSize(299, 137));
+    EXPECT_EQ(w->SSCheck1->isChecked(), c.sound == kTrue);
+    EXPECT_EQ(w->SSCheck2->isChecked(), c.music == kTrue);
+    EXPECT_EQ(w->Option1->isChecked(), c.high);
+    EXPECT_EQ(w->Option2->isChecked(), !c.high);
+    EXPECT_EQ(w->SSCheck1->text(), "&Sound Effects");
+    EXPECT_EQ(w->Option2->text(), "&256 Color");
+    EXPECT_EQ(w->SSCommand1->text(), "Sa&ve Setup");
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(Options, SaveSetupWritesKvIniAndTheNextStartReadsItBack) {
+  auto* w = ui::ShowOptions(tg.g);
+  test::SaveGrab(w, "Form14");
+  Tick(w->SSCheck1);  // sound off
+  Tick(w->SSCheck2);  // music off
+  Tick(w->Option2);   // 256 colours
+  QPointer<ui::OptionsWindow> guard(w);
+  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guard.isNull());
+  EXPECT_EQ(tg.g.SoundEffectsOn, kFalse);
+  EXPECT_EQ(tg.g.MusicOn, kFalse);
+  EXPECT_EQ(tg.g.ButtonStyleFile, "\\simpbtn.ccb");
+  ASSERT_TRUE(std::filesystem::exists(Ini()));
+  EXPECT_EQ(std::filesystem::file_size(Ini()), 30u);
+
+  test::TestGame next;
+  next.g.programFolder = tg.g.programFolder;
+  LoadSettings(next.g);
+  EXPECT_EQ(next.g.SoundEffectsOn, kFalse);
+  EXPECT_EQ(next.g.MusicOn, kFalse);
+  EXPECT_EQ(next.g.ButtonStyleFile, "\\simpbtn.ccb");
+  next.g.programFolder.clear();  // the first game's folder is removed by its owner
+
+  // And back again: every choice on, High Color.
+  w = ui::ShowOptions(tg.g);
+  EXPECT_FALSE(w->SSCheck1->isChecked());
+  EXPECT_TRUE(w->Option2->isChecked());
+  Tick(w->SSCheck1);
+  Tick(w->SSCheck2);
+  Tick(w->Option1);
+  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  tg.g.SoundEffectsOn = 0;
+  tg.g.ButtonStyleFile.clear();
+  LoadSettings(tg.g);
+  EXPECT_EQ(tg.g.SoundEffectsOn, kTrue);
+  EXPECT_EQ(tg.g.MusicOn, kTrue);
+  EXPECT_EQ(tg.g.ButtonStyleFile, "\\anibtn3D1.ccb");
+}
+
+TEST_F(Options, CloseChangesNothingNotEvenTheFile) {
+  auto* w = ui::ShowOptions(tg.g);
+  Tick(w->SSCheck1);
+  Tick(w->Option2);
+  QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+  EXPECT_EQ(tg.g.SoundEffectsOn, kTrue);
+  EXPECT_EQ(tg.g.ButtonStyleFile, "\\anibtn3D1.ccb");
+  EXPECT_FALSE(std::filesystem::exists(Ini()));
+}
+
+TEST_F(Options, TheNewStyleReachesTheMainMenuAndWhileAGameRunsTheColonyScreen) {
+  for (Int16 techLevel : {Int16{0}, Int16{1}}) {
+    SCOPED_TRACE(techLevel);
+    tg.g.AASATechLevel = techLevel;
+    tg.g.ButtonStyleFile = std::string(kDefaultButtonStyle);
+    ButtonWindow menu(tg.g, "Form7");
+    ButtonWindow colony(tg.g, "Form1");
+    menu.show();
+    colony.show();
+    const QColor high = menu.Face();
+    menu.setEnabled(false);  // the main menu is disabled while Options is up
+    auto* w = ui::ShowOptions(tg.g);
+    Tick(w->Option2);
+    QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(menu.isEnabled());  // the unload gives the main menu back
+    EXPECT_EQ(menu.Face(), QColor(0x80, 0x80, 0x80));
+    EXPECT_NE(menu.Face(), high);
+    EXPECT_EQ(colony.Face() == QColor(0x80, 0x80, 0x80), techLevel != 0);
+    // A window opened from now on takes the new look as it loads.
+    ButtonWindow later(tg.g, "Form19");
+    EXPECT_EQ(later.Face(), QColor(0x80, 0x80, 0x80));
+  }
+}
+
+TEST_F(Options, TheBackdropIsPaintedOnlyWhileBackdropsAreOn) {
+  for (Int16 on : {kTrue, kFalse}) {
+    tg.g.BackdropsOn = on;
+    auto* w = ui::ShowOptions(tg.g);
+    const QImage img = w->grab().toImage();
+    // The middle horizon line (M = 68) at the window's right, clear of the panels.
+    EXPECT_EQ(QColor(img.pixel(295, 68)) == QColor(0, 0, 255), on == kTrue);
+    // The frame: light grey at (0, 0), dark grey at (2, 2).
+    EXPECT_EQ(QColor(img.pixel(0, 50)), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(QColor(img.pixel(2, 50)), QColor(0x80, 0x80, 0x80));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+}  // namespace
+}  // namespace kv

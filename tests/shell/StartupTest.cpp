@@ -1,0 +1,159 @@
+// The start-up: the command-line switch, the slides on a short test clock,
+// Enter skipping to the main menu, the welcome reminder before the slides, and
+// the settings read at the end of the set-up.
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <algorithm>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/Reminders.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+#include "shell/StartupFixture.h"
+#include "shell/ui/BGScene.h"
+#include "shell/ui/StartupWindow.h"
+
+namespace kv {
+namespace {
+
+TEST(CommandLine, OnlyTheWholeLineSlashWSetsTheSwitch) {
+  struct Case {
+    const char* line;
+    Int16 expected;
+  };
+  for (const Case& c : {Case{"/w", 1}, Case{"", 0}, Case{"/w extra", 0}, Case{" /w", 0}, Case{"/W", 0}, Case{"/wx", 0}})
+    EXPECT_EQ(CommandLineSwitch(c.line), c.expected) << '"' << c.line << '"';
+}
+
+struct Startup : test::WindowTest {
+  void SetUp() override { ui::SetStartupSlideInterval(15); }
+  void TearDown() override {
+    ui::SetStartupSlideInterval(8000);
+    test::WindowTest::TearDown();
+  }
+  std::vector<std::string> Windows() const { return tg.player.Lines("window"); }
+  // Runs the start-up until it hands over; returns the slides it showed.
+  QStringList RunToTheEnd() {
+    QStringList shown;
+    QString next;
+    auto* w = new ui::StartupWindow(tg.g);
+    QPointer<ui::StartupWindow> guard(w);
+    QObject::connect(w, &ui::StartupWindow::slideShown, [&](const QString& s) { shown << s; });
+    QObject::connect(w, &ui::StartupWindow::handedOver, [&](const QString& n) { next = n; });
+    w->showMaximized();
+    w->Load();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !next.isEmpty(); }, 5000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull()) << "the start-up window is unloaded";
+    return shown;
+  }
+};
+
+TEST_F(Startup, WithoutTheSwitchThreeSlidesThenTheStory) {
+  tg.g.WSwitch = 0;
+  const QStringList shown = RunToTheEnd();
+  EXPECT_EQ(shown, (QStringList{ui::kSlidePublisher, ui::kSlideMaker, ui::kSlideTitle}));
+  EXPECT_EQ(Windows(), (std::vector<std::string>{"window: Form9", "window: Form18"}));
+  ASSERT_NE(ui::TheBGScene(), nullptr);
+  EXPECT_TRUE(ui::TheBGScene()->isVisible());
+}
+
+TEST_F(Startup, WithTheSwitchTheSecondPublisherComesSecond) {
+  tg.g.WSwitch = 1;
+  const QStringList shown = RunToTheEnd();
+  EXPECT_EQ(shown, (QStringList{ui::kSlidePublisher, ui::kSlidePublisher2, ui::kSlideMaker, ui::kSlideTitle}));
+  EXPECT_EQ(Windows().back(), "window: Form18");
+}
+
+TEST_F(Startup, EachSlideStaysOneIntervalAndTheStoryFollowsTheLast) {
+  ui::SetStartupSlideInterval(60);
+  tg.g.WSwitch = 0;
+  QElapsedTimer clock;
+  clock.start();
+  RunToTheEnd();
+  // Three intervals: two slide changes and the hand-over.
+  EXPECT_GE(clock.elapsed(), 3 * 60 - 10);
+}
+
+TEST_F(Startup, EnterOnTheSlidesGoesStraightToTheMainMenu) {
+  ui::SetStartupSlideInterval(60000);
+  QPointer<ui::StartupWindow> w = ui::RunStartup(tg.g);
+  ASSERT_TRUE(w);
+  EXPECT_TRUE(w->tmrChanger->isActive());
+  EXPECT_EQ(w->tmrChanger->interval(), 60000);
+  EXPECT_TRUE(w->imgMain->isVisible());
+  EXPECT_EQ(w->imgMain->size(), QSize(407, 407));
+  // The first slide is centred in the window.
+  EXPECT_EQ(w->imgMain->pos(), QPoint((w->width() - 407) / 2, (w->height() - 407) / 2));
+  test::SaveGrab(w, "frmStartup_publisher");
+  QTest::keyClick(w, Qt::Key_A);  // other keys do nothing
+  EXPECT_FALSE(w->Finished());
+  QTest::keyClick(w, Qt::Key_Return);
+  EXPECT_TRUE(w->Finished());
+  EXPECT_EQ(Windows().back(), "window: Form7");
+  EXPECT_NE(ui::TheBGScene(), nullptr);
+  // A second Enter or a late tick does nothing more.
+  if (w) QTest::keyClick(w, Qt::Key_Return);
+  QTest::qWait(20);
+  const auto windows = Windows();
+  EXPECT_EQ(std::count(windows.begin(), windows.end(), "window: Form7"), 1);
+  EXPECT_EQ(std::count(windows.begin(), windows.end(), "window: Form18"), 0);
+}
+
+TEST_F(Startup, TheSlidesWaitForTheWelcomeReminder) {
+  bool timerWasOff = false;
+  tg.player.onOpenWindow = [&](Game&, const std::string& name) {
+    if (name != "Form9") return;
+    auto* w = qobject_cast<ui::StartupWindow*>(test::TopLevel("frmStartup"));
+    timerWasOff = w && !w->tmrChanger->isActive() && !w->imgMain->isVisible();
+    // The reminders file exists by now, every flag 0.
+    EXPECT_TRUE(std::filesystem::exists(RemindersFile(tg.g)));
+  };
+  RunToTheEnd();
+  EXPECT_TRUE(timerWasOff);
+  EXPECT_NE(tg.g.CurrentPlayList, 0);
+  EXPECT_GE(tg.g.CurrentPlayList, 1);
+  EXPECT_LE(tg.g.CurrentPlayList, 4);
+}
+
+TEST_F(Startup, NoWelcomeOnceTurnedOffAndTheSettingsFileWins) {
+  EnsureRemindersFile(tg.g);
+  WriteReminderFlag(tg.g, kReminderWelcome, 1);
+  tg.g.SoundEffectsOn = kTrue;
+  tg.g.MusicOn = kFalse;
+  tg.g.ButtonStyleFile = std::string(kSimpleButtonStyle);
+  ASSERT_TRUE(SaveSettings(tg.g));
+  tg.g.SoundEffectsOn = 0;
+  tg.g.ButtonStyleFile.clear();
+  RunToTheEnd();
+  EXPECT_EQ(Windows(), std::vector<std::string>{"window: Form18"});
+  EXPECT_EQ(tg.g.MusicOn, kFalse);  // switched on for the suite, then off again
+  EXPECT_EQ(tg.g.SoundEffectsOn, kTrue);
+  EXPECT_EQ(tg.g.ButtonStyleFile, std::string(kSimpleButtonStyle));
+}
+
+TEST_F(Startup, TheSlidesAreOurOwnPicturesAtTheirSizes) {
+  ui::SetStartupSlideInterval(60000);
+  tg.g.WSwitch = 1;
+  QPointer<ui::StartupWindow> w = ui::RunStartup(tg.g);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->imgSource[0].size(), QSize(640, 400));
+  EXPECT_EQ(w->imgSource[1].size(), QSize(500, 375));
+  EXPECT_EQ(w->imgSource[2].size(), QSize(640, 480));
+  const char* names[] = {"frmStartup_publisher2", "frmStartup_maker", "frmStartup_title"};
+  for (int i = 0; i < 3; ++i) {
+    w->tmrChanger->setInterval(1);
+    const int before = static_cast<int>(w->shownSlides.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->shownSlides.size() > before; }, 2000));
+    w->tmrChanger->setInterval(60000);
+    EXPECT_EQ(w->imgMain->size(), w->imgSource[static_cast<std::size_t>(i)].size());
+    test::SaveGrab(w, names[i]);
+  }
+  QTest::keyClick(w, Qt::Key_Return);
+}
+
+}  // namespace
+}  // namespace kv
