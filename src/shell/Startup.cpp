@@ -9,12 +9,8 @@ namespace kv {
 Int16 CommandLineSwitch(const std::string& wholeCommandLine) { return wholeCommandLine == "/w" ? 1 : 0; }
 
 void PrepareStartupMusic(Game& g) {
-  // The songs and play lists themselves come with the music; here only the
-  // list is drawn, once per run.
-  if (g.CurrentPlayList == 0) {
-    g.rng.ReseedFromClock();
-    g.CurrentPlayList = static_cast<Int16>(static_cast<int>(IntFloor(4.0 * g.rng.Rnd())) + 1);
-  }
+  PrepareMusic(g);    // the songs copied, the four lists filled
+  ChoosePlayList(g);  // when none is chosen yet, one drawn at random
 }
 
 void StartupBeforeSlides(Game& g) {
@@ -26,7 +22,8 @@ void StartupBeforeSlides(Game& g) {
 void StartupSettings(Game& g) {
   g.ButtonStyleFile = std::string(kDefaultButtonStyle);
   g.MusicOn = kTrue;
-  ApplyMusicSetting(g);  // the chosen list's first tick: the suite
+  if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4)
+    PlayListNumber(g, g.CurrentPlayList).PlayTheList(g);  // the list's first tick: the suite
   LoadSettings(g);
 }
 

@@ -42,7 +42,7 @@ TEST(Backdrop, AWindow287PixelsHighShowsItsHorizonLinesAtTheRightRows) {
   w.resize(300, 287);
   w.show();
   const QImage img = w.grab().toImage();
-  img.save(test::GrabPath("Backdrop_287"));
+  img.save(startup_test::ImageGrabFile("Backdrop_287"));
   // M = 144 (143.5 to the even neighbour), Q = 72, R = 216: fifteen lines per
   // half at 0, 6, 13, 21, ... 175 pixels from the middle; those past the edge
   // (156 and 175) are clipped, never wrapped round.
@@ -102,7 +102,7 @@ TEST(Backdrop, GradientRunsFrom255AtTheTopTo10AtTheScreenBottomInTheChosenColour
   QPainter p(&img);
   ui::PaintGradient(p, img.size(), 480, kFalse, kFalse, kTrue);  // the spy report's blue
   p.end();
-  img.save(test::GrabPath("Gradient_blue"));
+  img.save(startup_test::ImageGrabFile("Gradient_blue"));
   EXPECT_EQ(QColor(img.pixel(0, 0)), QColor(0, 0, 255));
   EXPECT_EQ(QColor(img.pixel(49, 0)), QColor(0, 0, 255));
   // Band height 4 (480/128 + 0.5 = 4.25): the band from d = 240 covers rows
@@ -127,7 +127,7 @@ TEST(Backdrop, GradientRunsFrom255AtTheTopTo10AtTheScreenBottomInTheChosenColour
   EXPECT_EQ(QColor(grey.pixel(5, 767)).red(), QColor(grey.pixel(5, 767)).blue());
 }
 
-struct BackdropScene : test::WindowTest {};
+struct BackdropScene : startup_test::WindowTest {};
 
 TEST_F(BackdropScene, LoadsOnceMaximisedBlackDisabledAndTicksTheMusicEveryOneAndAHalfSeconds) {
   ui::BGScene* s = ui::LoadBGScene(tg.g);

@@ -10,20 +10,20 @@
 namespace kv {
 namespace {
 
-struct Farewell : test::WindowTest {};
+struct Farewell : startup_test::WindowTest {};
 
 TEST_F(Farewell, ShownModallyUntilAClickOnTheBoxOrALabel) {
   for (const char* target : {"box", "Label1", "Label2"}) {
     SCOPED_TRACE(target);
     bool seen = false;
     QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<ui::FarewellBox*>(test::TopLevel("Form22"));
+      auto* box = qobject_cast<ui::FarewellBox*>(startup_test::VisibleWindow("Form22"));
       ASSERT_NE(box, nullptr);
       seen = true;
       EXPECT_EQ(box->size(), QSize(328, 200));
       const QImage img = box->grab().toImage();
       if (std::string(target) == "box") {
-        box->grab().save(test::GrabPath("Form22"));
+        box->grab().save(startup_test::ImageGrabFile("Form22"));
         EXPECT_EQ(QColor(img.pixel(0, 0)), QColor(Qt::black));
         EXPECT_EQ(QColor(img.pixel(1, 100)), QColor(255, 0, 0));
         EXPECT_EQ(QColor(img.pixel(2, 100)), QColor(255, 0, 0));
@@ -38,7 +38,7 @@ TEST_F(Farewell, ShownModallyUntilAClickOnTheBoxOrALabel) {
     });
     EXPECT_TRUE(ui::OpenRegisteredWindow(tg.g, "Form22"));  // returns once clicked away
     EXPECT_TRUE(seen);
-    EXPECT_EQ(test::TopLevel("Form22"), nullptr);
+    EXPECT_EQ(startup_test::VisibleWindow("Form22"), nullptr);
   }
 }
 

@@ -39,7 +39,7 @@ void DoubleClick(QWidget* w) {
   }
 }
 
-struct IntroStory : test::WindowTest {
+struct IntroStory : startup_test::WindowTest {
   std::vector<std::string> Windows() const { return tg.player.Lines("window"); }
 };
 

@@ -29,7 +29,7 @@ struct ButtonWindow : QWidget {
 // A click on the box (or the round button) itself, as the player does.
 void Tick(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
 
-struct Options : test::WindowTest {
+struct Options : startup_test::WindowTest {
   void SetUp() override {
     InitGameState(tg.g);
     tg.g.SoundEffectsOn = kTrue;

@@ -22,7 +22,7 @@ std::vector<unsigned char> Bytes(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-struct Reminders : test::WindowTest {};
+struct Reminders : startup_test::WindowTest {};
 
 TEST_F(Reminders, FirstStartWritesTwentyRecordsOfFlagZeroAndKeepsAnExistingFile) {
   ASSERT_FALSE(std::filesystem::exists(RemindersFile(tg.g)));
@@ -96,13 +96,13 @@ TEST_F(Reminders, TheTextsBeginAsThePlayerKnowsThem) {
 // timer while ShowReminder waits.
 void WhenFormShows(std::function<void(ui::ReminderWindow*)> act) {
   QTimer::singleShot(0, [act] {
-    auto* w = qobject_cast<ui::ReminderWindow*>(test::TopLevel("Form9"));
+    auto* w = qobject_cast<ui::ReminderWindow*>(startup_test::VisibleWindow("Form9"));
     ASSERT_NE(w, nullptr);
     act(w);
   });
 }
 
-struct ReminderFlow : test::WindowTest {
+struct ReminderFlow : startup_test::WindowTest {
   void SetUp() override {
     tg.player.onOpenWindow = [](Game& g, const std::string& name) { ui::OpenRegisteredWindow(g, name); };
     EnsureRemindersFile(tg.g);

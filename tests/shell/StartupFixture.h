@@ -1,26 +1,29 @@
-// Shared by the start-up window tests: a test game, grabs saved as PNG for a
-// look, and a clean desk after every test (no window outlives its game).
+// Shared by the start-up window tests: a test game and a clean desk after
+// every test (no window outlives its game).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QWidget>
 
 #include "common/ScriptedPlayer.h"
+#include "shell/Grab.h"
 #include "shell/ui/BGScene.h"
 
-namespace kv::test {
+namespace kv::startup_test {
 
-inline QString GrabPath(const QString& name) {
-  QDir().mkpath("grabs");
-  return QDir("grabs").absoluteFilePath(name + ".png");
+// Where a grab that is not a widget goes (beside the widgets' grabs).
+inline QString ImageGrabFile(const QString& name) {
+  const QString dir = QCoreApplication::applicationDirPath() + "/../grabs";
+  QDir().mkpath(dir);
+  return dir + "/" + name + ".png";
 }
 
-inline void SaveGrab(QWidget* w, const QString& name) { w->grab().save(GrabPath(name)); }
-
-inline QWidget* TopLevel(const char* name) {
+// The visible top-level window of that object name.
+inline QWidget* VisibleWindow(const char* name) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == name && w->isVisible()) return w;
   return nullptr;
@@ -28,17 +31,15 @@ inline QWidget* TopLevel(const char* name) {
 
 inline void ClearDesk() {
   ui::UnloadBGScene();
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible()) continue;
-    w->close();
-  }
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
 }
 
 struct WindowTest : ::testing::Test {
-  TestGame tg;
+  test::TestGame tg;
   void TearDown() override { ClearDesk(); }
 };
 
-}  // namespace kv::test
+}  // namespace kv::startup_test

@@ -4,11 +4,13 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <algorithm>
+#include <fstream>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 
+#include "shell/Music.h"
 #include "shell/Reminders.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -28,11 +30,11 @@ TEST(CommandLine, OnlyTheWholeLineSlashWSetsTheSwitch) {
     EXPECT_EQ(CommandLineSwitch(c.line), c.expected) << '"' << c.line << '"';
 }
 
-struct Startup : test::WindowTest {
+struct Startup : startup_test::WindowTest {
   void SetUp() override { ui::SetStartupSlideInterval(15); }
   void TearDown() override {
     ui::SetStartupSlideInterval(8000);
-    test::WindowTest::TearDown();
+    startup_test::WindowTest::TearDown();
   }
   std::vector<std::string> Windows() const { return tg.player.Lines("window"); }
   // Runs the start-up until it hands over; returns the slides it showed.
@@ -107,7 +109,7 @@ TEST_F(Startup, TheSlidesWaitForTheWelcomeReminder) {
   bool timerWasOff = false;
   tg.player.onOpenWindow = [&](Game&, const std::string& name) {
     if (name != "Form9") return;
-    auto* w = qobject_cast<ui::StartupWindow*>(test::TopLevel("frmStartup"));
+    auto* w = qobject_cast<ui::StartupWindow*>(startup_test::VisibleWindow("frmStartup"));
     timerWasOff = w && !w->tmrChanger->isActive() && !w->imgMain->isVisible();
     // The reminders file exists by now, every flag 0.
     EXPECT_TRUE(std::filesystem::exists(RemindersFile(tg.g)));
@@ -133,6 +135,49 @@ TEST_F(Startup, NoWelcomeOnceTurnedOffAndTheSettingsFileWins) {
   EXPECT_EQ(tg.g.MusicOn, kFalse);  // switched on for the suite, then off again
   EXPECT_EQ(tg.g.SoundEffectsOn, kTrue);
   EXPECT_EQ(tg.g.ButtonStyleFile, std::string(kSimpleButtonStyle));
+}
+
+// A music device that only notes what it is asked.
+struct NotingDevice : MusicDevice {
+  std::vector<std::string> calls;
+  std::uint32_t now = 1000;
+  bool Open(const std::string& path) override {
+    calls.push_back("open " + std::filesystem::path(path).filename().string());
+    return true;
+  }
+  void Play() override { calls.push_back("play"); }
+  void Close() override { calls.push_back("close"); }
+  std::uint32_t NowMs() override { return now; }
+};
+
+TEST_F(Startup, TheSuiteStartsAfterTheReminderAndASilentSettingsFileStopsItAgain) {
+  for (Int16 musicInFile : {kTrue, kFalse}) {
+    SCOPED_TRACE(musicInFile);
+    test::TestGame game;
+    auto device = std::make_shared<NotingDevice>();
+    SetMusicDevice(game.g, device);
+    // The songs in the program folder, so that the lists have files to play.
+    for (const std::string& name : SongFileNames()) std::ofstream(game.g.GamePath(name)) << "MThd";
+    game.g.SoundEffectsOn = kTrue;
+    game.g.MusicOn = musicInFile;
+    game.g.ButtonStyleFile = std::string(kDefaultButtonStyle);
+    ASSERT_TRUE(SaveSettings(game.g));
+    game.g.MusicOn = 0;
+    bool silentAtReminder = false;
+    game.player.onOpenWindow = [&](Game&, const std::string& name) {
+      if (name == "Form9") silentAtReminder = device->calls.empty();
+    };
+    StartupBeforeSlides(game.g);
+    StartupSettings(game.g);
+    EXPECT_TRUE(silentAtReminder);
+    ASSERT_GE(device->calls.size(), 3u);
+    EXPECT_EQ(device->calls[1], "open kalvsuite.mid");
+    EXPECT_EQ(device->calls[2], "play");
+    EXPECT_EQ(game.g.MusicOn, musicInFile);
+    // Stopped again by the settings reader when the file says so.
+    EXPECT_EQ(device->calls.back() == "close", musicInFile == kFalse);
+    EndMusic(game.g);
+  }
 }
 
 TEST_F(Startup, TheSlidesAreOurOwnPicturesAtTheirSizes) {

@@ -1,6 +1,5 @@
 #include "shell/ui/IntroStory.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <algorithm>
 
 #include "shell/Interaction.h"
+#include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
@@ -176,8 +176,7 @@ void IntroStory::Unload() {
     OpenWindow(g_, "Form7");
   } catch (const GameEnded&) {
   }
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "Form7" && w != this) w->setEnabled(true);
+  if (QWidget* menu = FindTopLevel("Form7")) menu->setEnabled(true);
   close();
 }
 

@@ -1,6 +1,5 @@
 #include "shell/ui/OptionsWindow.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPointer>
 
@@ -8,6 +7,7 @@
 #include "shell/Settings.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Backdrop.h"
+#include "shell/ui/ColonyLink.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
@@ -15,12 +15,6 @@
 namespace kv::ui {
 
 namespace {
-QWidget* TopLevelNamed(const char* name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name) return w;
-  return nullptr;
-}
-
 QPointer<OptionsWindow>& Instance() {
   static QPointer<OptionsWindow> w;
   return w;
@@ -78,7 +72,7 @@ OptionsWindow::OptionsWindow(Game& g, QWidget* parent) : GameDialog(g, kWidth, k
 
 OptionsWindow::~OptionsWindow() {
   // The unload gives the main menu back.
-  if (QWidget* menu = TopLevelNamed("Form7")) menu->setEnabled(true);
+  if (QWidget* menu = FindTopLevel("Form7")) menu->setEnabled(true);
 }
 
 void OptionsWindow::paintEvent(QPaintEvent*) {
@@ -93,8 +87,8 @@ void OptionsWindow::SaveSetup() {
   g.ButtonStyleFile = std::string(Option1->isChecked() ? kDefaultButtonStyle : kSimpleButtonStyle);
   // The colony screen (while a game runs) and the main menu take the new look
   // at once; every other window takes it when it is next opened.
-  if (g.AASATechLevel != 0) RestyleButtons(TopLevelNamed("Form1"), g.ButtonStyleFile);
-  RestyleButtons(TopLevelNamed("Form7"), g.ButtonStyleFile);
+  if (g.AASATechLevel != 0) RestyleButtons(FindTopLevel("Form1"), g.ButtonStyleFile);
+  RestyleButtons(FindTopLevel("Form7"), g.ButtonStyleFile);
   g.SoundEffectsOn = SSCheck1->isChecked() ? kTrue : kFalse;
   if (SSCheck2->isChecked()) {
     // The current list's tick first (a tick does nothing while music is still
@@ -114,8 +108,7 @@ OptionsWindow* ShowOptions(Game& g) {
   auto& inst = Instance();
   if (!inst) inst = new OptionsWindow(g);
   inst->show();
-  inst->raise();
-  inst->activateWindow();
+  RaiseOverBackdrop(inst);
   return inst.data();
 }
 
