@@ -1,0 +1,40 @@
+// The carrier window frmCarrier: a carrier has reached an enemy colony and the
+// player chooses a resource raid, a capture or a retreat.
+#pragma once
+
+#include "shell/ui/GameDialog.h"
+
+class QLabel;
+
+namespace kv::ui {
+
+class AniButton;
+class SSPanel;
+class SSOption;
+
+class CarrierWindow : public GameDialog {
+  Q_OBJECT
+ public:
+  explicit CarrierWindow(Game& g, QWidget* parent = nullptr);
+  QLabel* lblMissionOverview = nullptr;
+  SSPanel* pnlChoice = nullptr;
+  SSOption* optResourceRaid = nullptr;
+  SSOption* optCaptureColony = nullptr;
+  SSOption* optRetreat = nullptr;
+  AniButton* btnDoit = nullptr;
+
+  // The click of "&Do it": the chosen mission, then the window closes.
+  void DoIt();
+
+ protected:
+  void closeEvent(class QCloseEvent* e) override;
+
+ private:
+  void Act(int choice);
+  bool done_ = false;
+};
+
+// Shows the window modally for carrier TempVariant; returns when it has closed.
+void OpenCarrierWindow(Game& g);
+
+}  // namespace kv::ui
