@@ -3,7 +3,11 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <SDL_mixer.h>
+
 #include <chrono>
+#include <set>
+#include <cstdlib>
 #include <thread>
 
 #include "common/ScriptedPlayer.h"
@@ -74,6 +78,38 @@ TEST(Audio, OverlappingAndMissingWavesReturnAtOnce) {
     audio::PlayWave(folder + "/" + w);
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(300));
   audio::Shutdown();
+}
+
+TEST(Audio, ManyAtOnceAllStartAndTheOldestMakesWay) {
+  const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+  audio::Shutdown();
+  for (int i = 0; i < 40; ++i) audio::PlayWave(folder + "/QEX2.Wav");  // more than there are channels
+  ASSERT_TRUE(audio::Available());
+  audio::PlayWave(folder + "/QPL.Wav");  // the laser still sounds
+  std::set<Mix_Chunk*> playing;
+  for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+    if (Mix_Playing(c)) playing.insert(Mix_GetChunk(c));
+  EXPECT_EQ(playing.size(), 2u);
+  audio::Shutdown();
+}
+
+TEST(Audio, NoSoundDeviceMeansSilenceAndTheGameGoesOn) {
+  const std::string folder = QCoreApplication::applicationDirPath().toStdString();
+  audio::Shutdown();
+  const char* was = std::getenv("SDL_AUDIODRIVER");
+  const std::string keep = was ? was : "";
+  setenv("SDL_AUDIODRIVER", "no-such-device", 1);
+  Game g;
+  ui::QtPlayer player(g);
+  g.ui = &player;
+  g.programFolder = folder;
+  g.SoundEffectsOn = kTrue;
+  PlaySoundEffect(g, "QEX.Wav");
+  PlaySoundEffect(g, "QLN.Wav");
+  EXPECT_FALSE(audio::Available());
+  audio::Shutdown();
+  if (was) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+  else unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

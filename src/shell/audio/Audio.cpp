@@ -30,7 +30,10 @@ bool Init() {
 bool Available() { return g_state > 0; }
 
 void Shutdown() {
-  if (g_state <= 0) return;
+  if (g_state <= 0) {
+    g_state = 0;  // the next sound tries the device again
+    return;
+  }
   ReleaseMidi();
   Mix_HaltChannel(-1);
   for (auto& [k, c] : g_chunks)
@@ -45,7 +48,12 @@ void PlayWave(const std::string& path) {
   if (!Init()) return;
   auto it = g_chunks.find(path);
   if (it == g_chunks.end()) it = g_chunks.emplace(path, Mix_LoadWAV(path.c_str())).first;
-  if (it->second) Mix_PlayChannel(-1, it->second, 0);
+  if (!it->second) return;
+  // Every channel busy (a heavy battle): the oldest sound makes way.
+  if (Mix_PlayChannel(-1, it->second, 0) < 0) {
+    const int oldest = Mix_GroupOldest(-1);
+    if (oldest >= 0) Mix_PlayChannel(oldest, it->second, 0);
+  }
 }
 
 }  // namespace kv::audio
