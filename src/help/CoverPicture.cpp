@@ -52,7 +52,7 @@ void PaintSky(QPainter& p, int w, int h) {
     p.setBrush(c);
     const double r = bright > 0.93 ? 1.3 : bright > 0.6 ? 0.9 : 0.6;
     p.drawEllipse(QPointF(x, y), r, r);
-    if (bright > 0.975) {  // a few bright stars with glints
+    if (bright > 0.975 && y < h - 75) {  // a few bright stars with glints, none behind the title
       p.setPen(QPen(QColor(255, 255, 255, 120), 0.8));
       p.drawLine(QPointF(x - 4, y), QPointF(x + 4, y));
       p.drawLine(QPointF(x, y - 4), QPointF(x, y + 4));
@@ -109,10 +109,18 @@ void PaintSalamis(QPainter& p, QPointF c, double r) {
     const double d = std::sqrt(seed.Next()) * r * 0.85;
     const QPointF at = c + QPointF(std::cos(a) * d, std::sin(a) * d);
     const double cr = 2.0 + seed.Next() * r * 0.12;
-    p.setBrush(QColor(70, 52, 44, 110));
-    p.drawEllipse(at, cr, cr * 0.8);
-    p.setBrush(QColor(235, 215, 185, 60));
-    p.drawEllipse(at - QPointF(cr * 0.25, cr * 0.25), cr * 0.55, cr * 0.45);
+    // A crater: a shadowed bowl with its far rim catching the light.
+    const QRectF bowl(at.x() - cr, at.y() - cr * 0.8, 2 * cr, 1.6 * cr);
+    QRadialGradient inside(at - QPointF(cr * 0.3, cr * 0.3), cr * 1.2);
+    inside.setColorAt(0.0, QColor(60, 44, 38, 150));
+    inside.setColorAt(1.0, QColor(120, 95, 75, 40));
+    p.setPen(Qt::NoPen);
+    p.setBrush(inside);
+    p.drawEllipse(bowl);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(240, 220, 190, 110), 1.0));
+    p.drawArc(bowl, 200 * 16, 160 * 16);
+    p.setPen(Qt::NoPen);
   }
   // The night side.
   QLinearGradient night(c - QPointF(r, r), c + QPointF(r, r));

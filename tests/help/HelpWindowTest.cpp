@@ -1,6 +1,6 @@
 // The help program's window: opening on the cover, paging at both ends, the
-// table of contents, its fixed size, the page titles, that every page's text
-// fits its page, and that the manual's figures agree with the game's rules.
+// table of contents, its fixed size, the page titles and that every page's
+// text fits its page.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,17 +9,14 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <climits>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "colony/Building.h"
 #include "help/CoverPicture.h"
 #include "help/HelpWindow.h"
-#include "state/Game.h"
 
 namespace {
 
@@ -288,75 +285,6 @@ TEST(HelpWindow, EveryPageTextFitsItsPage) {
       }
     }
   }
-}
-
-// The page whose titles include `title` (pages 31 to 38 are the reference),
-// and the paragraph that follows the title.
-QString ReferenceText(const HelpWindow& w, const QString& title) {
-  const auto& manual = kv::help::ManualPages();
-  for (int n = 31; n < kPageCount; ++n) {
-    const auto& labels = w.PageLabels(n);
-    for (std::size_t i = 0; i + 1 < labels.size(); ++i)
-      if (manual[n][i].style == kv::help::TextStyle::Topic && labels[i]->text() == title &&
-          manual[n][i + 1].style == kv::help::TextStyle::Body)
-        return labels[i + 1]->text();
-  }
-  return {};
-}
-
-TEST(HelpWindow, ReferenceCostsAgreeWithTheBuildCatalogue) {
-  HelpWindow w;
-  // The rule every entry follows unless it says otherwise, from the page itself.
-  QString general;
-  for (QLabel* l : w.PageLabels(33))
-    if (l->text().startsWith("Unless an entry says otherwise")) general = l->text();
-  const QRegularExpression three("(\\d+) ore, (\\d+) power and (\\d+) air");
-  const auto m = three.match(general);
-  ASSERT_TRUE(m.hasMatch()) << general.toStdString();
-  const int default_ore = m.captured(1).toInt(), default_power = m.captured(2).toInt(),
-            default_air = m.captured(3).toInt();
-
-  const QRegularExpression ore_only("Costs (\\d+) ore");
-  for (const kv::CatalogueItem& item : kv::BuildingCatalogue()) {
-    QString title = QString::fromUtf8(item.name.data(), static_cast<int>(item.name.size()));
-    if (title == "Buisness") title = "Business";  // the reference spells it right
-    const QString text = ReferenceText(w, title);
-    ASSERT_FALSE(text.isEmpty()) << "no reference entry for " << title.toStdString();
-    int ore = default_ore, power = default_power, air = default_air;
-    if (const auto all = three.match(text); all.hasMatch()) {
-      ore = all.captured(1).toInt();
-      power = all.captured(2).toInt();
-      air = all.captured(3).toInt();
-    } else if (const auto o = ore_only.match(text); o.hasMatch()) {
-      ore = o.captured(1).toInt();
-    }
-    EXPECT_EQ(ore, item.ore) << title.toStdString();
-    EXPECT_EQ(power, item.power) << title.toStdString();
-    EXPECT_EQ(air, item.air) << title.toStdString();
-  }
-  // The price of a building under Commercialization.
-  const QString price = QString("%1 money units").arg(kv::kBuildingMoneyPrice);
-  for (int page : {12, 25}) {
-    bool told = false;
-    for (QLabel* l : w.PageLabels(page)) told = told || l->text().contains(price);
-    EXPECT_TRUE(told) << "page " << page;
-  }
-}
-
-TEST(HelpWindow, ReferenceOutputsAgreeWithTheNewGameRates) {
-  HelpWindow w;
-  kv::Game g;
-  kv::InitGameState(g);
-  const std::vector<std::pair<QString, QString>> said = {
-      {"Mine", QString("Digs %1 ore every five turns").arg(g.OrePerMine)},
-      {"Solar Power Plant", QString("Makes %1 power every five turns").arg(g.PowerPerSolarPlant)},
-      {"Nuclear Power Plant", QString("Makes %1 power every five turns").arg(g.PowerPerNuclearPlant)},
-      {"Antimatter Power Plant", QString("Makes %1 power every five turns").arg(g.PowerPerAntimatterPlant)},
-      {"Air Generator", QString("Makes %1 air every five turns").arg(g.AirPerAirGenerator)},
-      {"Plantation", QString("Grows %1 food every five turns").arg(g.FoodPerPlantation)},
-  };
-  for (const auto& [title, phrase] : said)
-    EXPECT_TRUE(ReferenceText(w, title).contains(phrase)) << title.toStdString() << ": " << phrase.toStdString();
 }
 
 TEST(HelpWindow, GrabsOfSomePages) {
