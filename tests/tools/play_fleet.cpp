@@ -7,6 +7,7 @@
 #include "fleet/Launch.h"
 #include "fleet/Movement.h"
 #include "fleet/Travel.h"
+#include "survey/ProbeLaunch.h"
 
 namespace kv::play {
 namespace {
@@ -67,7 +68,8 @@ KV_PLAY_COMMAND("fleet", [](Session& s, const std::string&) {
 });
 
 // launch KIND [#N] DESTINATION [food=N air=N power=N ore=N people=N] [sector=XX]
-// KIND transport, carrier, escort, fighter or dreadnought; #N the vessel's
+// KIND transport, carrier, escort, fighter, dreadnought, or probe,
+// surface-probe and new-colony for the probe panel's three missions; #N the vessel's
 // index (default: the first idle one, as the panel shows it); the destination a
 // colony name, an enemy target ("SEAM: Eiffel", "Rebels") or, for warships, a
 // body; sector a two-letter code (default CE).
@@ -127,7 +129,13 @@ void Launch(Session& s, const std::string& a) {
   else if (kind == "dreadnought")
     r = LaunchWarship(s.g, WarshipClass::Dreadnought, pick(f.Dreadnoughts, f.DreadnoughtUpper), dest,
                       SectorFlags::Only(sector));
-  else {
+  else if (kind == "probe" || kind == "surface-probe" || kind == "new-colony") {
+    const ProbeMission m = kind == "probe"           ? ProbeMission::SpaceProbe
+                           : kind == "surface-probe" ? ProbeMission::SurfaceProbe
+                                                     : ProbeMission::NewColony;
+    r = LaunchProbe(s.g, pick(f.Probes, f.ProbeUpper), m, dest, SectorFlags::Only(sector)) ? LaunchResult::Launched
+                                                                                            : LaunchResult::Refused;
+  } else {
     s.Error("unknown vessel kind " + kind);
     return;
   }
