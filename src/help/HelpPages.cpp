@@ -84,7 +84,7 @@ std::array<PageContent, kPageCount> BuildPages() {
       {B, "Every five turns each colonist eats one food and breathes almost one air, while a "
           "Plantation grows 105 food and an Air Generator makes 105 air."},
       {B, "A Laboratory adds 3 research points a turn to the 1 point you get without one."},
-      {B, "In Government, tick Human Reproduction: a colony of up to 100 people then gains 3 "
+      {B, "In Government, tick Human Reproduction: a colony of 6 to 100 people then gains 3 "
           "colonists every five turns, larger ones more. A Habitat houses 100 colonists, the "
           "Control Center 50."},
       {B, "Colony Info shows each resource's surplus, its change at the last five-turn step; when a "
