@@ -961,12 +961,20 @@ class Composer {
       return;
     }
     const auto tune = MelodyFor(s);
+    const int heard = ++appearances_[c];
     int tr = lead_;
     if (st && st->lead >= 0) tr = altLead_;
     else if (c == 'B' || c == 'D') tr = lead2_;
     const int octave = (c == 'D') ? 0 : 12;
     PlayTune(tr, tune, s, octave, 100);
-    if (c == 'C') PlayTune(lead2_, tune, s, 0, 62);  // the climax doubles the tune an octave down
+    if (c == 'C') {
+      PlayTune(lead2_, tune, s, 0, 62);  // the climax doubles the tune an octave down
+    } else if (heard >= 3 && tr == lead_ && !d_.canon) {
+      // Heard twice already: now the second voice sings along a third below.
+      std::vector<MelNote> thirds = tune;
+      for (auto& n : thirds) n.degree -= 2;
+      PlayTune(lead2_, thirds, s, 12, 60);
+    }
     if (d_.canon) {
       // The answer: the tune copied a beat later, an octave down, softer.
       std::vector<MelNote> echo = tune;
@@ -1001,6 +1009,7 @@ class Composer {
   std::vector<Section> sections_;
   std::map<char, std::vector<int>> prog_;
   std::map<char, std::vector<MelNote>> melodies_;
+  std::map<char, int> appearances_;
   std::vector<int> lastVoicing_;
   double bpm_ = 100;
   double dyn_ = 1;
