@@ -1,5 +1,10 @@
 #include "shell/Music.h"
 
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <random>
 #include <system_error>
@@ -38,16 +43,54 @@ std::string Lower(std::string s) {
   return s;
 }
 
+constexpr const char* kDirPrefix = "kvTmpMIDI-";
+
+bool IsSongName(const std::string& file) {
+  for (const auto& n : SongFileNames())
+    if (Lower(n) == file) return true;
+  return false;
+}
+
+// Directories that earlier runs left behind when they were killed: a run's
+// directory is named after its process, and once that process is gone and the
+// directory is ours, its songs are deleted and then the directory, as the run
+// would have done itself. Anything else in it stays, and so does the directory.
+void SweepLeftovers(const fs::path& base) {
+  std::error_code ec;
+  for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(kDirPrefix, 0) != 0) continue;
+    const std::string rest = name.substr(std::char_traits<char>::length(kDirPrefix));
+    const auto dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos) continue;
+    long pid = 0;
+    try {
+      pid = std::stol(rest.substr(0, dash));
+    } catch (...) {
+      continue;
+    }
+    if (pid <= 0 || pid == static_cast<long>(::getpid())) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;  // still running
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) continue;
+    for (fs::directory_iterator f(it->path(), ec), fend; !ec && f != fend; f.increment(ec))
+      if (IsSongName(f->path().filename().string()) && fs::is_regular_file(f->symlink_status(ec)))
+        fs::remove(f->path(), ec);
+    ec.clear();
+    fs::remove(it->path(), ec);  // only when nothing else is left in it
+    ec.clear();
+  }
+}
+
 // A new directory under the system's temporary folder, readable by us alone.
 fs::path MakePrivateDirectory() {
   std::error_code ec;
   const fs::path base = fs::temp_directory_path(ec);
   if (ec) return {};
+  SweepLeftovers(base);
   std::random_device rd;
   for (int attempt = 0; attempt < 50; ++attempt) {
-    const auto stamp = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    const fs::path dir = base / ("kvTmpMIDI-" + std::to_string(rd()) + "-" + std::to_string(stamp % 1000000));
+    const fs::path dir = base / (kDirPrefix + std::to_string(::getpid()) + "-" + std::to_string(rd()));
     if (fs::create_directory(dir, ec) && !ec) {
       fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace, ec);
       return dir;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include "common/ScriptedPlayer.h"
 #include "shell/Music.h"
 
@@ -352,6 +354,37 @@ TEST_F(MusicFixture, TheSongsGoAwayWithTheGameEvenWithoutTheEnd) {
     ASSERT_TRUE(fs::exists(dir / "newbb.mid"));
   }
   EXPECT_FALSE(fs::exists(dir));
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// Directories of runs that were killed: swept when the next run makes its own.
+TEST_F(MusicFixture, LeftoversOfKilledRunsAreSweptButNothingElse) {
+  const fs::path tmp = fs::temp_directory_path();
+  const std::string dead = "4194305";  // above the largest process number there can be
+  const fs::path onlySongs = tmp / ("kvTmpMIDI-" + dead + "-1");
+  const fs::path withOther = tmp / ("kvTmpMIDI-" + dead + "-2");
+  const fs::path living = tmp / ("kvTmpMIDI-" + std::to_string(::getppid()) + "-3");
+  const fs::path notOurs = tmp / ("kvTmpMIDIx-" + dead + "-4");
+  for (const auto& d : {onlySongs, withOther, living, notOurs}) {
+    fs::create_directories(d);
+    std::ofstream(d / "futury.mid") << "x";
+    std::ofstream(d / "newbb.mid") << "x";
+  }
+  std::ofstream(withOther / "diary.txt") << "x";
+  CopyMusicFiles(g);
+  EXPECT_FALSE(fs::exists(onlySongs));
+  EXPECT_TRUE(fs::exists(withOther / "diary.txt"));
+  EXPECT_FALSE(fs::exists(withOther / "futury.mid"));
+  EXPECT_TRUE(fs::exists(living / "futury.mid")) << "a running game keeps its songs";
+  EXPECT_TRUE(fs::exists(notOurs / "futury.mid"));
+  EXPECT_NE(Music(g).TempDir.filename().string().find(std::to_string(::getpid())), std::string::npos);
+  for (const auto& d : {onlySongs, withOther, living, notOurs}) fs::remove_all(d);
+  EndMusic(g);
 }
 
 }  // namespace
