@@ -56,7 +56,7 @@ void AniButton::SetStyleFile(const std::string& styleName) {
 
 void AniButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const bool down = isDown();
+  const bool down = isDown() || isChecked();  // a chosen tab stays pressed
   const QRect r = rect();
   QLinearGradient grad(r.topLeft(), r.bottomLeft());
   grad.setColorAt(0, down ? style_.pressedTop : style_.faceTop);

@@ -1,0 +1,496 @@
+#include "fleet/ui/VehiclesWindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "fleet/ui/EquipVessels.h"
+#include "fleet/ui/VehicleOverview.h"
+#include "shell/Interaction.h"
+#include "shell/ui/AniButton.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/Pictures.h"
+#include "shell/ui/Registry.h"
+#include "shell/ui/Threed.h"
+#include "survey/ProbeLaunch.h"
+#include "survey/ui/SectorMapWidget.h"
+
+namespace kv::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+std::string S(const QString& s) { return s.toLatin1().toStdString(); }
+
+const char* kTabCaptions[6] = {"Probe", " Transport", "Carrier", "Escort", "Stealth Fighter", "Dreadnought"};
+const int kTabLeft[6] = {9, 108, 405, 207, 306, 504};
+const int kVehiclePicture[6] = {1, 2, 3, 6, 4, 5};  // picVehicles index of each tab
+const char* kCargoIcons[5] = {"picCargoFood", "picCargoAir", "picCargoPower", "picCargoOre", "picCargoPeople"};
+
+QLabel* PanelLabel(QWidget* parent, const QString& text, int x, int y, double size = 8.25, bool bold = true) {
+  auto* l = new QLabel(text, parent);
+  l->setFont(GameFont("MS Sans Serif", size, bold));
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+// Idle vessels of a tab's kind, in array order.
+std::vector<int> IdleIndexes(const Game& g, int tab) {
+  const Fleet& f = g.PlayerFleet;
+  std::vector<int> out;
+  auto scan = [&](const auto& arr, Int16 upper) {
+    for (int i = 0; i <= upper && i < static_cast<int>(arr.size()); ++i)
+      if (IsIdle(arr[static_cast<std::size_t>(i)])) out.push_back(i);
+  };
+  switch (tab) {
+    case kTabProbe: scan(f.Probes, f.ProbeUpper); break;
+    case kTabTransport: scan(f.Transports, f.TransportUpper); break;
+    case kTabCarrier: scan(f.Carriers, f.CarrierUpper); break;
+    case kTabEscort: scan(f.Escorts, f.EscortUpper); break;
+    case kTabFighter: scan(f.StealthFighters, f.StealthFighterUpper); break;
+    case kTabDreadnought: scan(f.Dreadnoughts, f.DreadnoughtUpper); break;
+  }
+  return out;
+}
+
+std::string BaseText(const Game& g, int tab, int index) {
+  const Fleet& f = g.PlayerFleet;
+  std::string t;
+  switch (tab) {
+    case kTabProbe: t = f.Probes[index].Colony; break;
+    case kTabTransport: t = f.Transports[index].Colony; break;
+    case kTabCarrier: t = f.Carriers[index].Colony; break;
+    case kTabEscort: return WarshipLocation(f.Escorts[index]);
+    case kTabFighter: return WarshipLocation(f.StealthFighters[index]);
+    case kTabDreadnought: return WarshipLocation(f.Dreadnoughts[index]);
+  }
+  return Trim(t).empty() ? "(None)" : t;
+}
+
+SectorFlags* MapRecord(int tab) {
+  auto& s = VehicleSectors();
+  switch (tab) {
+    case kTabProbe: return &s.probe;
+    case kTabEscort: return &s.escort;
+    case kTabFighter: return &s.fighter;
+    case kTabDreadnought: return &s.dreadnought;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+VehicleMapSectors& VehicleSectors() {
+  static VehicleMapSectors s;
+  return s;
+}
+
+VehiclesWindow::VehiclesWindow(Game& g, QWidget* parent) : GameDialog(g, 632, 270, parent) {
+  setObjectName("Form10");
+  setWindowTitle("Vehicles");
+  SetBackdrop(true);
+  setAttribute(Qt::WA_DeleteOnClose);
+  const TechState& t = g.Technologies;
+
+  for (int i = 0; i < 6; ++i) BuildPanel(i, kTabCaptions[i]);
+  for (int i = 0; i < 6; ++i) {
+    auto* b = new AniButton(g, kTabCaptions[i], this);
+    b->SetStyleFile("\\Anibtnve.ccb");
+    b->SetClickSounds(false);
+    b->setCheckable(true);
+    b->setGeometry(kTabLeft[i], 3, 92, 31);
+    b->setFocusPolicy(Qt::TabFocus);
+    connect(b, &QPushButton::clicked, this, [this, i] { ClickTab(i); });
+    tabs[i] = b;
+  }
+  tabs[kTabProbe]->setChecked(true);
+  for (int i = 2; i < 6; ++i) tabs[i]->hide();
+
+  SSCommand1 = new AniButton(g, "&Close", this);
+  SSCommand1->setGeometry(9, 238, 92, 25);
+  SSCommand2 = new AniButton(g, "&Vehicle Overview", this);
+  SSCommand2->setGeometry(105, 238, 119, 25);
+  SSCommand3 = new AniButton(g, "&Equip Vessels", this);
+  SSCommand3->setGeometry(228, 238, 92, 25);
+  Label20 = new QLabel(this);
+  Label20->setGeometry(327, 238, 298, 25);
+  Label20->setAlignment(Qt::AlignCenter);
+  Label20->setWordWrap(true);
+  Label20->setFont(GameFont("Small Fonts", 6.75));
+  Label20->setStyleSheet("QLabel { color: white; background: transparent; }");
+  Label20->hide();
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(3000);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    Label20->hide();
+    Timer1->stop();
+  });
+  Timer1->start();
+  connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
+  connect(SSCommand2, &QPushButton::clicked, this, [this] {
+    OpenVehicleOverview(game());
+    setEnabled(false);
+  });
+  connect(SSCommand3, &QPushButton::clicked, this, [this] {
+    const int option = CurrentTab == kTabEscort ? 0 : CurrentTab == kTabCarrier ? 1
+                     : CurrentTab == kTabFighter ? 2 : CurrentTab == kTabDreadnought ? 3 : -1;
+    OpenEquipVessels(game(), option);
+    setEnabled(false);
+  });
+  if (!t.Researched(Tech::Escort)) SSCommand3->hide();
+
+  // The probe's mission options.
+  Panel& pp = panels[kTabProbe];
+  Option1 = new SSOption("&Space Probe", pp.frame);
+  Option1->setGeometry(144, 88, 110, 16);
+  Option1->setFocusPolicy(Qt::ClickFocus);
+  Option2 = new SSOption("Sur&face Probe", pp.frame);
+  Option2->setGeometry(144, 104, 110, 16);
+  Option7 = new SSOption("&New Colony", pp.frame);
+  Option7->setGeometry(144, 120, 110, 16);
+  Option1->setChecked(true);
+
+  if (t.Researched(Tech::Carrier)) tabs[kTabCarrier]->show();
+  for (int tab : {kTabEscort, kTabFighter, kTabDreadnought}) {
+    const int tech = tab == kTabEscort ? Tech::Escort : tab == kTabFighter ? Tech::StealthFighter : Tech::Dreadnought;
+    if (!t.Researched(tech)) continue;
+    tabs[tab]->show();
+    panels[tab].map->FirstDrawing();
+  }
+  panels[kTabProbe].map->FirstDrawing();
+  for (int i = 0; i < 6; ++i) panels[i].frame->setVisible(i == kTabProbe);
+
+  // Bodies of the lists.
+  for (std::string_view b : kChartOrder) pp.list->addItem(Q(std::string(b)));
+  for (int tab : {kTabEscort, kTabFighter, kTabDreadnought})
+    for (std::string_view b : kLandingOrder) panels[tab].list->addItem(Q(std::string(b)));
+  for (int tab = 0; tab < 6; ++tab) RefreshPanel(tab);
+  // Choosing a list's first body re-clicks its map's sector.
+  for (int tab : {kTabProbe, kTabEscort, kTabFighter, kTabDreadnought}) {
+    Panel& p = panels[tab];
+    p.list->setCurrentIndex(0);
+    p.map->Reclick();
+    connect(p.list, &QComboBox::currentIndexChanged, this, [this, tab] { panels[tab].map->Reclick(); });
+  }
+}
+
+VehiclesWindow::~VehiclesWindow() = default;
+
+void VehiclesWindow::BuildPanel(int tab, const QString& caption) {
+  Game& g = game();
+  Panel& p = panels[tab];
+  p.frame = new SSPanel("", this);
+  p.frame->setGeometry(9, 39, 601, 193);
+  p.picture = new QLabel(p.frame);
+  p.picture->setGeometry(6, 6, 130, 100);
+  p.picture->setStyleSheet("QLabel { border: 1px solid black; }");
+  p.picture->setPixmap(Container2Picture(QString("picVehicles(%1)").arg(kVehiclePicture[tab])));
+  const bool warship = tab >= kTabEscort;
+  PanelLabel(p.frame, warship ? "Location:" : "Colony:", 144, 8);
+  p.base = PanelLabel(p.frame, "(Plymouth)", 144, 24, 9.75);
+  PanelLabel(p.frame, "To:", 144, 48);
+  p.list = new QComboBox(p.frame);
+  p.list->setEditable(false);
+  p.list->setGeometry(144, 64, 129, 21);
+  p.list->setFont(GameFont("MS Sans Serif", 8.25));
+  p.back = new QLabel(p.frame);
+  p.back->setGeometry(6, 122, 13, 16);
+  p.back->setPixmap(Container2Picture("picArrowLeft"));
+  p.back->installEventFilter(this);
+  p.forward = new QLabel(p.frame);
+  p.forward->setGeometry(125, 122, 13, 16);
+  p.forward->setPixmap(Container2Picture("picArrowRight"));
+  p.forward->installEventFilter(this);
+  p.position = new QLabel("0/0", p.frame);
+  p.position->setGeometry(23, 123, 99, 14);
+  p.position->setAlignment(Qt::AlignCenter);
+  p.position->setFont(GameFont("MS Sans Serif", 8.25, true));
+  p.position->setStyleSheet("QLabel { background: white; color: black; border: 1px solid black; }");
+  p.launch = new AniButton(g, "&Launch", p.frame);
+  p.launch->setGeometry(tab == kTabCarrier ? 24 : 26, 147, 92, 25);
+  p.launch->SetClickSounds(false);
+  connect(p.launch, &QPushButton::clicked, this, [this, tab] { Launch(tab); });
+  (void)caption;
+  p.frame->SetCaption("");
+  if (SectorFlags* rec = MapRecord(tab)) {
+    QComboBox* list = p.list;
+    p.map = new SectorMapWidget(g, *rec, [list] { return S(list->currentText()); },
+                                SectorMapWidget::Style::Vehicles, p.frame);
+    p.map->move(288, 24);
+    p.terrain = new QLabel(p.frame);
+    p.terrain->setGeometry(288, 144, 36, 36);
+    p.terrain->setAlignment(Qt::AlignCenter);
+    p.terrain->setStyleSheet("QLabel { border: 1px solid black; background: black; }");
+    p.occupant = new QLabel(p.frame);
+    p.occupant->setGeometry(288, 144, 36, 36);
+    p.occupant->setAlignment(Qt::AlignCenter);
+    p.occupant->setAttribute(Qt::WA_TranslucentBackground);
+    p.text = new QLabel(p.frame);
+    p.text->setGeometry(325, 144, 268, 36);
+    p.text->setWordWrap(true);
+    p.text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    p.text->setFont(GameFont("Arial", 8.25));
+    p.map->SetOutputs(p.occupant, p.terrain, p.text);
+  }
+  if (tab == kTabTransport || tab == kTabCarrier) BuildCargoRow(tab);
+}
+
+void VehiclesWindow::BuildCargoRow(int tab) {
+  Panel& p = panels[tab];
+  auto* heading = new QLabel("Cargo:", p.frame);
+  heading->setGeometry(312, 24, 273, 13);
+  heading->setAlignment(Qt::AlignCenter);
+  heading->setFont(GameFont("MS Sans Serif", 8.25, true));
+  for (int i = 0; i < 5; ++i) {
+    auto* icon = new QLabel(p.frame);
+    icon->setGeometry(312 + 48 * i, 40, 36, 36);
+    icon->setPixmap(Container2Picture(kCargoIcons[i]));
+    icon->setStyleSheet("QLabel { border: 1px solid black; }");
+    icon->installEventFilter(this);
+    icon->setMouseTracking(true);
+    p.cargoIcon[i] = icon;
+    auto* amount = new QLabel(p.frame);
+    amount->setGeometry(312 + 48 * i, 80, 36, 13);
+    amount->setAlignment(Qt::AlignCenter);
+    amount->setFont(GameFont("MS Sans Serif", 7));
+    p.cargoAmount[i] = amount;
+  }
+  auto* total = new QLabel(p.frame);
+  total->setGeometry(552, 40, 36, 36);
+  total->setPixmap(Container2Picture("picCargoTotal"));
+  total->setStyleSheet("QLabel { border: 1px solid black; }");
+  p.cargoTotal = new QLabel(p.frame);
+  p.cargoTotal->setGeometry(tab == kTabTransport ? 549 : 546, 80, 45, 13);
+  p.cargoTotal->setAlignment(Qt::AlignCenter);
+  p.cargoTotal->setFont(GameFont("MS Sans Serif", 7));
+  UpdateCargoLabels(tab);
+}
+
+void VehiclesWindow::UpdateCargoLabels(int tab) {
+  Panel& p = panels[tab];
+  const int limit = Limit(tab);
+  int sum = 0;
+  for (int i = 0; i < 5; ++i) {
+    p.cargoAmount[i]->setText(QString("%1/%2").arg(p.load[i]).arg(limit));
+    sum += p.load[i];
+  }
+  p.cargoTotal->setText(QString("%1/%2").arg(sum).arg(5 * limit));
+}
+
+void VehiclesWindow::ClearCargo() {
+  for (int tab : {kTabTransport, kTabCarrier}) {
+    panels[tab].load.fill(0);
+    UpdateCargoLabels(tab);
+  }
+}
+
+void VehiclesWindow::FillDestinations(int tab) {
+  Panel& p = panels[tab];
+  Game& g = game();
+  const bool any = p.pos > 0;
+  const std::string base = any ? (tab == kTabTransport ? g.PlayerFleet.Transports[p.current].Colony
+                                                       : g.PlayerFleet.Carriers[p.current].Colony)
+                               : std::string();
+  const auto list = tab == kTabTransport ? TransportDestinations(g, base, any) : CarrierDestinations(g, base, any);
+  p.list->blockSignals(true);
+  p.list->clear();
+  for (const auto& d : list) p.list->addItem(Q(d));
+  p.list->setCurrentIndex(p.list->findText("None"));
+  p.list->blockSignals(false);
+}
+
+// Counts the idle vessels of a tab and shows the first one.
+void VehiclesWindow::RefreshPanel(int tab) {
+  Panel& p = panels[tab];
+  const auto idle = IdleIndexes(game(), tab);
+  if (idle.empty()) {
+    p.position->setText("0/0");
+    p.base->setText("(None)");
+  } else {
+    p.pos = 1;
+    p.current = idle.front();
+    p.position->setText(QString("1/%1").arg(idle.size()));
+    p.base->setText(Q(BaseText(game(), tab, p.current)));
+  }
+  p.base->adjustSize();
+  if (tab == kTabTransport || tab == kTabCarrier) {
+    if (idle.empty()) p.pos = 0;
+    FillDestinations(tab);
+  }
+}
+
+void VehiclesWindow::ClickTab(int tab) {
+  for (int i = 0; i < 6; ++i) {
+    panels[i].frame->setVisible(i == tab);
+    tabs[i]->setChecked(i == tab);
+  }
+  panels[tab].frame->raise();
+  ClearCargo();
+  CurrentTab = tab;
+}
+
+void VehiclesWindow::Step(int tab, bool forward) {
+  Panel& p = panels[tab];
+  const auto idle = IdleIndexes(game(), tab);
+  const int n = static_cast<int>(idle.size());
+  if (forward ? p.pos == n : p.pos <= 1) return;
+  p.pos += forward ? 1 : -1;
+  bool found = false;
+  if (forward) {
+    for (int i : idle)
+      if (i > p.current) {
+        p.current = i;
+        found = true;
+        break;
+      }
+  } else {
+    for (auto it = idle.rbegin(); it != idle.rend(); ++it)
+      if (*it < p.current) {
+        p.current = *it;
+        found = true;
+        break;
+      }
+  }
+  p.base->setText(found ? Q(BaseText(game(), tab, p.current)) : QString("(None)"));
+  p.base->adjustSize();
+  p.position->setText(n == 0 ? QString("0/0") : QString("%1/%2").arg(p.pos).arg(n));
+  if (tab == kTabTransport || tab == kTabCarrier) {
+    FillDestinations(tab);
+    ClearCargo();
+  }
+}
+
+void VehiclesWindow::CargoStep(int tab, int icon, int button) {
+  Panel& p = panels[tab];
+  Game& g = game();
+  if (p.list->currentText() == "None") {
+    Label20->setText("Select a destination before you load cargo into Transports/Carriers");
+    Label20->show();
+    Timer1->start();
+    p.held[icon] = false;
+    return;
+  }
+  Int16& amount = p.load[icon];
+  bool stop = false;
+  if (button == 2) {
+    if (amount == 0) stop = true;
+    else --amount;
+  } else if (button == 1) {
+    if (amount >= Limit(tab)) {
+      stop = true;
+    } else {
+      const std::string& baseName =
+          tab == kTabTransport ? g.PlayerFleet.Transports[p.current].Colony : g.PlayerFleet.Carriers[p.current].Colony;
+      const int bi = std::max(0, g.FindColonyLast(baseName));
+      const Colony& c = g.Colonies[bi];
+      const Int16 stock[5] = {c.Food, c.Air, c.Power, c.Ore, c.People};
+      if (stock[icon] >= amount + 1) ++amount;
+    }
+  }
+  UpdateCargoLabels(tab);
+  if (stop) p.held[icon] = false;
+}
+
+void VehiclesWindow::Launch(int tab) {
+  Game& g = game();
+  Panel& p = panels[tab];
+  const bool none = p.position->text() == "0/0";
+  const int vessel = none ? -1 : p.current;
+  const std::string dest = S(p.list->currentText());
+  try {
+    switch (tab) {
+      case kTabProbe: {
+        if (none) {
+          ShowMessage(g, 0, "There are no Probes left.", "picNada");
+          return;
+        }
+        const ProbeMission m = Option1->isChecked()   ? ProbeMission::SpaceProbe
+                               : Option2->isChecked() ? ProbeMission::SurfaceProbe
+                                                      : ProbeMission::NewColony;
+        LaunchProbe(g, vessel, m, dest, VehicleSectors().probe);
+        break;
+      }
+      case kTabTransport:
+      case kTabCarrier: {
+        // After a launch the cargo rows are cleared, so the next launch cannot
+        // send the same goods again without a stock test.
+        Cargo c{p.load[0], p.load[1], p.load[2], p.load[3], p.load[4]};
+        const LaunchResult r = tab == kTabTransport ? LaunchTransport(g, vessel, dest, c) : LaunchCarrier(g, vessel, dest, c);
+        if (r == LaunchResult::Launched) ClearCargo();
+        break;
+      }
+      default: {
+        const WarshipClass k = tab == kTabEscort ? WarshipClass::Escort
+                               : tab == kTabFighter ? WarshipClass::StealthFighter : WarshipClass::Dreadnought;
+        SectorFlags* rec = MapRecord(tab);
+        if (LaunchWarship(g, k, vessel, dest, *rec) == LaunchResult::Launched) {
+          p.list->blockSignals(true);
+          p.list->setCurrentIndex(p.list->findText("Tempus"));
+          p.list->blockSignals(false);
+        }
+        break;
+      }
+    }
+  } catch (const GameEnded&) {
+    return;
+  }
+  RefreshPanel(tab);
+}
+
+bool VehiclesWindow::eventFilter(QObject* o, QEvent* e) {
+  for (int tab = 0; tab < 6; ++tab) {
+    Panel& p = panels[tab];
+    if (e->type() == QEvent::MouseButtonRelease && (o == p.back || o == p.forward)) {
+      Step(tab, o == p.forward);
+      return true;
+    }
+    for (int i = 0; i < 5; ++i) {
+      if (o != p.cargoIcon[i] || !p.cargoIcon[i]) continue;
+      auto* me = static_cast<QMouseEvent*>(e);
+      if (e->type() == QEvent::MouseButtonPress) {
+        const int button = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2 : 0;
+        p.held[i] = true;
+        CargoStep(tab, i, button);
+        return true;
+      }
+      if (e->type() == QEvent::MouseMove && p.held[i]) {
+        const auto b = me->buttons();
+        CargoStep(tab, i, b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : 0);
+        return true;
+      }
+      if (e->type() == QEvent::MouseButtonRelease) {
+        p.held[i] = false;
+        return true;
+      }
+    }
+  }
+  return GameDialog::eventFilter(o, e);
+}
+
+void VehiclesWindow::closeEvent(QCloseEvent* e) {
+  if (!closed_) {
+    closed_ = true;
+    ReleaseColonyScreen(game(), false);
+    RefreshScreen(game(), ScreenPart::ResourcePanel);
+    if (QWidget* f = FindTopLevel("Form1")) f->raise();
+  }
+  GameDialog::closeEvent(e);
+}
+
+VehiclesWindow* OpenVehicles(Game& g) {
+  HoldColonyScreen();
+  auto* w = new VehiclesWindow(g);
+  w->show();
+  RaiseOverBackdrop(w);
+  return w;
+}
+
+namespace {
+KV_REGISTER_WINDOW("Form10", [](Game& g) { OpenVehicles(g); });
+}
+
+}  // namespace kv::ui

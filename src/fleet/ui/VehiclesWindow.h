@@ -1,0 +1,94 @@
+// The Vehicles window Form10: six tabbed panels, one per vessel kind, from which
+// the player sends idle vessels away.
+#pragma once
+
+#include <array>
+
+#include "fleet/Launch.h"
+#include "shell/ui/GameDialog.h"
+
+class QComboBox;
+class QLabel;
+class QTimer;
+
+namespace kv::ui {
+
+class AniButton;
+class SSOption;
+class SSPanel;
+class SectorMapWidget;
+
+// Tabs in the window's own numbering.
+enum VehicleTab : int { kTabProbe = 0, kTabTransport = 1, kTabCarrier = 2, kTabEscort = 3, kTabFighter = 4, kTabDreadnought = 5 };
+
+// The four panel maps' sector records live as long as the program, so a
+// reopened window shows the sector chosen before it was closed.
+struct VehicleMapSectors {
+  SectorFlags probe, escort, fighter, dreadnought;
+};
+VehicleMapSectors& VehicleSectors();
+
+class VehiclesWindow : public GameDialog {
+  Q_OBJECT
+ public:
+  explicit VehiclesWindow(Game& g, QWidget* parent = nullptr);
+  ~VehiclesWindow() override;
+
+  struct Panel {
+    SSPanel* frame = nullptr;
+    QLabel* picture = nullptr;
+    QLabel* base = nullptr;       // base colony or location
+    QComboBox* list = nullptr;    // destinations
+    QLabel* position = nullptr;   // "1/3"
+    QLabel* back = nullptr;       // arrows
+    QLabel* forward = nullptr;
+    AniButton* launch = nullptr;
+    SectorMapWidget* map = nullptr;
+    QLabel* occupant = nullptr;
+    QLabel* terrain = nullptr;
+    QLabel* text = nullptr;
+    int current = 0;   // index in the fleet array
+    int pos = 0;       // 1-based rank among the idle vessels, 0 when none
+    // The cargo row (Transport and Carrier panels).
+    std::array<QLabel*, 5> cargoIcon{};
+    std::array<QLabel*, 5> cargoAmount{};
+    QLabel* cargoTotal = nullptr;
+    std::array<Int16, 5> load{};       // food, air, power, ore, people
+    std::array<bool, 5> held{};
+  };
+  std::array<Panel, 6> panels;
+  std::array<AniButton*, 6> tabs{};
+  SSOption* Option1 = nullptr;  // &Space Probe
+  SSOption* Option2 = nullptr;  // Sur&face Probe
+  SSOption* Option7 = nullptr;  // &New Colony
+  AniButton* SSCommand1 = nullptr;  // &Close
+  AniButton* SSCommand2 = nullptr;  // &Vehicle Overview
+  AniButton* SSCommand3 = nullptr;  // &Equip Vessels
+  QLabel* Label20 = nullptr;        // the hint
+  QTimer* Timer1 = nullptr;
+  int CurrentTab = 0;
+
+  void ClickTab(int tab);
+  void Step(int tab, bool forward);
+  void Launch(int tab);
+  // One loading step on a cargo icon (button 1 left, 2 right).
+  void CargoStep(int tab, int icon, int button);
+  void ClearCargo();
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void BuildPanel(int tab, const QString& caption);
+  void BuildCargoRow(int tab);
+  void RefreshPanel(int tab);
+  void FillDestinations(int tab);
+  void UpdateCargoLabels(int tab);
+  int Limit(int tab) const { return tab == kTabTransport ? kTransportCargoLimit : kCarrierCargoLimit; }
+  bool closed_ = false;
+};
+
+VehiclesWindow* OpenVehicles(Game& g);
+
+}  // namespace kv::ui
