@@ -2,7 +2,9 @@
 // back, "&Close" changing nothing, and the buttons of the main menu and the
 // colony screen taking the new look at once.
 #include <QTest>
+#include <fstream>
 
+#include "shell/Music.h"
 #include "shell/Settings.h"
 #include "shell/StartupFixture.h"
 #include "shell/ui/AniButton.h"
@@ -143,6 +145,54 @@ TEST_F(Options, TheNewStyleReachesTheMainMenuAndWhileAGameRunsTheColonyScreen) {
     ButtonWindow later(tg.g, "Form19");
     EXPECT_EQ(later.Face(), QColor(0x80, 0x80, 0x80));
   }
+}
+
+// A music device that notes the songs it opens and the closes.
+struct NotingDevice : MusicDevice {
+  std::vector<std::string> calls;
+  std::uint32_t now = 0;
+  bool Open(const std::string& path) override {
+    calls.push_back(std::filesystem::path(path).filename().string());
+    return true;
+  }
+  void Play() override {}
+  void Close() override { calls.push_back("close"); }
+  std::uint32_t NowMs() override { return now; }
+};
+
+TEST_F(Options, MusicGoesOnUndisturbedStopsAndComesBackWithTheListsSecondSong) {
+  auto device = std::make_shared<NotingDevice>();
+  SetMusicDevice(tg.g, device);
+  for (const std::string& name : SongFileNames()) std::ofstream(tg.g.GamePath(name)) << "MThd";
+  tg.g.CurrentPlayList = 2;
+  StartMusic(tg.g);
+  ASSERT_EQ(device->calls.back(), "kalvsuite.mid");
+  const auto before = device->calls.size();
+
+  // Saved with nothing changed: the suite plays on.
+  device->now = 10000;
+  QTest::mouseClick(ui::ShowOptions(tg.g)->SSCommand1, Qt::LeftButton);
+  EXPECT_EQ(device->calls.size(), before);
+
+  // Music off: the song stops; a tick plays nothing.
+  auto* w = ui::ShowOptions(tg.g);
+  Tick(w->SSCheck2);
+  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  EXPECT_EQ(tg.g.MusicOn, kFalse);
+  EXPECT_EQ(device->calls.back(), "close");
+  MusicTick(tg.g);
+  EXPECT_EQ(device->calls.back(), "close");
+
+  // Music on again: nothing until the backdrop's next tick, then the second song.
+  w = ui::ShowOptions(tg.g);
+  Tick(w->SSCheck2);
+  const auto atSave = device->calls.size();
+  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  EXPECT_EQ(tg.g.MusicOn, kTrue);
+  EXPECT_EQ(device->calls.size(), atSave);
+  MusicTick(tg.g);
+  EXPECT_EQ(device->calls.back(), "octavio.mid");
+  EndMusic(tg.g);
 }
 
 TEST_F(Options, TheBackdropIsPaintedOnlyWhileBackdropsAreOn) {
