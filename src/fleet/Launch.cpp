@@ -114,6 +114,43 @@ std::string SectorWords(const SectorFlags& s) {
 
 }  // namespace
 
+Int16& CargoAmount(Cargo& load, CargoResource resource) {
+  switch (resource) {
+    case CargoResource::Food: return load.Food;
+    case CargoResource::Air: return load.Air;
+    case CargoResource::Power: return load.Power;
+    case CargoResource::Ore: return load.Ore;
+    case CargoResource::People: return load.People;
+  }
+  return load.Food;
+}
+
+Int16 CargoTotal(const Cargo& load) { return Sat16(load.Food + load.Air + load.Power + load.Ore + load.People); }
+
+CargoStepResult CargoStep(const GameState& g, Cargo& load, CargoResource resource, int button, Int16 limit,
+                          const std::string& baseColony, bool destinationChosen) {
+  if (!destinationChosen) return CargoStepResult::Hint;
+  Int16& amount = CargoAmount(load, resource);
+  if (button == 2) {
+    if (amount <= 0) return CargoStepResult::Stopped;
+    amount = static_cast<Int16>(amount - 1);
+  } else if (button == 1) {
+    if (amount >= limit) return CargoStepResult::Stopped;
+    int b = LastColonyNamed(g, baseColony);
+    if (b < 0) b = 0;
+    if (b < static_cast<int>(g.Colonies.size())) {
+      const Colony& base = g.Colonies[static_cast<std::size_t>(b)];
+      const Int16 stock = resource == CargoResource::Food    ? base.Food
+                          : resource == CargoResource::Air   ? base.Air
+                          : resource == CargoResource::Power ? base.Power
+                          : resource == CargoResource::Ore   ? base.Ore
+                                                             : base.People;
+      if (stock >= amount + 1) amount = static_cast<Int16>(amount + 1);
+    }
+  }
+  return CargoStepResult::Done;
+}
+
 int FreeDockSpace(const GameState& g, int colonyIndex) {
   if (colonyIndex < 0 || colonyIndex >= static_cast<int>(g.Colonies.size())) return 0;
   const Colony& c = g.Colonies[static_cast<std::size_t>(colonyIndex)];

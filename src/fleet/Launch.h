@@ -5,6 +5,7 @@
 // room and location texts.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,50 @@ struct Cargo {
 };
 inline constexpr Int16 kTransportCargoLimit = 20;  // of each resource
 inline constexpr Int16 kCarrierCargoLimit = 60;
+
+// The cargo loading step of one icon (a press, or a move with the button held):
+// a left press adds a unit while the limit and the base colony's stock of that
+// resource allow, a right press takes one off.
+enum class CargoResource { Food, Air, Power, Ore, People };
+enum class CargoStepResult {
+  Hint,     // no destination chosen yet: the hint is shown, nothing changes
+  Stopped,  // at 0 (right) or at the limit (left): nothing changes, the icon is not held
+  Done,     // the step ran (the amount may be unchanged when the stock is short)
+};
+CargoStepResult CargoStep(const GameState& g, Cargo& load, CargoResource resource, int button, Int16 limit,
+                          const std::string& baseColony, bool destinationChosen);
+Int16& CargoAmount(Cargo& load, CargoResource resource);
+Int16 CargoTotal(const Cargo& load);
+
+// Stepping a panel through the idle vessels of its kind with its arrows:
+// `position` is the 1-based rank shown, `current` the index of the shown vessel.
+// Each returns the index of the vessel the search met (-1 when none; the panel
+// then shows "(None)"), or -2 when the arrow does nothing at this position.
+template <class V>
+int StepForward(const std::vector<V>& arr, Int16 upper, Int16& position, Int16& current) {
+  const int n = IdleCount(arr, upper);
+  if (position == n) return -2;
+  position = static_cast<Int16>(position + 1);
+  for (int i = current + 1; i <= upper && i < static_cast<int>(arr.size()); ++i) {
+    if (i >= 0 && IsIdle(arr[static_cast<std::size_t>(i)])) {
+      current = static_cast<Int16>(i);
+      return i;
+    }
+  }
+  return -1;
+}
+template <class V>
+int StepBack(const std::vector<V>& arr, Int16& position, Int16& current) {
+  if (position <= 1) return -2;
+  position = static_cast<Int16>(position - 1);
+  for (int i = std::min<int>(current - 1, static_cast<int>(arr.size()) - 1); i >= 0; --i) {
+    if (IsIdle(arr[static_cast<std::size_t>(i)])) {
+      current = static_cast<Int16>(i);
+      return i;
+    }
+  }
+  return -1;
+}
 
 // The warship panels.
 enum class WarshipClass { Escort, StealthFighter, Dreadnought };

@@ -335,3 +335,61 @@ TEST_F(LaunchTest, DestinationListsAndLocations) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+class PanelTest : public test::FleetTest {};
+
+TEST_F(PanelTest, CargoStepsStopAtTheLimitTheStockAndZero) {
+  g.Colonies[0].Food = 5;
+  g.Colonies[0].Ore = 100;
+  Cargo load;
+  // No destination yet: only the hint.
+  EXPECT_EQ(CargoStep(g, load, CargoResource::Food, 1, 20, "Plymouth", false), CargoStepResult::Hint);
+  EXPECT_EQ(load, Cargo{});
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(CargoStep(g, load, CargoResource::Food, 1, 20, "Plymouth", true), CargoStepResult::Done);
+  EXPECT_EQ(load.Food, 5);  // the base has no more
+  for (int i = 0; i < 25; ++i) CargoStep(g, load, CargoResource::Ore, 1, 20, "Plymouth", true);
+  EXPECT_EQ(load.Ore, 20);
+  EXPECT_EQ(CargoStep(g, load, CargoResource::Ore, 1, 20, "Plymouth", true), CargoStepResult::Stopped);
+  EXPECT_EQ(CargoTotal(load), 25);
+  EXPECT_EQ(CargoStep(g, load, CargoResource::Air, 2, 20, "Plymouth", true), CargoStepResult::Stopped);
+  EXPECT_EQ(CargoStep(g, load, CargoResource::Ore, 2, 20, "Plymouth", true), CargoStepResult::Done);
+  EXPECT_EQ(load.Ore, 19);
+  // A carrier's limit is 60; a base that matches no name is colony 0.
+  Cargo big;
+  for (int i = 0; i < 70; ++i) CargoStep(g, big, CargoResource::Ore, 1, 60, "Nowhere", true);
+  EXPECT_EQ(big.Ore, 60);
+  // Other buttons change nothing but still count as a step.
+  EXPECT_EQ(CargoStep(g, big, CargoResource::Ore, 3, 60, "Plymouth", true), CargoStepResult::Done);
+  EXPECT_EQ(big.Ore, 60);
+}
+
+TEST_F(PanelTest, ArrowsStepThroughTheIdleVesselsOnly) {
+  Fleet& f = g.PlayerFleet;
+  f.Escorts.assign(6, Warship{});
+  f.EscortUpper = 5;
+  for (int i : {0, 2, 4}) f.Escorts[static_cast<std::size_t>(i)].Exists = kTrue;
+  f.Escorts[1].Exists = kTrue;
+  f.Escorts[1].Moving = kTrue;  // under way: not on the panel
+  Int16 position = 1, current = 0;
+  EXPECT_EQ(StepForward(f.Escorts, f.EscortUpper, position, current), 2);
+  EXPECT_EQ(position, 2);
+  EXPECT_EQ(StepForward(f.Escorts, f.EscortUpper, position, current), 4);
+  EXPECT_EQ(position, 3);
+  EXPECT_EQ(StepForward(f.Escorts, f.EscortUpper, position, current), -2);  // the last one
+  EXPECT_EQ(current, 4);
+  EXPECT_EQ(StepBack(f.Escorts, position, current), 2);
+  EXPECT_EQ(StepBack(f.Escorts, position, current), 0);
+  EXPECT_EQ(position, 1);
+  EXPECT_EQ(StepBack(f.Escorts, position, current), -2);  // the first one
+  // No idle vessel: "0/0", the arrows do nothing.
+  Int16 p0 = 0, c0 = 0;
+  EXPECT_EQ(StepForward(f.Dreadnoughts, f.DreadnoughtUpper, p0, c0), -2);
+  EXPECT_EQ(StepBack(f.Dreadnoughts, p0, c0), -2);
+}
+
+}  // namespace
+}  // namespace kv
