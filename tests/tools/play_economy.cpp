@@ -50,11 +50,11 @@ KV_PLAY_COMMAND("ground", [](Session& s, const std::string& a) {
   if (ColonyArg(s, a, c)) test::ClearGround(s.g.Colonies[c]);
 });
 
-KV_PLAY_COMMAND("build", [](Session& s, const std::string& a) {
-  // build C CODE COUNT [COUNTDOWN [PROJECT]]: buildings on the first bare tiles.
+KV_PLAY_COMMAND("place", [](Session& s, const std::string& a) {
+  // place C CODE COUNT [COUNTDOWN [PROJECT]]: buildings on the first bare tiles (a fixture).
   const auto w = Words(a);
   int c = 0;
-  if (w.size() < 3) return s.Error("build needs C CODE COUNT");
+  if (w.size() < 3) return s.Error("place needs C CODE COUNT");
   if (!ColonyArg(s, w[0], c)) return;
   try {
     const int code = std::stoi(w[1]);
@@ -63,7 +63,7 @@ KV_PLAY_COMMAND("build", [](Session& s, const std::string& a) {
     const int placed = test::PlaceBuildings(s.g.Colonies[c], Sat16(code), count, Sat16(countdown), Rest(w, 4));
     if (placed < count) s.Error("room for only " + std::to_string(placed));
   } catch (...) {
-    s.Error("build needs numbers");
+    s.Error("place needs numbers");
   }
 });
 
