@@ -7,7 +7,8 @@
 namespace kv {
 
 void EventsQueue::AddEvent(Int16 turnNumber, const std::string& txt) {
-  for (int n = kEntries - 2; n >= 0; --n) entries_[n + 1] = entries_[n];
+  // The oldest entry falls off; the others move down without copying text.
+  std::rotate(entries_.rbegin(), entries_.rbegin() + 1, entries_.rend());
   std::string e = "Turn " + std::to_string(turnNumber) + ":  " + txt;
   if (e.size() > kEntryLength) e.resize(kEntryLength);
   entries_[0] = std::move(e);

@@ -58,4 +58,30 @@ void BM_MoveVessels(benchmark::State& state) {
 }
 BENCHMARK(BM_MoveVessels);
 
+// The worst turn: 200 transports arriving together, each unloading and
+// writing its event line.
+void BM_MoveVesselsAllArrive(benchmark::State& state) {
+  kv::test::TestGame tg;
+  kv::Game& g = tg.g;
+  kv::InitGameState(g);
+  g.ui = nullptr;
+  auto& t = g.PlayerFleet.Transports;
+  for (auto _ : state) {
+    state.PauseTiming();
+    t.assign(201, kv::CargoVessel{});
+    g.PlayerFleet.TransportUpper = 200;
+    for (int i = 0; i < 200; ++i) {
+      t[static_cast<std::size_t>(i)].Exists = kv::kTrue;
+      t[static_cast<std::size_t>(i)].Moving = kv::kTrue;
+      t[static_cast<std::size_t>(i)].Dest.Colony = "Plymouth";
+      t[static_cast<std::size_t>(i)].Dest.Planet = "Salamis";
+      t[static_cast<std::size_t>(i)].Ore = 1;
+    }
+    state.ResumeTiming();
+    kv::MoveVessels(g);
+  }
+  benchmark::DoNotOptimize(g.Colonies[0].Ore);
+}
+BENCHMARK(BM_MoveVesselsAllArrive);
+
 }  // namespace
