@@ -242,7 +242,7 @@ double MixDb(const std::string& file) {
       {"16song.mid", 0.0},   {"5chorder.mid", -0.4}, {"Bbfunk.mid", 0.7},   {"Depresso.mid", 1.8},
       {"Discoer.mid", 0.8},  {"Futury.mid", -2.9},   {"Grock.mid", 1.2},    {"Guit.mid", 1.4},
       {"Hiway.mid", 0.2},    {"Kalvsuite.mid", -5.4}, {"Kresman.mid", -1.4}, {"Kreswack.mid", 0.2},
-      {"Ksonger.mid", 0.9},  {"Kweirder.mid", 3.4},  {"Metaly.mid", 2.0},   {"Metweird.mid", 2.6},
+      {"Ksonger.mid", 0.9},  {"Kweirder.mid", 3.4},  {"Metaly.mid", 3.3},   {"Metweird.mid", 2.6},
       {"Mystery.mid", 1.3},  {"Newbb.mid", -0.8},    {"Octavio.mid", -2.8}, {"Psycho.mid", 3.9},
       {"Unicopy.mid", 0.7}};
   const auto it = mix.find(file);
@@ -1039,7 +1039,7 @@ std::vector<SongDef> Songs() {
        Bass::Octaves, Drums::Disco, "IABAO", 1, 2, false, true, 4, 60, 0.0, false, {}},
       {"Kreswack.mid", 184, 303, 55, Mode::Mixolydian, 96, k44, PercOrgan, Tenor, PolySynth, FingerBass, CleanGtr, Harm::Strum,
        Bass::Rock, Drums::Rock, "IABABCAO", 1, 1, false, false, 4, 70, 0.0, false, {}},
-      {"Metaly.mid", 84, 404, 52, Mode::Aeolian, 132, k44, Overdrive, Distortion, MetalPad, PickBass, Distortion, Harm::Pad,
+      {"Metaly.mid", 84, 404, 52, Mode::Aeolian, 116, k44, Overdrive, Distortion, MetalPad, PickBass, Distortion, Harm::Pad,
        Bass::Rock, Drums::Rock, "IABAO", 1, 2, false, false, 4, 55, 0.0, false, {}},
       {"Psycho.mid", 218, 505, 54, Mode::HarmonicMinor, 76, k44, Atmosphere, Echoes, SweepPad, SynBass2, Celesta, Harm::Arp8,
        Bass::Whole, Drums::Ambient, "IAKBADBAO", 2, 1, false, false, 4, 110, 0.1, false, {}},

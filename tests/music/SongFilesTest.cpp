@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <unistd.h>
 
+#include <SDL_mixer.h>
+
 #include "shell/Music.h"
 #include "shell/audio/Midi.h"
 
@@ -250,6 +252,9 @@ TEST(MidiPlayer, PlaysASongWithTheGeneralMidiSoundFont) {
   if (!player.SilentReason().empty()) GTEST_SKIP() << player.SilentReason();
   EXPECT_TRUE(player.Open((ProgramFolder() / "Metweird.mid").string()));
   player.Play();
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  player.Close();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
   EXPECT_FALSE(player.Open((ProgramFolder() / "no-such-song.mid").string()));
   EXPECT_EQ(player.SilentReason(), "") << "one missing song is no reason to go silent";
   player.Close();
