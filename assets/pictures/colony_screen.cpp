@@ -1,6 +1,6 @@
 // The colony screen's own pictures: the twelve resource and vessel icons
 // (32 x 32), the watch's arrows (35 x 35), the look-mode magnifier cursor, the
-// ground map's background, and the pictures of the survey reports.
+// ground map's background, and the pictures of the survey's reports.
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -338,40 +338,6 @@ void ScanSector(QPainter& p, int w, int h) {
   SmallProbe(p, QPointF(40, 30), 1.3);
 }
 
-void NewColony(QPainter& p, int w, int h) {
-  // A dome on a new world under a starry sky, the flag planted.
-  Space(p, w, h, 5);
-  QLinearGradient ground(0, h * 0.6, 0, h);
-  ground.setColorAt(0, QColor(150, 95, 60));
-  ground.setColorAt(1, QColor(80, 45, 30));
-  p.setPen(Qt::NoPen);
-  p.setBrush(ground);
-  QPainterPath hill;
-  hill.moveTo(0, h * 0.7);
-  hill.cubicTo(w * 0.3, h * 0.6, w * 0.6, h * 0.75, w, h * 0.65);
-  hill.lineTo(w, h);
-  hill.lineTo(0, h);
-  hill.closeSubpath();
-  p.drawPath(hill);
-  Planet(p, QPointF(w * 0.8, h * 0.22), 20, QColor(90, 140, 200));
-  QRadialGradient dome(QPointF(w * 0.4, h * 0.6), 60);
-  dome.setColorAt(0, QColor(240, 240, 250));
-  dome.setColorAt(1, QColor(140, 150, 170));
-  p.setBrush(dome);
-  p.setPen(QPen(QColor(70, 70, 90), 1));
-  p.drawChord(QRectF(w * 0.4 - 50, h * 0.72 - 50, 100, 100), 0, 180 * 16);
-  p.setBrush(QColor(255, 220, 110));
-  p.setPen(Qt::NoPen);
-  for (int k = 0; k < 4; ++k) p.drawRect(QRectF(w * 0.4 - 32 + k * 18, h * 0.72 - 18, 8, 6));
-  p.setPen(QPen(QColor(200, 200, 200), 1.5));
-  p.drawLine(QPointF(w * 0.72, h * 0.72), QPointF(w * 0.72, h * 0.42));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(30, 60, 160));
-  p.drawRect(QRectF(w * 0.72, h * 0.42, 26, 16));
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(w * 0.72, h * 0.42 + 6, 26, 4));
-}
-
 using Icon = void (*)(QPainter&);
 
 }  // namespace
@@ -400,5 +366,4 @@ KV_PICTURE_SET(colony_screen) {
   kvgen::Add("Container", "ColonyGround", 460, 403, GroundBackground);
   kvgen::Add("Container", "picScanPlan", 240, 160, ScanPlanet);
   kvgen::Add("Container", "picScanSector", 240, 160, ScanSector);
-  kvgen::Add("Container", "picNewCol", 240, 160, NewColony);
 }

@@ -1,0 +1,715 @@
+#include "colony/ui/ColonyForm.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include "colony/Building.h"
+#include "colony/ColonyMap.h"
+#include "colony/Founding.h"
+#include "colony/ResourcePanel.h"
+#include "colony/ui/BuildDialog.h"
+#include "combat/Combat.h"
+#include "rivals/Rivals.h"
+#include "shell/Interaction.h"
+#include "shell/Music.h"
+#include "shell/ui/AniButton.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/Pictures.h"
+#include "shell/ui/QtPlayer.h"
+#include "shell/ui/Registry.h"
+
+namespace kv::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+QPointer<ColonyForm>& ScreenRef() {
+  static QPointer<ColonyForm> screen;
+  return screen;
+}
+
+void Style(QLabel* l, const QColor& fg, const QColor& bg = QColor()) {
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::WindowText, fg);
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, fg);
+  l->setPalette(pal);
+  if (bg.isValid()) {
+    l->setAutoFillBackground(true);
+    pal.setColor(QPalette::Window, bg);
+    l->setPalette(pal);
+  }
+}
+
+QCursor IconCursor(const char* picture, int hotX, int hotY) {
+  QPixmap pm = ContainerPicture(picture);
+  if (pm.width() > 32) pm = pm.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  return QCursor(pm, hotX, hotY);
+}
+
+// The texts of the panel's icons.
+constexpr const char* kIconTexts[ColonyForm::RowCount] = {
+    "This icon represents the amount of colonists you have.",
+    "This icon represents the amount of money you have.",
+    "This icon represents the amount of food you have.",
+    "This icon represents the amount of air (life support) you have.",
+    "This icon represents the amount of power you have.",
+    "This icon represents the amount of ore you have.",
+    "This icon represents the amount of Probes you have.",
+    "This icon represents the amount of Transports you have.",
+    "This icon represents the amount of Escorts you have.",
+    "This icon represents the amount of Stealth Fighters you have.",
+    "This icon represents the amount of Carriers you have.",
+    "This icon represents the amount of Dreadnoughts you have.",
+};
+constexpr const char* kIconPictures[ColonyForm::RowCount] = {
+    "IconColonists", "IconMoney",     "IconFood",   "IconAir",            "IconPower",   "IconOre",
+    "IconProbe",     "IconTransport", "IconEscort", "IconStealthFighter", "IconCarrier", "IconDreadnought"};
+// Icon places: left column x 6, right column x 47; rows at 32, 88, ..., 312.
+struct Place {
+  int x, y;
+};
+constexpr Place kIconPlaces[ColonyForm::RowCount] = {{6, 32},   {47, 32},  {6, 88},   {47, 88},
+                                                       {6, 144},  {47, 144}, {6, 200},  {47, 200},
+                                                       {6, 256},  {47, 256}, {6, 312},  {47, 312}};
+
+// Waits for `ms` of elapsed time while the event loop runs.
+void WaitElapsed(int ms) {
+  QElapsedTimer clock;  // monotonic
+  clock.start();
+  while (clock.elapsed() < ms) {
+    QEventLoop loop;
+    QTimer::singleShot(std::max<qint64>(1, ms - clock.elapsed()), &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+}
+
+}  // namespace
+
+// ---- ClickLabel ------------------------------------------------------------------
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(false); }
+
+void ClickLabel::mousePressEvent(QMouseEvent* e) {
+  emit pressed(e->button());
+  e->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+  if (rect().contains(e->position().toPoint())) emit clicked();
+  e->accept();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+  emit doubleClicked();
+  e->accept();
+}
+
+void ClickLabel::enterEvent(QEnterEvent* e) {
+  emit hovered();
+  QLabel::enterEvent(e);
+}
+
+// ---- the window ----------------------------------------------------------------
+
+ColonyForm::ColonyForm(Game& g, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g_(g) {
+  setObjectName("Form1");
+  setWindowTitle("Kalvoris");
+  setFixedSize(641, 464);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  pal.setColor(QPalette::WindowText, Qt::white);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  exitProgram = [] { QCoreApplication::exit(0); };
+  BuildControls();
+  ConnectControls();
+}
+
+ColonyForm::~ColonyForm() {
+  qApp->removeEventFilter(this);
+  if (auto* qp = dynamic_cast<QtPlayer*>(g_.ui)) {
+    qp->refreshHook = nullptr;
+    qp->drawMapHook = nullptr;
+    qp->endProgramHook = nullptr;
+  }
+}
+
+void ColonyForm::BuildControls() {
+  const QFont title = GameFont("MS Sans Serif", 12, true);
+  Label1 = new QLabel("Colony: ", this);
+  Label1->setGeometry(-3, 4, 325, 22);
+  Label2 = new ClickLabel(this);
+  Label2->setText("Planet: ");
+  Label2->setGeometry(322, 4, 322, 22);
+  for (QLabel* l : {Label1, static_cast<QLabel*>(Label2)}) {
+    l->setFont(title);
+    l->setAlignment(Qt::AlignCenter);
+    Style(l, Qt::white, Qt::black);
+  }
+
+  Picture1 = new QLabel(this);
+  Picture1->setGeometry(82, 30, 460, 403);
+  Picture1->setPixmap(ContainerPicture("ColonyGround"));
+  for (int i = 0; i < kTileCount; ++i) {
+    auto* t = new ClickLabel(Picture1);
+    t->setObjectName(QString("GroundMapPic(%1)").arg(i));
+    t->setGeometry((i % kMapColumns) * 57, (i / kMapColumns) * 57, 57, 57);
+    t->setScaledContents(true);
+    t->setMouseTracking(true);
+    GroundMapPic[i] = t;
+  }
+
+  for (int r = 0; r < RowCount; ++r) {
+    auto* icon = new ClickLabel(this);
+    icon->setObjectName(QString("icon%1").arg(r));
+    icon->setGeometry(kIconPlaces[r].x, kIconPlaces[r].y, 32, 32);
+    icon->setPixmap(ContainerPicture(kIconPictures[r]));
+    icons[r] = icon;
+    auto* v = new QLabel("0", this);
+    v->setGeometry(kIconPlaces[r].x, kIconPlaces[r].y + 32, 32, 17);
+    v->setAlignment(Qt::AlignCenter);
+    v->setFont(GameFont("MS Sans Serif", 8.25));
+    Style(v, Qt::white);
+    values[r] = v;
+  }
+  static const char* kLabelNames[RowCount] = {"Label9", "Label10", "Label3",  "Label4",  "Label5",  "Label6",
+                                              "Label15", "Label11", "Label8", "Label13", "Label12", "Label14"};
+  for (int r = 0; r < RowCount; ++r) values[r]->setObjectName(kLabelNames[r]);
+  for (int r : {Escorts, StealthFighters, Carriers, Dreadnoughts}) {
+    icons[r]->hide();
+    values[r]->hide();
+  }
+
+  Combo1 = new QComboBox(this);
+  Combo1->setObjectName("Combo1");
+  Combo1->setGeometry(544, 32, 92, 21);
+  Combo1->setEditable(false);
+  Combo1->setFont(GameFont("MS Sans Serif", 8.25));
+  Combo1->setStyleSheet("QComboBox { background: white; color: black; }"
+                        "QComboBox QAbstractItemView { background: white; color: black; }");
+
+  struct Btn {
+    AniButton** slot;
+    const char* name;
+    const char* caption;
+    int y;
+  };
+  const Btn buttons[] = {{&Command3, "Command3", "Colony &Info", 64},
+                         {&Command2, "Command2", "&Build Facility", 96},
+                         {&Command5, "Command5", "&Destroy Facility", 128},
+                         {&Command4, "Command4", "&Research", 160},
+                         {&Command7, "Command7", "&Vehicles", 193},
+                         {&Command8, "Command8", "&Solar Chart", 224},
+                         {&Command9, "Command9", "&Government", 256},
+                         {&AniPushButton1, "AniPushButton1", "&Event History", 288},
+                         {&Command6, "Command6", "&Main Menu", 321}};
+  for (const Btn& b : buttons) {
+    auto* w = new AniButton(g_, b.caption, this);
+    w->setObjectName(b.name);
+    w->setGeometry(544, b.y, 92, 25);
+    w->SetStyleFile(g_.ButtonStyleFile.empty() ? "\\anibtn3D1.ccb" : g_.ButtonStyleFile);
+    *b.slot = w;
+  }
+
+  // The watch.
+  SSPanel1 = new QWidget(this);
+  SSPanel1->setObjectName("SSPanel1");
+  SSPanel1->setGeometry(546, 351, 91, 82);
+  Image6 = new ClickLabel(SSPanel1);
+  Image6->setObjectName("Image6");
+  Image6->setGeometry(6, 6, 35, 35);
+  Image6->setPixmap(ContainerPicture("WatchOneTurn"));
+  Image8 = new ClickLabel(SSPanel1);
+  Image8->setObjectName("Image8");
+  Image8->setGeometry(49, 6, 35, 35);
+  Image8->setPixmap(ContainerPicture("WatchAutoOff"));
+  HScroll1 = new QScrollBar(Qt::Horizontal, SSPanel1);
+  HScroll1->setObjectName("HScroll1");
+  HScroll1->setGeometry(7, 48, 73, 13);
+  HScroll1->setRange(0, 10);
+  HScroll1->setPageStep(1);
+  HScroll1->setValue(3);
+  Label7 = new QLabel("Turn: 0", SSPanel1);
+  Label7->setObjectName("Label7");
+  Label7->setGeometry(6, 62, 73, 17);
+  Label7->setAlignment(Qt::AlignCenter);
+  Label7->setFont(GameFont("MS Sans Serif", 9.75));
+  Style(Label7, Qt::white);
+
+  Label16 = new QLabel("THIS COLONY IS OFFLINE", this);
+  Label16->setObjectName("Label16");
+  Label16->setGeometry(-3, 438, 663, 20);
+  Label16->setAlignment(Qt::AlignCenter);
+  Label16->setFont(GameFont("Arial", 12, true));
+  Style(Label16, QColor(255, 0, 0), Qt::black);
+  Label16->hide();
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(800);
+}
+
+void ColonyForm::ConnectControls() {
+  connect(Image6, &ClickLabel::clicked, this, [this] {
+    if (Image6->isEnabled()) TakeTurn(TurnForm::Button);
+  });
+  connect(Image8, &ClickLabel::clicked, this, [this] {
+    if (Image8->isEnabled()) ToggleAutoTurn();
+  });
+  connect(Timer1, &QTimer::timeout, this, [this] { TakeTurn(TurnForm::Timer); });
+  connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Timer1->setInterval(1065 - 100 * v); });
+  // Escape works whatever control has the focus, and in the ground map's modes:
+  // the window sees the keys before its controls do.
+  qApp->installEventFilter(this);
+
+  connect(Combo1, &QComboBox::activated, this, [this](int) { ColonyListClick(); });
+  for (int r = 0; r < RowCount; ++r) connect(icons[r], &ClickLabel::clicked, this, [this, r] { IconClick(Row(r)); });
+  connect(Label2, &ClickLabel::doubleClicked, this, [this] {
+    if (Busy()) return;
+    try {
+      BombardColony(g_, 0, 3);
+    } catch (const GameEnded&) {
+      return;
+    }
+    if (QWidget* bg = FindTopLevel("BGScene"); bg && bg->isVisible()) bg->raise();
+    raise();
+  });
+
+  connect(Command3, &QPushButton::clicked, this, [this] { OpenByButton("Form6", true); });
+  connect(Command4, &QPushButton::clicked, this, [this] { OpenByButton("Form5", true); });
+  connect(Command7, &QPushButton::clicked, this, [this] { OpenByButton("Form10", true); });
+  connect(Command8, &QPushButton::clicked, this, [this] { OpenByButton("Form8", true); });
+  connect(Command9, &QPushButton::clicked, this, [this] { OpenByButton("Form2", true); });
+  connect(AniPushButton1, &QPushButton::clicked, this, [this] { OpenByButton("frmEventsQueue", false); });
+  connect(Command6, &QPushButton::clicked, this, [this] { OpenByButton("Form7", true); });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    if (!Busy()) EnterMode(Mode::Build);
+  });
+  connect(Command5, &QPushButton::clicked, this, [this] {
+    if (!Busy()) EnterMode(Mode::Destroy);
+  });
+
+  for (int i = 0; i < kTileCount; ++i) {
+    connect(GroundMapPic[i], &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) { TilePressed(i, b); });
+    connect(GroundMapPic[i], &ClickLabel::clicked, this, [this, i] { TileClicked(i); });
+    connect(GroundMapPic[i], &ClickLabel::hovered, this, [this, i] { TileHovered(i); });
+  }
+}
+
+bool ColonyForm::Busy() const { return g_.TurnRunning || g_.Ending; }
+
+void ColonyForm::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+  ScreenRef() = this;
+  if (auto* qp = dynamic_cast<QtPlayer*>(g_.ui)) {
+    qp->refreshHook = [this](ScreenPart p) { Refresh(p); };
+    qp->drawMapHook = [this](int i) { DrawColonyMap(i); };
+    qp->endProgramHook = [this] { return EndProgram(); };
+  }
+  // Centred on the screen.
+  if (QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect a = s->geometry();
+    move(a.left() + (a.width() - width()) / 2, a.top() + (a.height() - height()) / 2);
+  }
+  // The first world: ground, map, stocks and the rival nations.
+  GenerateColonyGround(g_);
+  DrawColonyMap(0);
+  InitColonyResources(g_, 0);
+  if (!g_.Colonies.empty()) {
+    const Colony& c = g_.Colonies[0];
+    SetValue(Food, c.Food);
+    SetValue(Ore, c.Ore);
+    SetValue(Power, c.Power);
+    SetValue(Air, c.Air);
+    SetValue(Colonists, c.People);
+  }
+  InitRivals(g_);
+  RefreshColonyList();
+  show();
+  RefreshPanel();
+  SetTileCursors(Mode::Look);
+  Picture1->raise();
+}
+
+bool ColonyForm::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget*>(o)->window() == this) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Escape && isEnabled()) {
+      ToggleAutoTurn();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+void ColonyForm::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  p.setPen(QPen(QColor(192, 192, 192), 2));
+  p.drawRect(QRect(1, 1, width() - 2, height() - 2));
+  p.setPen(QPen(QColor(128, 128, 128), 2));
+  p.drawRect(QRect(3, 3, width() - 3 - 2, height() - 3 - 2));
+  // The watch's green outline.
+  p.setPen(QPen(QColor(0, 255, 0), 1));
+  p.drawRect(SSPanel1->geometry().adjusted(0, 0, -1, -1));
+}
+
+// ---- drawing from the state ---------------------------------------------------
+
+void ColonyForm::Refresh(ScreenPart part) {
+  switch (part) {
+    case ScreenPart::ResourcePanel: RefreshPanel(); break;
+    case ScreenPart::ColonyMap: {
+      const int i = g_.FindColonyFirst(g_.SelectedColonyName);
+      if (i >= 0) DrawColonyMap(i);
+      break;
+    }
+    case ScreenPart::ColonyList: RefreshColonyList(); break;
+    case ScreenPart::TurnCounter: Label7->setText(QString("Turn: %1").arg(g_.TurnNumber)); break;
+  }
+}
+
+void ColonyForm::DrawColonyMap(int colonyIndex) {
+  if (colonyIndex < 0 || colonyIndex >= static_cast<int>(g_.Colonies.size())) return;
+  mapColony_ = colonyIndex;
+  for (int i = 0; i < kTileCount; ++i) {
+    const std::string_view name = TilePictureName(g_, colonyIndex, i);
+    // A tile without a picture of its own shows nothing rather than what
+    // another colony left there.
+    if (name.empty()) GroundMapPic[i]->clear();
+    else GroundMapPic[i]->setPixmap(ContainerPicture(Q(name)));
+  }
+}
+
+void ColonyForm::SetValue(Row row, long long value, bool red) {
+  values[row]->setText(QString::number(value));
+  Style(values[row], red ? QColor(255, 0, 0) : QColor(255, 255, 255));
+}
+
+void ColonyForm::RefreshPanel() {
+  const ResourcePanelView v = ClampResourcePanel(g_);
+  SetValue(Colonists, v.people, v.peopleRed);
+  SetValue(Money, v.money);
+  SetValue(Food, v.food, v.foodRed);
+  SetValue(Air, v.air, v.airRed);
+  SetValue(Power, v.power, v.powerRed);
+  SetValue(Ore, v.ore, v.oreRed);
+  SetValue(Probes, v.probes);
+  SetValue(Transports, v.transports);
+  SetValue(Escorts, v.escorts);
+  SetValue(StealthFighters, v.stealthFighters);
+  SetValue(Carriers, v.carriers);
+  SetValue(Dreadnoughts, v.dreadnoughts);
+  const std::pair<Row, bool> rows[] = {{Carriers, v.showCarriers},
+                                       {Escorts, v.showEscorts},
+                                       {StealthFighters, v.showStealthFighters},
+                                       {Dreadnoughts, v.showDreadnoughts}};
+  for (auto [row, shown] : rows) {
+    icons[row]->setVisible(shown);
+    values[row]->setVisible(shown);
+  }
+  Label16->setVisible(v.offline);
+  Label7->setText(QString("Turn: %1").arg(g_.TurnNumber));
+}
+
+void ColonyForm::ShowColonyLabels(int i) {
+  Label1->setText("Colony: " + Q(g_.SelectedColonyName));
+  if (i < 0 || i >= static_cast<int>(g_.Colonies.size())) return;
+  Label2->setText("Planet: " + Q(g_.Colonies[i].Planet));
+  Label16->setVisible(g_.Colonies[i].Offline == kTrue);
+}
+
+void ColonyForm::RefreshColonyList() {
+  QSignalBlocker block(Combo1);
+  Combo1->clear();
+  const int last = std::min<int>(g_.ColonyUpper, static_cast<int>(g_.Colonies.size()) - 1);
+  for (int i = 0; i <= last; ++i)
+    if (!g_.Colonies[i].Name.empty()) Combo1->addItem(Q(g_.Colonies[i].Name));
+  const int at = Combo1->findText(Q(g_.SelectedColonyName));
+  if (at >= 0) Combo1->setCurrentIndex(at);
+  ShowColonyLabels(g_.FindColonyLast(g_.SelectedColonyName));
+}
+
+void ColonyForm::ColonyListClick() {
+  if (Busy() || Combo1->currentIndex() < 0) return;
+  PlaySoundEffect(g_, "mscclck1.wav");
+  g_.SelectedColonyName = Combo1->currentText().toLatin1().toStdString();
+  Label1->setText("Colony: " + Q(g_.SelectedColonyName));
+  // Every colony of that name, in turn: the last one stays on the screen.
+  for (int i = 0; i <= g_.ColonyUpper && i < static_cast<int>(g_.Colonies.size()); ++i) {
+    if (g_.Colonies[i].Name != g_.SelectedColonyName) continue;
+    DrawColonyMap(i);
+    RefreshPanel();
+    ShowColonyLabels(i);
+  }
+}
+
+void ColonyForm::IconClick(Row row) {
+  if (Busy()) return;
+  try {
+    ShowMessage(g_, 0, kIconTexts[row], "picNada");
+  } catch (const GameEnded&) {
+  }
+}
+
+void ColonyForm::OpenByButton(const char* window, bool hold) {
+  if (Busy()) return;
+  if (OpenNamed(window) && hold) HoldColonyScreen();
+}
+
+bool ColonyForm::OpenNamed(const char* window) {
+  try {
+    OpenWindow(g_, window);
+  } catch (const GameEnded&) {
+    return false;
+  }
+  // A window that could not be opened leaves the colony screen as it was.
+  QWidget* w = FindTopLevel(window);
+  return w && w->isVisible();
+}
+
+// ---- the turn --------------------------------------------------------------------
+
+bool ColonyForm::TakeTurn(TurnForm form) {
+  if (Busy() || !isEnabled() || QApplication::activeModalWidget()) return false;
+  setCursor(Qt::WaitCursor);
+  bool ran = false;
+  try {
+    ran = RunTurn(g_, form);
+  } catch (const GameEnded&) {
+    return false;  // the program is ending
+  }
+  unsetCursor();
+  return ran;
+}
+
+void ColonyForm::ToggleAutoTurn() {
+  if (g_.Ending) return;
+  if (g_.AutoTurn == kFalse) {
+    g_.AutoTurn = kTrue;
+    Timer1->start();
+  } else {
+    g_.AutoTurn = kFalse;
+    Timer1->stop();
+  }
+  Image8->setPixmap(ContainerPicture(g_.AutoTurn == kTrue ? "WatchAutoOn" : "WatchAutoOff"));
+  PlaySoundEffect(g_, "mscclck1.wav");
+}
+
+// ---- the end of the program --------------------------------------------------
+
+bool ColonyForm::EndProgram() {
+  if (g_.Ending) return true;
+  if (!g_.TempVariant2.IsText(std::string(Marker::ForceQuit))) {
+    bool yes = false;
+    try {
+      yes = AskYesNo(g_, "Are you sure you want to quit?", "Kalvoris");
+    } catch (const GameEnded&) {
+      return true;
+    }
+    if (!yes) return false;
+  }
+  Timer1->stop();
+  EndMusic(g_);
+  if (g_.SkipFarewell == 0) {
+    try {
+      OpenWindow(g_, "Form22");
+    } catch (const GameEnded&) {
+    }
+  }
+  g_.Ending = true;
+  // Every window goes; the waits and modal boxes still open return, and the
+  // rules stop at their next step.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->hide();
+  hide();
+  if (exitProgram) exitProgram();
+  return true;
+}
+
+void ColonyForm::closeEvent(QCloseEvent* e) {
+  if (g_.Ending) {
+    e->accept();
+    return;
+  }
+  e->ignore();
+  try {
+    UnloadColonyScreen(g_);
+  } catch (const GameEnded&) {
+    e->accept();
+  }
+}
+
+// ---- build and destroy modes -----------------------------------------------------
+
+void ColonyForm::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::RightButton && mode_ != Mode::Look) LeaveMode();
+  QWidget::mousePressEvent(e);
+}
+
+void ColonyForm::SetTileCursors(Mode m) {
+  const int c = g_.SelectedColonyLast();
+  const Colony* col = c < static_cast<int>(g_.Colonies.size()) ? &g_.Colonies[c] : nullptr;
+  const QCursor look = IconCursor("EyeGlass", 12, 12);
+  const QCursor build = IconCursor("BullDozer", 3, 20);
+  const QCursor destroy = IconCursor("BullDozer2", 3, 20);
+  for (int i = 0; i < kTileCount; ++i) {
+    const bool ground = col && IsBareGround(col->Tiles[i]);
+    switch (m) {
+      case Mode::Look: GroundMapPic[i]->setCursor(look); break;
+      case Mode::Build: GroundMapPic[i]->setCursor(ground ? build : QCursor(Qt::ForbiddenCursor)); break;
+      case Mode::Destroy: GroundMapPic[i]->setCursor(ground ? QCursor(Qt::ForbiddenCursor) : destroy); break;
+    }
+  }
+}
+
+void ColonyForm::LockControls(bool locked) {
+  for (AniButton* b : {Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9, AniPushButton1})
+    b->setEnabled(!locked);
+  Image6->setEnabled(!locked);
+  Image8->setEnabled(!locked);
+  Combo1->setEnabled(!locked);
+}
+
+void ColonyForm::ClearBorders() {
+  for (ClickLabel* t : GroundMapPic) t->setStyleSheet(QString());
+}
+
+void ColonyForm::EnterMode(Mode m) {
+  mode_ = m;
+  SetTileCursors(m);
+  LockControls(true);
+  g_.BuildMode = ToBool16(m == Mode::Build);
+  g_.DestroyMode = ToBool16(m == Mode::Destroy);
+  Timer1->stop();
+}
+
+void ColonyForm::LeaveMode() {
+  mode_ = Mode::Look;
+  g_.BuildMode = kFalse;
+  g_.DestroyMode = kFalse;
+  if (g_.AutoTurn == kTrue) Timer1->start();
+  SetTileCursors(Mode::Look);
+  LockControls(false);
+  ClearBorders();
+}
+
+// Judged from the tile as it is now on the colony shown now: turns, disasters
+// and bombardments may have changed it since the mode began.
+bool ColonyForm::ValidTarget(int tile) const {
+  const int c = g_.SelectedColonyLast();
+  if (c >= static_cast<int>(g_.Colonies.size())) return false;
+  if (mode_ == Mode::Build) return CanBuildOn(g_.Colonies[c], tile);
+  if (mode_ == Mode::Destroy) return CanDemolish(g_.Colonies[c], tile);
+  return false;
+}
+
+void ColonyForm::TileHovered(int tile) {
+  ClearBorders();
+  if (mode_ != Mode::Look && ValidTarget(tile))
+    GroundMapPic[tile]->setStyleSheet("QLabel { border: 1px solid white; }");
+}
+
+void ColonyForm::TilePressed(int tile, Qt::MouseButton button) {
+  if (g_.Ending) return;
+  if (button == Qt::RightButton && mode_ != Mode::Look) LeaveMode();
+  if (mode_ != Mode::Look || Busy()) return;
+  const int c = g_.SelectedColonyLast();
+  if (c >= static_cast<int>(g_.Colonies.size())) return;
+  const Colony& col = g_.Colonies[c];
+  if (col.Tiles[tile] == Tile::Factory || col.Countdown[tile] != 0 || IsBareGround(col.Tiles[tile])) return;
+  g_.SelectedTile = static_cast<Int16>(tile);
+  if (OpenNamed("Form16")) HoldColonyScreen();
+  PlaySoundEffect(g_, "mscclck1.wav");
+}
+
+void ColonyForm::TileClicked(int tile) {
+  if (Busy()) return;
+  const int c = g_.SelectedColonyLast();
+  if (c >= static_cast<int>(g_.Colonies.size())) return;
+  if (mode_ == Mode::Build) {
+    if (!ValidTarget(tile)) return;
+    g_.SelectedTile = static_cast<Int16>(tile);
+    RunBuildDialog(g_);
+    if (!g_.Ending) LeaveMode();
+    return;
+  }
+  if (mode_ == Mode::Look) {
+    const Colony& col = g_.Colonies[c];
+    if (col.Tiles[tile] == Tile::Factory && col.Countdown[tile] == 0) {
+      g_.SelectedTile = static_cast<Int16>(tile);
+      if (OpenNamed("Form3")) HoldColonyScreen();
+    }
+    return;
+  }
+  if (mode_ == Mode::Destroy && ValidTarget(tile)) DemolishTile(c, tile);
+}
+
+void ColonyForm::DemolishTile(int colony, int tile) {
+  try {
+    if (g_.Colonies[colony].Tiles[tile] == Tile::ControlCenter) {
+      Demolish(g_, colony, tile);  // refused with its message; the mode stays
+      return;
+    }
+    if (g_.AutoTurn == kTrue) Timer1->start();
+    ClearBorders();
+    PlaySoundEffect(g_, "QEX.Wav");
+    // The explosion: the waits let turns and paints run, so the colony is
+    // held by its index.
+    QPointer<ClickLabel> t = GroundMapPic[tile];
+    for (const char* frame : {"Explosion1", "Explosion2"}) {
+      if (t) t->setPixmap(ContainerPicture(frame));
+      WaitElapsed(150);
+      if (g_.Ending) return;
+    }
+    if (t) t->setPixmap(ContainerPicture("Explosion3"));
+    if (t) t->setPixmap(ContainerPicture("Ground5"));
+    if (colony < static_cast<int>(g_.Colonies.size())) Demolish(g_, colony, tile);
+    DrawColonyMap(colony);
+    RefreshResourcePanel(g_);
+    RefreshPanel();
+  } catch (const GameEnded&) {
+    return;
+  }
+  if (mode_ == Mode::Destroy) LeaveMode();
+}
+
+// ---- opening ---------------------------------------------------------------------
+
+ColonyForm* TheColonyScreen() { return ScreenRef().data(); }
+
+ColonyForm* StartNewGameScreen(Game& g) {
+  ColonyForm* s = ScreenRef().data();
+  if (!s) {
+    s = new ColonyForm(g);
+    s->Load();
+  } else {
+    s->show();
+  }
+  s->raise();
+  s->activateWindow();
+  return s;
+}
+
+namespace {
+KV_REGISTER_WINDOW("Form1", [](Game& g) { StartNewGameScreen(g); });
+}
+
+}  // namespace kv::ui

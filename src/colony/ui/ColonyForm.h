@@ -1,0 +1,153 @@
+// The colony screen Form1, the hub of the game: one colony at a time with its
+// ground map, stocks and docked vessels, the colony list, the nine buttons and
+// the watch (one turn, automatic turns, their speed, the turn counter). Its
+// first load builds the first world; its unload is the one end of the program.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "colony/Turn.h"
+#include "state/Game.h"
+#include "state/Player.h"
+
+class QComboBox;
+class QScrollBar;
+class QTimer;
+
+namespace kv::ui {
+
+class AniButton;
+
+// A label that reports clicks, presses and double clicks (tiles, icons, the
+// planet label, the watch's picture buttons).
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickLabel(QWidget* parent = nullptr);
+ signals:
+  void pressed(Qt::MouseButton button);
+  void clicked();
+  void doubleClicked();
+  void hovered();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+};
+
+class ColonyForm : public QWidget {
+  Q_OBJECT
+ public:
+  // Builds the window; Load() then makes the first world and shows it.
+  explicit ColonyForm(Game& g, QWidget* parent = nullptr);
+  ~ColonyForm() override;
+
+  // The first load: the first colony's ground, map and stocks, the rival
+  // nations, the colony list, the panel; then the window is shown.
+  void Load();
+
+  // What the rules ask to be drawn again.
+  void Refresh(ScreenPart part);
+  // DrawColonyMap(ColonyIndex): every tile shows that colony's picture.
+  void DrawColonyMap(int colonyIndex);
+  // RefreshResourcePanel's display: stocks, money, vessels, red marks.
+  void RefreshPanel();
+  // The colony list from the colonies, and the labels of the colony shown.
+  void RefreshColonyList();
+  // The unload: the question, the music stopped, the farewell, the end.
+  // Returns false when the player chose to stay.
+  bool EndProgram();
+
+  // One turn in the button's or the timer's form; refused (false) while a turn
+  // runs, while the colony screen is disabled or while a modal dialog is open.
+  bool TakeTurn(TurnForm form);
+  // Image8's click and the Escape key: automatic turns on or off.
+  void ToggleAutoTurn();
+
+  // What ends the program once the unload has run (tests replace it).
+  std::function<void()> exitProgram;
+
+  // Controls, by the names the game gives them.
+  QLabel* Label1 = nullptr;       // "Colony: ..."
+  ClickLabel* Label2 = nullptr;   // "Planet: ...", double click bombards
+  QLabel* Picture1 = nullptr;     // the ground-map area
+  std::array<ClickLabel*, kTileCount> GroundMapPic{};
+  QComboBox* Combo1 = nullptr;
+  AniButton* Command3 = nullptr;  // Colony &Info
+  AniButton* Command2 = nullptr;  // &Build Facility
+  AniButton* Command5 = nullptr;  // &Destroy Facility
+  AniButton* Command4 = nullptr;  // &Research
+  AniButton* Command7 = nullptr;  // &Vehicles
+  AniButton* Command8 = nullptr;  // &Solar Chart
+  AniButton* Command9 = nullptr;  // &Government
+  AniButton* AniPushButton1 = nullptr;  // &Event History
+  AniButton* Command6 = nullptr;  // &Main Menu
+  QWidget* SSPanel1 = nullptr;    // the watch
+  ClickLabel* Image6 = nullptr;   // one turn
+  ClickLabel* Image8 = nullptr;   // automatic turns
+  QScrollBar* HScroll1 = nullptr;
+  QLabel* Label7 = nullptr;       // "Turn: N"
+  QLabel* Label16 = nullptr;      // "THIS COLONY IS OFFLINE"
+  QTimer* Timer1 = nullptr;
+
+  // The panel: icons and their value labels, in the order colonists, money,
+  // food, air, power, ore, probes, transports, escorts, stealth fighters,
+  // carriers, dreadnoughts.
+  enum Row { Colonists, Money, Food, Air, Power, Ore, Probes, Transports, Escorts, StealthFighters, Carriers,
+             Dreadnoughts, RowCount };
+  std::array<ClickLabel*, RowCount> icons{};
+  std::array<QLabel*, RowCount> values{};
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void paintEvent(QPaintEvent*) override;
+  void closeEvent(QCloseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+
+ private:
+  Game& g_;
+  bool loaded_ = false;
+  int mapColony_ = -1;  // the colony whose map the tiles show
+
+  Game& game() { return g_; }
+  void BuildControls();
+  void ConnectControls();
+  // A handler that works the game refuses to run inside a turn or once the
+  // program ends.
+  bool Busy() const;
+  void ColonyListClick();
+  void IconClick(Row row);
+  void OpenByButton(const char* window, bool hold);
+  // Opens a window by name; true when it is now on the screen.
+  bool OpenNamed(const char* window);
+  void ShowColonyLabels(int colonyIndex);
+  void SetValue(Row row, long long value, bool red = false);
+
+  // The ground map's build and destroy modes.
+  enum class Mode { Look, Build, Destroy };
+  void EnterMode(Mode m);
+  void LeaveMode();
+  void LockControls(bool locked);
+  void SetTileCursors(Mode m);
+  void ClearBorders();
+  void TilePressed(int tile, Qt::MouseButton button);
+  void TileClicked(int tile);
+  void TileHovered(int tile);
+  void DemolishTile(int colony, int tile);
+  bool ValidTarget(int tile) const;
+  Mode mode_ = Mode::Look;
+};
+
+// The colony screen of the running game, or nullptr before its first load.
+ColonyForm* TheColonyScreen();
+
+// The main menu's New while no world exists, and a load into a fresh world:
+// loads the colony screen once (the first world is built) and shows it.
+ColonyForm* StartNewGameScreen(Game& g);
+
+}  // namespace kv::ui

@@ -1,0 +1,299 @@
+// The colony screen Form1 offscreen: the first load of a new game, the turn by
+// button, timer and Escape, the colony list, the planet label, the ground
+// map's modes and every way of ending the program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "colony/ColonyMap.h"
+#include "colony/Founding.h"
+#include "colony/ui/ColonyForm.h"
+#include "common/ScriptedPlayer.h"
+#include "shell/Interaction.h"
+#include "shell/ui/AniButton.h"
+#include "shell/ui/Pictures.h"
+
+namespace kv {
+namespace {
+
+// The scripted player, with the colony screen drawing what the rules ask for,
+// as the program's player does.
+struct FormPlayer : test::ScriptedPlayer {
+  using ScriptedPlayer::ScriptedPlayer;
+  ui::ColonyForm* form = nullptr;
+  void Refresh(ScreenPart p) override {
+    ScriptedPlayer::Refresh(p);
+    if (form) form->Refresh(p);
+  }
+  void DrawColonyMap(int i) override {
+    ScriptedPlayer::DrawColonyMap(i);
+    if (form) form->DrawColonyMap(i);
+  }
+  bool EndProgram() override {
+    log.push_back("end");
+    return form ? form->EndProgram() : ScriptedPlayer::EndProgram();
+  }
+};
+
+struct ScreenFixture : ::testing::Test {
+  test::TestGame tg;
+  Game& g = tg.g;
+  FormPlayer player{g};
+  ui::ColonyForm* form = nullptr;
+  int exits = 0;
+
+  void SetUp() override {
+    g.ui = &player;
+    g.SoundEffectsOn = kTrue;
+    InitGameState(g);
+    form = new ui::ColonyForm(g);
+    player.form = form;
+    form->exitProgram = [this] { ++exits; };
+    form->Load();
+  }
+  void TearDown() override {
+    player.form = nullptr;
+    g.Ending = true;  // the close below is the test's, not the player's
+    delete form;
+  }
+  std::string Text(QLabel* l) const { return l->text().toStdString(); }
+  QImage TileImage(int i) const { return form->GroundMapPic[i]->pixmap().toImage(); }
+  QImage Picture(const char* name) const { return ui::ContainerPicture(name).toImage(); }
+};
+
+TEST_F(ScreenFixture, ANewGameOpensOnPlymouth) {
+  EXPECT_EQ(form->objectName(), "Form1");
+  EXPECT_EQ(form->size(), QSize(641, 464));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(Text(form->Label1), "Colony: Plymouth");
+  EXPECT_EQ(Text(form->Label2), "Planet: Salamis");
+  EXPECT_EQ(Text(form->Label7), "Turn: 0");
+  using S = ui::ColonyForm;
+  const std::pair<S::Row, const char*> values[] = {{S::Colonists, "100"}, {S::Money, "0"},      {S::Food, "50"},
+                                                   {S::Air, "50"},        {S::Power, "50"},     {S::Ore, "50"},
+                                                   {S::Probes, "2"},      {S::Transports, "1"}};
+  for (auto [row, text] : values) EXPECT_EQ(Text(form->values[row]), text) << row;
+  for (S::Row row : {S::Escorts, S::StealthFighters, S::Carriers, S::Dreadnoughts}) {
+    EXPECT_TRUE(form->icons[row]->isHidden());
+    EXPECT_TRUE(form->values[row]->isHidden());
+  }
+  ASSERT_EQ(form->Combo1->count(), 1);
+  EXPECT_EQ(form->Combo1->currentText(), "Plymouth");
+  EXPECT_TRUE(form->Label16->isHidden());
+  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_EQ(form->Timer1->interval(), 800);
+  EXPECT_EQ(form->HScroll1->value(), 3);
+  EXPECT_TRUE(g.WorldExists());
+  // The map shows colony 0's tiles.
+  EXPECT_EQ(TileImage(16), Picture("Control"));
+  for (int i = 0; i < kTileCount; ++i)
+    EXPECT_EQ(TileImage(i), Picture(std::string(TilePictureName(g, 0, i)).c_str())) << i;
+
+  QDir().mkpath("screens");
+  form->grab().save("screens/Form1_new_game.png");
+}
+
+TEST_F(ScreenFixture, TheOneTurnButtonTakesATurnWithItsClick) {
+  player.log.clear();
+  QTest::mouseClick(form->Image6, Qt::LeftButton);
+  EXPECT_EQ(g.TurnNumber, 1);
+  EXPECT_EQ(Text(form->Label7), "Turn: 1");
+  ASSERT_FALSE(player.log.empty());
+  EXPECT_EQ(player.log.front(), "sound: mscclck1.wav");
+  EXPECT_FALSE(g.TurnRunning);
+}
+
+TEST_F(ScreenFixture, NoTurnWhileOneRunsOrTheScreenIsHeld) {
+  g.TurnRunning = true;
+  EXPECT_FALSE(form->TakeTurn(TurnForm::Button));
+  g.TurnRunning = false;
+  form->setEnabled(false);  // a dialog opened from the colony screen
+  EXPECT_FALSE(form->TakeTurn(TurnForm::Timer));
+  form->setEnabled(true);
+  // A modal box open over the colony screen: the timer's tick is refused.
+  bool refused = false;
+  QWidget box;
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  QTest::qWait(10);
+  refused = !form->TakeTurn(TurnForm::Timer);
+  box.close();
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(g.TurnNumber, 0);
+  EXPECT_TRUE(form->TakeTurn(TurnForm::Timer));
+}
+
+TEST_F(ScreenFixture, EscapeTogglesAutomaticTurnsAndTheSpeedBarSetsTheirPace) {
+  QTest::keyClick(form, Qt::Key_Escape);
+  EXPECT_EQ(g.AutoTurn, kTrue);
+  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_EQ(form->Timer1->interval(), 800);  // until the bar is first moved
+  form->HScroll1->setValue(10);
+  EXPECT_EQ(form->Timer1->interval(), 65);
+  player.log.clear();
+  QTest::qWait(300);
+  EXPECT_GE(g.TurnNumber, 2);
+  // The timer's turns play no click.
+  EXPECT_TRUE(player.Lines("sound").empty());
+  QTest::keyClick(form->Combo1, Qt::Key_Escape);  // whatever has the focus
+  EXPECT_EQ(g.AutoTurn, kFalse);
+  EXPECT_FALSE(form->Timer1->isActive());
+  form->HScroll1->setValue(0);
+  EXPECT_EQ(form->Timer1->interval(), 1065);
+  // Escape works in build mode too, although the turn buttons are locked.
+  QTest::mouseClick(form->Command2, Qt::LeftButton);
+  EXPECT_FALSE(form->Image8->isEnabled());
+  QTest::keyClick(form, Qt::Key_Escape);
+  EXPECT_EQ(g.AutoTurn, kTrue);
+  EXPECT_TRUE(form->Timer1->isActive());
+}
+
+TEST_F(ScreenFixture, TheColonyListDrawsEachColonyOfTheNameTheLastStays) {
+  GenerateColonyGround(g);
+  Colony& c = g.Colonies[1];
+  c.Name = "Knossos";
+  c.Planet = "Crete";
+  c.Ore = 7;
+  c.Offline = kTrue;
+  form->RefreshColonyList();
+  ASSERT_EQ(form->Combo1->count(), 2);
+  player.log.clear();
+  form->Combo1->setCurrentIndex(1);
+  emit form->Combo1->activated(1);
+  EXPECT_EQ(g.SelectedColonyName, "Knossos");
+  EXPECT_EQ(Text(form->Label1), "Colony: Knossos");
+  EXPECT_EQ(Text(form->Label2), "Planet: Crete");
+  EXPECT_EQ(Text(form->values[ui::ColonyForm::Ore]), "7");
+  EXPECT_FALSE(form->Label16->isHidden());
+  EXPECT_EQ(TileImage(16), Picture("Control"));
+  EXPECT_EQ(player.log.front(), "sound: mscclck1.wav");
+  QDir().mkpath("screens");
+  form->grab().save("screens/Form1_offline_colony.png");
+}
+
+TEST_F(ScreenFixture, ADoubleClickOnThePlanetBombardsTheFirstColony) {
+  GenerateColonyGround(g);
+  g.Colonies[1].Name = "Knossos";
+  g.Colonies[1].Planet = "Crete";
+  g.SelectedColonyName = "Knossos";
+  form->RefreshColonyList();
+  QTest::mouseDClick(form->Label2, Qt::LeftButton);
+  EXPECT_EQ(g.SelectedColonyName, "Plymouth");
+  EXPECT_EQ(Text(form->Label1), "Colony: Plymouth");
+  EXPECT_EQ(Text(form->Label2), "Planet: Salamis");
+  EXPECT_EQ(form->Combo1->currentText(), "Plymouth");
+  ASSERT_EQ(player.Messages().size(), 1u);
+  EXPECT_NE(player.Messages()[0].find("The enemy has attacked our undefended colony, Plymouth at Salamis."),
+            std::string::npos);
+  EXPECT_LT(g.Colonies[0].People, 100);
+}
+
+TEST_F(ScreenFixture, TheIconsExplainThemselvesAndTheButtonsOpenTheirWindows) {
+  player.log.clear();
+  QTest::mouseClick(form->icons[ui::ColonyForm::Air], Qt::LeftButton);
+  EXPECT_EQ(player.Messages(), std::vector<std::string>{
+                                   "message 0 picNada: This icon represents the amount of air (life support) you have."});
+  const std::pair<ui::AniButton*, const char*> buttons[] = {
+      {form->Command3, "window: Form6"},  {form->Command4, "window: Form5"},
+      {form->Command7, "window: Form10"}, {form->Command8, "window: Form8"},
+      {form->Command9, "window: Form2"},  {form->AniPushButton1, "window: frmEventsQueue"},
+      {form->Command6, "window: Form7"}};
+  for (auto [button, line] : buttons) {
+    player.log.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(player.Lines("window"), std::vector<std::string>{line});
+    // Nothing opened here, so the colony screen is not held.
+    EXPECT_TRUE(form->isEnabled()) << line;
+  }
+}
+
+TEST_F(ScreenFixture, DestroyModeDemolishesJudgingTheTileAsItIsNow) {
+  Colony& c = g.Colonies[0];
+  const int mine = static_cast<int>(std::find(c.Tiles.begin(), c.Tiles.end(), Tile::Mine) - c.Tiles.begin());
+  ASSERT_LT(mine, kTileCount);
+  QTest::mouseClick(form->Command5, Qt::LeftButton);
+  EXPECT_EQ(g.DestroyMode, kTrue);
+  EXPECT_FALSE(form->Command3->isEnabled());
+  EXPECT_FALSE(form->Combo1->isEnabled());
+  // The control center is refused and the mode stays.
+  QTest::mouseClick(form->GroundMapPic[16], Qt::LeftButton);
+  EXPECT_EQ(player.Messages().back(), "message 0 picNada: You may not destroy the control center.");
+  EXPECT_EQ(g.DestroyMode, kTrue);
+  // Bare ground cannot be demolished.
+  int ground = 0;
+  while (!IsBareGround(c.Tiles[ground])) ++ground;
+  QTest::mouseClick(form->GroundMapPic[ground], Qt::LeftButton);
+  EXPECT_EQ(g.DestroyMode, kTrue);
+  const Int16 ore = c.Ore;
+  QTest::mouseClick(form->GroundMapPic[mine], Qt::LeftButton);
+  EXPECT_EQ(g.Colonies[0].Tiles[mine], Tile::Cleared);
+  EXPECT_EQ(g.Colonies[0].Ore, ore + 7);
+  EXPECT_EQ(g.DestroyMode, kFalse);
+  EXPECT_TRUE(form->Command3->isEnabled());
+  EXPECT_EQ(TileImage(mine), Picture("Ground5"));
+}
+
+TEST_F(ScreenFixture, ARightClickLeavesBuildMode) {
+  QTest::mouseClick(form->Command2, Qt::LeftButton);
+  EXPECT_EQ(g.BuildMode, kTrue);
+  EXPECT_FALSE(form->Image6->isEnabled());
+  QTest::mousePress(form->GroundMapPic[0], Qt::RightButton);
+  EXPECT_EQ(g.BuildMode, kFalse);
+  EXPECT_TRUE(form->Image6->isEnabled());
+  QTest::mouseClick(form->Command2, Qt::LeftButton);
+  QTest::mousePress(form, Qt::RightButton, {}, QPoint(20, 420));  // the window's background
+  EXPECT_EQ(g.BuildMode, kFalse);
+}
+
+TEST_F(ScreenFixture, QuittingAsksAndNoKeepsTheGame) {
+  player.yesNoAnswers = {false};
+  form->close();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(g.Ending);
+  EXPECT_EQ(exits, 0);
+  EXPECT_EQ(player.Lines("ask"), std::vector<std::string>{"ask: Are you sure you want to quit? -> no"});
+  player.log.clear();
+  player.yesNoAnswers = {true};
+  form->close();
+  EXPECT_TRUE(g.Ending);
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(player.Lines("window"), std::vector<std::string>{"window: Form22"});  // the farewell
+}
+
+TEST_F(ScreenFixture, AForcedQuitAsksNothingAndSkipsTheFarewellWhenAsked) {
+  g.SkipFarewell = kTrue;
+  EXPECT_THROW(ForceQuit(g), GameEnded);
+  EXPECT_TRUE(player.Lines("ask").empty());
+  EXPECT_TRUE(player.Lines("window").empty());
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(g.Ending);
+}
+
+TEST_F(ScreenFixture, TheEndFromInsideAWaitStopsTheTurn) {
+  // A window waited on by a turn step; the player quits meanwhile.
+  player.onProcessEvents = [this](Game&) {
+    g.TempVariant2 = std::string(Marker::ForceQuit);
+    form->close();
+  };
+  TurnSteps steps = StandardTurnSteps();
+  bool after = false;
+  steps.runStoryEvents = [](Game& g) {
+    g.ModalWait = kTrue;
+    WaitWhileBusy(g);
+  };
+  steps.updateColonyEconomy = [&](Game&, int) { after = true; };
+  EXPECT_THROW(RunTurn(g, TurnForm::Button, steps), GameEnded);
+  EXPECT_FALSE(after);
+  EXPECT_FALSE(g.TurnRunning);
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(form->TakeTurn(TurnForm::Button));
+}
+
+}  // namespace
+}  // namespace kv
