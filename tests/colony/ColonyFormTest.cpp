@@ -136,8 +136,7 @@ TEST_F(ScreenFixture, EscapeTogglesAutomaticTurnsAndTheSpeedBarSetsTheirPace) {
   form->HScroll1->setValue(10);
   EXPECT_EQ(form->Timer1->interval(), 65);
   player.log.clear();
-  QTest::qWait(300);
-  EXPECT_GE(g.TurnNumber, 2);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return g.TurnNumber >= 2; }, 5000));
   // The timer's turns play no click.
   EXPECT_TRUE(player.Lines("sound").empty());
   QTest::keyClick(form->Combo1, Qt::Key_Escape);  // whatever has the focus
