@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
 #include <QWidget>
 
 #include "common/ScriptedPlayer.h"
@@ -37,8 +38,17 @@ inline void ClearDesk() {
   QCoreApplication::processEvents();
 }
 
+// A test before this one may have ended "the program" (QCoreApplication::exit),
+// after which every modal loop returns at once; a short run of the main loop
+// clears that again.
+inline void ClearPendingQuit() {
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
 struct WindowTest : ::testing::Test {
   test::TestGame tg;
+  WindowTest() { ClearPendingQuit(); }
   void TearDown() override { ClearDesk(); }
 };
 
