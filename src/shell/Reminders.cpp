@@ -58,7 +58,8 @@ bool ShowReminder(Game& g, int n, const std::string& text) {
 const std::string& WelcomeReminderText() {
   static const std::string t =
       "Welcome to Kalvoris.  This game works best in 640x480 resolution, with small fonts and high color "
-      "(16 bit) or true color.  You can change these in your desktop's display settings.  From time to "
+      "(16 bit) or true color.  To change them, open your desktop's display settings (on most desktops, "
+      "right-click the desktop and choose Display Settings).  From time to "
       "time more messages like this one will come up to explain a new screen.  Tick the box below if you "
       "do not want to see one again.  If you would like to see them all again, delete the file called "
       "'messages' in the game's folder.  Have fun!";
