@@ -1,0 +1,64 @@
+// The ten save slots: the directories save1..save10 in the program folder and
+// the slot table savedgames.rec (one 200-byte record: ten names of 16
+// characters, blank-filled, slot 0 first).
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "state/Game.h"
+
+namespace kv {
+
+inline constexpr int kSlotCount = 10;
+inline constexpr std::size_t kSlotNameLength = 16;
+inline constexpr std::size_t kSlotTableRecordLength = 200;
+inline constexpr std::size_t kSlotTableBytes = kSlotCount * kSlotNameLength;  // 160, the rest is filler
+inline constexpr const char* kSlotTableFile = "\\savedgames.rec";
+inline constexpr const char* kFileTableErrorText = "Error creating file table.  Your screwed.";
+
+// The ten names as the table stores them: 16 characters each, blank-filled.
+using SavedGameNames = std::array<std::string, kSlotCount>;
+
+// "save" followed by slot + 1 ("save1" for slot 0).
+std::string SlotDirName(int slot);
+std::filesystem::path SlotDir(const Game& g, int slot);
+std::filesystem::path SlotTablePath(const Game& g);
+
+// A name as stored: cut to 16 characters or filled with blanks to 16.
+std::string SlotNameField(std::string_view typed);
+// A slot is free when its name, blanks at both ends removed, is "**Empty**".
+bool IsFreeSlotName(std::string_view name);
+// A text the slot table can hold: 8-bit characters, none a control character.
+bool IsStorableSlotName(std::string_view name);
+
+// Makes the missing ones of save1..save10; an existing file or directory of
+// that name counts as present.
+void MakeSaveDirs(const Game& g);
+// Writes a new table with ten "**Empty**" names. On failure shows
+// "Error creating file table.  Your screwed." and returns false.
+bool CreateFileTable(Game& g);
+
+// The table's 160 bytes of names.
+std::string EncodeSlotTable(const SavedGameNames& names);
+// Names read from the table's bytes; a name the bytes do not hold in full is
+// "**Empty**". False when the bytes are not a table (too short or too long).
+bool DecodeSlotTable(std::string_view bytes, SavedGameNames& names);
+// Reads savedgames.rec; false (and ten free names) when it is missing or
+// damaged.
+bool ReadSlotTable(const Game& g, SavedGameNames& names);
+// Writes the whole table beside the old one and swaps it in. False when it
+// could not be written; the old table then stays as it was. `error` gets the
+// reason.
+bool WriteSlotTable(const Game& g, const SavedGameNames& names, std::string* error = nullptr);
+
+// Deletes the ordinary files directly in `slotDir` (not directories, not
+// hidden files); the directory itself stays.
+void DeleteSlotFiles(const std::filesystem::path& slotDir);
+// The window's "Delete Game": the slot's name becomes "**Empty**" (only its
+// field of the table changes) and its directory is emptied. Asks nothing.
+void DeleteSlot(Game& g, int slot);
+
+}  // namespace kv

@@ -1,0 +1,106 @@
+// A saved game: the slot directory's record files (.kva), written from the
+// running game and read back into it.
+//
+// Saving writes every file into a new directory beside the slot, swaps it in
+// by renaming only once every file is written, and changes the slot's name in
+// savedgames.rec last; a save that fails keeps the slot's old game and name.
+// Loading reads the whole slot into a separate state and checks it; only a
+// complete and sound slot replaces the running game.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/Game.h"
+
+namespace kv {
+
+// The tails of the save and load failure messages.
+inline constexpr const char* kSaveFailureTail =
+    " ....  This may or may not be good or bad.  I don't know.  Only God knows :-P";
+inline constexpr const char* kLoadFailureTail =
+    " ......... This may or man not be good or bad.  I don't know.  Only God knows :~P";
+
+// The largest upper index a saved array may have.
+inline constexpr int kMaxSavedUpper = 32766;
+
+// One file of a slot: its name ("col map 3.kva") and its bytes.
+struct SlotFile {
+  std::string name;
+  std::string bytes;
+};
+// Every file of a slot, in the order they are written.
+using SlotImage = std::vector<SlotFile>;
+
+// Why a slot could not be written or read: a number and a description, as the
+// failure messages show them.
+struct SlotError {
+  int number = 0;
+  std::string description;
+};
+
+// The files of a slot for the running game, in writing order. False (and
+// `error` set) when a value does not fit its file (a text longer than its
+// record).
+bool EncodeSlot(const GameState& s, SlotImage& image, SlotError& error);
+
+// Where a reader finds a slot's files. `Find` gives the bytes of the named file
+// or nullptr when the slot has no such file; a file larger than `maxBytes` is
+// refused through `error` (and nullptr) before it is read in full.
+class SlotSource {
+ public:
+  virtual ~SlotSource() = default;
+  virtual const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) = 0;
+};
+// A slot held in memory (tests, the fuzz target).
+class MemorySlotSource : public SlotSource {
+ public:
+  explicit MemorySlotSource(const SlotImage& image);
+  const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) override;
+  std::map<std::string, std::string> files;
+};
+// A slot directory on disk; names are matched exactly, else without regard to
+// letter case (a slot copied from another system).
+class DirectorySlotSource : public SlotSource {
+ public:
+  explicit DirectorySlotSource(const std::filesystem::path& dir);
+  const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) override;
+  bool listed = false;  // the directory could be listed
+
+ private:
+  std::filesystem::path dir_;
+  std::map<std::string, std::string> exact_;  // name -> name on disk
+  std::map<std::string, std::string> folded_;  // lower-case name -> name on disk
+  std::string buffer_;
+};
+
+// Reads a slot into `out`: every saved variable is overwritten, the others are
+// left alone. Every count, upper index, text length, tile code, weapon code,
+// SelectedTile and turn counter is checked before it is used; false (and
+// `error` set, `out` partly written) at the first file that is missing,
+// truncated, oversized or holds a value out of range.
+bool DecodeSlot(SlotSource& source, GameState& out, SlotError& error);
+
+// Copies the saved variables of `from` into `to` (what a load replaces).
+void ApplySavedVariables(const GameState& from, GameState& to);
+
+// SaveGame(Slot): writes the running game into slot 0..9 under `name` (the
+// text of the window's name box, as typed). The caller runs CompactArrays
+// first. On failure one advisor message, the slot keeps its old game and name,
+// and false.
+bool SaveGame(Game& g, int slot, const std::string& name);
+// LoadGame(Slot): replaces the running game by slot 0..9 and switches
+// automatic turns off. When no world exists yet the colony screen is loaded
+// first (it builds one, which the load then overwrites). On failure one
+// advisor message, the running game unchanged, and false.
+bool LoadGame(Game& g, int slot);
+// After a load: the colony screen shows the saved SelectedColonyName (colony 0
+// when no colony has that name), its lists, labels, turn counter and resource
+// panel are drawn again, and the settings file is read again.
+void SetLoadResults(Game& g);
+
+}  // namespace kv

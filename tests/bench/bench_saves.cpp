@@ -1,0 +1,74 @@
+// Saving and loading a full slot: 50 colonies and 200 vessels, each file of
+// the slot written to disk and read back.
+#include <benchmark/benchmark.h>
+
+#include "colony/Founding.h"
+#include "common/ScriptedPlayer.h"
+#include "shell/SaveSlots.h"
+#include "shell/SavedGame.h"
+
+namespace {
+
+// A big game: 50 colonies of the player and 200 vessels of every kind.
+void BuildBigGame(kv::Game& g) {
+  using namespace kv;
+  InitGameState(g);
+  BuildFirstWorld(g);
+  while (g.ColonyUpper < 50) {
+    GenerateColonyGround(g);
+    const int c = g.ColonyUpper - 1;
+    InitColonyResources(g, c);
+    g.Colonies[c].Name = "Colony " + std::to_string(c);
+    g.Colonies[c].Planet = "Crete";
+    g.Colonies[c].Products[14] = "Stealth Fighter";
+  }
+  Fleet& f = g.PlayerFleet;
+  auto fill = [](auto& arr, Int16& upper, int n) {
+    arr.assign(static_cast<std::size_t>(n) + 1, {});
+    upper = static_cast<Int16>(n);
+    for (int i = 0; i < n; ++i) {
+      auto& v = arr[static_cast<std::size_t>(i)];
+      v.Exists = kTrue;
+      v.Moving = kTrue;
+      v.Colony = "None";
+      v.Planet = "None";
+      v.Dest.Colony = "Colony 12";
+      v.Dest.Planet = "Crete";
+      v.Dest.DistanceLeft = static_cast<Int16>(300 + i);
+    }
+  };
+  fill(f.Transports, f.TransportUpper, 40);
+  fill(f.Carriers, f.CarrierUpper, 30);
+  fill(f.Probes, f.ProbeUpper, 40);
+  fill(f.Escorts, f.EscortUpper, 30);
+  fill(f.StealthFighters, f.StealthFighterUpper, 30);
+  fill(f.Dreadnoughts, f.DreadnoughtUpper, 30);
+  for (int i = 0; i < 60; ++i) g.Events.AddEvent(static_cast<Int16>(i), "Something happened in the colonies.");
+  MakeSaveDirs(g);
+  CreateFileTable(g);
+}
+
+void BM_SaveSlot(benchmark::State& state) {
+  kv::test::TestGame tg;
+  BuildBigGame(tg.g);
+  for (auto _ : state) {
+    const bool ok = kv::SaveGame(tg.g, 0, "Benchmark");
+    benchmark::DoNotOptimize(ok);
+    if (!ok) state.SkipWithError("the save failed");
+  }
+}
+BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSlot(benchmark::State& state) {
+  kv::test::TestGame tg;
+  BuildBigGame(tg.g);
+  if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
+  for (auto _ : state) {
+    const bool ok = kv::LoadGame(tg.g, 0);
+    benchmark::DoNotOptimize(ok);
+    if (!ok) state.SkipWithError("the load failed");
+  }
+}
+BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond);
+
+}  // namespace
