@@ -89,6 +89,9 @@ TEST_F(ScreenFixture, ANewGameOpensOnPlymouth) {
   EXPECT_EQ(form->Timer1->interval(), 800);
   EXPECT_EQ(form->HScroll1->value(), 3);
   EXPECT_TRUE(g.WorldExists());
+  // The tour of the colony screen, once the window is up.
+  EXPECT_EQ(player.Lines("window"), std::vector<std::string>{"window: Form9"});
+  EXPECT_EQ(g.MessageKind, 3);
   // The map shows colony 0's tiles.
   EXPECT_EQ(TileImage(16), Picture("Control"));
   for (int i = 0; i < kTileCount; ++i)
@@ -250,6 +253,7 @@ TEST_F(ScreenFixture, ARightClickLeavesBuildMode) {
 }
 
 TEST_F(ScreenFixture, QuittingAsksAndNoKeepsTheGame) {
+  player.log.clear();
   player.yesNoAnswers = {false};
   form->close();
   EXPECT_TRUE(form->isVisible());
@@ -265,13 +269,25 @@ TEST_F(ScreenFixture, QuittingAsksAndNoKeepsTheGame) {
   EXPECT_EQ(player.Lines("window"), std::vector<std::string>{"window: Form22"});  // the farewell
 }
 
-TEST_F(ScreenFixture, AForcedQuitAsksNothingAndSkipsTheFarewellWhenAsked) {
+TEST_F(ScreenFixture, AForcedQuitAsksNothingAndShowsTheFarewellUnlessSkipped) {
+  g.SkipFarewell = kFalse;  // defeat, the story's endings, winning
+  player.log.clear();
+  EXPECT_THROW(ForceQuit(g), GameEnded);
+  EXPECT_TRUE(player.Lines("ask").empty());
+  EXPECT_EQ(player.Lines("window"), std::vector<std::string>{"window: Form22"});
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(g.Ending);
+  // Nothing more can be asked or opened once the program ends.
+  EXPECT_THROW(ShowMessage(g, 0, "late"), GameEnded);
+}
+
+TEST_F(ScreenFixture, TheMainMenusRestartEndsWithoutQuestionOrFarewell) {
   g.SkipFarewell = kTrue;
+  player.log.clear();
   EXPECT_THROW(ForceQuit(g), GameEnded);
   EXPECT_TRUE(player.Lines("ask").empty());
   EXPECT_TRUE(player.Lines("window").empty());
   EXPECT_EQ(exits, 1);
-  EXPECT_TRUE(g.Ending);
 }
 
 TEST_F(ScreenFixture, TheEndFromInsideAWaitStopsTheTurn) {

@@ -24,6 +24,7 @@
 #include "rivals/Rivals.h"
 #include "shell/Interaction.h"
 #include "shell/Music.h"
+#include "shell/Reminders.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
@@ -345,6 +346,12 @@ void ColonyForm::Load() {
   show();
   RefreshPanel();
   SetTileCursors(Mode::Look);
+  // The first-time tour of the colony screen, over the visible window.
+  try {
+    ShowReminder(g_, kReminderColonyScreen, ColonyScreenReminderText());
+  } catch (const GameEnded&) {
+    return;
+  }
   Picture1->raise();
 }
 
