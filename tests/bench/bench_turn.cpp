@@ -4,6 +4,7 @@
 #include "colony/Founding.h"
 #include "colony/Turn.h"
 #include "common/ScriptedPlayer.h"
+#include "shell/Interaction.h"
 
 namespace {
 
@@ -17,6 +18,15 @@ void Dock(std::vector<V>& arr, kv::Int16& upper, int n, const kv::Game& g) {
     arr[i].Colony = c.Name;
     arr[i].Planet = c.Planet;
     arr[i].Sector = c.Sector;
+    if (i % 4 == 0) {  // a quarter of them under way, far from their goal
+      const kv::Colony& to = g.Colonies[static_cast<std::size_t>((i + 1) % g.ColonyUpper)];
+      arr[i].Moving = kv::kTrue;
+      arr[i].Colony = "None";
+      arr[i].Dest.Colony = to.Name;
+      arr[i].Dest.Planet = to.Planet;
+      arr[i].Dest.Sector = to.Sector;
+      arr[i].Dest.DistanceLeft = 30000;
+    }
   }
 }
 
@@ -45,8 +55,21 @@ void BM_Turn(benchmark::State& state) {
   Dock(f.Dreadnoughts, f.DreadnoughtUpper, 30, g);
   g.ui = nullptr;  // the rules alone, without windows
   for (auto _ : state) {
-    if (g.TurnNumber > 30000) g.TurnNumber = 0;
-    benchmark::DoNotOptimize(kv::RunTurn(g, kv::TurnForm::Timer));
+    // Keep the colonies supplied and the calendar before unrest, so that every
+    // turn is a full ordinary one.
+    if (g.TurnNumber > 140) g.TurnNumber = 0;
+    for (int i = 0; i < g.ColonyUpper; ++i) {
+      kv::Colony& c = g.Colonies[static_cast<std::size_t>(i)];
+      c.Ore = c.Power = c.Food = c.Air = 5000;
+      c.People = 120;
+      c.Happiness = 80;
+    }
+    try {
+      benchmark::DoNotOptimize(kv::RunTurn(g, kv::TurnForm::Timer));
+    } catch (const kv::GameEnded&) {
+      state.SkipWithError("the game ended");
+      break;
+    }
   }
 }
 BENCHMARK(BM_Turn);
