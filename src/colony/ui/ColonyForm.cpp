@@ -655,7 +655,9 @@ void ColonyForm::TileClicked(int tile) {
     if (!ValidTarget(tile)) return;
     g_.SelectedTile = static_cast<Int16>(tile);
     RunBuildDialog(g_);
-    if (!g_.Ending) LeaveMode();
+    // Build and Cancel end build mode; a dialog closed because another program
+    // took the focus leaves it on.
+    if (!g_.Ending && g_.BuildMode != kTrue) LeaveMode();
     return;
   }
   if (mode_ == Mode::Look) {

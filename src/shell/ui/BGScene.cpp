@@ -1,6 +1,8 @@
 #include "shell/ui/BGScene.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QPointer>
 
 #include "shell/Music.h"
@@ -45,14 +47,23 @@ void BGScene::Tick() {
   }
 }
 
+namespace {
+// Maximised, and covering the whole screen also where no window manager
+// maximises it.
+void ShowFullScreenSized(BGScene* s) {
+  if (QScreen* screen = QGuiApplication::primaryScreen()) s->setGeometry(screen->geometry());
+  s->showMaximized();
+}
+}  // namespace
+
 BGScene* LoadBGScene(Game& g) {
   auto& s = Instance();
   if (!s) {
     s = new BGScene(g);
-    s->showMaximized();
+    ShowFullScreenSized(s);
     s->Timer1->start();
   } else if (!s->isVisible()) {
-    s->showMaximized();
+    ShowFullScreenSized(s);
   }
   return s.data();
 }
