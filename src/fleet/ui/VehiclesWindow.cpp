@@ -273,17 +273,14 @@ void VehiclesWindow::BuildCargoRow(int tab) {
 void VehiclesWindow::UpdateCargoLabels(int tab) {
   Panel& p = panels[tab];
   const int limit = Limit(tab);
-  int sum = 0;
-  for (int i = 0; i < 5; ++i) {
-    p.cargoAmount[i]->setText(QString("%1/%2").arg(p.load[i]).arg(limit));
-    sum += p.load[i];
-  }
-  p.cargoTotal->setText(QString("%1/%2").arg(sum).arg(5 * limit));
+  for (int i = 0; i < 5; ++i)
+    p.cargoAmount[i]->setText(QString("%1/%2").arg(CargoAmount(p.load, static_cast<CargoResource>(i))).arg(limit));
+  p.cargoTotal->setText(QString("%1/%2").arg(CargoTotal(p.load)).arg(5 * limit));
 }
 
 void VehiclesWindow::ClearCargo() {
   for (int tab : {kTabTransport, kTabCarrier}) {
-    panels[tab].load.fill(0);
+    panels[tab].load = Cargo{};
     UpdateCargoLabels(tab);
   }
 }
@@ -335,27 +332,22 @@ void VehiclesWindow::ClickTab(int tab) {
 
 void VehiclesWindow::Step(int tab, bool forward) {
   Panel& p = panels[tab];
-  const auto idle = IdleIndexes(game(), tab);
-  const int n = static_cast<int>(idle.size());
-  if (forward ? p.pos == n : p.pos <= 1) return;
-  p.pos += forward ? 1 : -1;
-  bool found = false;
-  if (forward) {
-    for (int i : idle)
-      if (i > p.current) {
-        p.current = i;
-        found = true;
-        break;
-      }
-  } else {
-    for (auto it = idle.rbegin(); it != idle.rend(); ++it)
-      if (*it < p.current) {
-        p.current = *it;
-        found = true;
-        break;
-      }
+  Fleet& f = game().PlayerFleet;
+  auto step = [&](const auto& arr, Int16 upper) {
+    return forward ? StepForward(arr, upper, p.pos, p.current) : StepBack(arr, p.pos, p.current);
+  };
+  int met = -2;
+  switch (tab) {
+    case kTabProbe: met = step(f.Probes, f.ProbeUpper); break;
+    case kTabTransport: met = step(f.Transports, f.TransportUpper); break;
+    case kTabCarrier: met = step(f.Carriers, f.CarrierUpper); break;
+    case kTabEscort: met = step(f.Escorts, f.EscortUpper); break;
+    case kTabFighter: met = step(f.StealthFighters, f.StealthFighterUpper); break;
+    case kTabDreadnought: met = step(f.Dreadnoughts, f.DreadnoughtUpper); break;
   }
-  p.base->setText(found ? Q(BaseText(game(), tab, p.current)) : QString("(None)"));
+  if (met == -2) return;  // the arrow does nothing at this position
+  const int n = static_cast<int>(IdleIndexes(game(), tab).size());
+  p.base->setText(met >= 0 ? Q(BaseText(game(), tab, met)) : QString("(None)"));
   p.base->adjustSize();
   p.position->setText(n == 0 ? QString("0/0") : QString("%1/%2").arg(p.pos).arg(n));
   if (tab == kTabTransport || tab == kTabCarrier) {
@@ -366,33 +358,17 @@ void VehiclesWindow::Step(int tab, bool forward) {
 
 void VehiclesWindow::CargoStep(int tab, int icon, int button) {
   Panel& p = panels[tab];
-  Game& g = game();
-  if (p.list->currentText() == "None") {
+  const Fleet& f = game().PlayerFleet;
+  const std::string& base = tab == kTabTransport ? f.Transports[p.current].Colony : f.Carriers[p.current].Colony;
+  const CargoStepResult r = kv::CargoStep(game(), p.load, static_cast<CargoResource>(icon), button,
+                                          static_cast<Int16>(Limit(tab)), base, p.list->currentText() != "None");
+  if (r == CargoStepResult::Hint) {
     Label20->setText("Select a destination before you load cargo into Transports/Carriers");
     Label20->show();
     Timer1->start();
-    p.held[icon] = false;
-    return;
   }
-  Int16& amount = p.load[icon];
-  bool stop = false;
-  if (button == 2) {
-    if (amount == 0) stop = true;
-    else --amount;
-  } else if (button == 1) {
-    if (amount >= Limit(tab)) {
-      stop = true;
-    } else {
-      const std::string& baseName =
-          tab == kTabTransport ? g.PlayerFleet.Transports[p.current].Colony : g.PlayerFleet.Carriers[p.current].Colony;
-      const int bi = std::max(0, g.FindColonyLast(baseName));
-      const Colony& c = g.Colonies[bi];
-      const Int16 stock[5] = {c.Food, c.Air, c.Power, c.Ore, c.People};
-      if (stock[icon] >= amount + 1) ++amount;
-    }
-  }
+  if (r != CargoStepResult::Done) p.held[icon] = false;
   UpdateCargoLabels(tab);
-  if (stop) p.held[icon] = false;
 }
 
 void VehiclesWindow::Launch(int tab) {
@@ -418,8 +394,8 @@ void VehiclesWindow::Launch(int tab) {
       case kTabCarrier: {
         // After a launch the cargo rows are cleared, so the next launch cannot
         // send the same goods again without a stock test.
-        Cargo c{p.load[0], p.load[1], p.load[2], p.load[3], p.load[4]};
-        const LaunchResult r = tab == kTabTransport ? LaunchTransport(g, vessel, dest, c) : LaunchCarrier(g, vessel, dest, c);
+        const LaunchResult r =
+            tab == kTabTransport ? LaunchTransport(g, vessel, dest, p.load) : LaunchCarrier(g, vessel, dest, p.load);
         if (r == LaunchResult::Launched) ClearCargo();
         break;
       }

@@ -47,13 +47,13 @@ class VehiclesWindow : public GameDialog {
     QLabel* occupant = nullptr;
     QLabel* terrain = nullptr;
     QLabel* text = nullptr;
-    int current = 0;   // index in the fleet array
-    int pos = 0;       // 1-based rank among the idle vessels, 0 when none
+    Int16 current = 0;  // index in the fleet array
+    Int16 pos = 0;      // 1-based rank among the idle vessels, 0 when none
     // The cargo row (Transport and Carrier panels).
     std::array<QLabel*, 5> cargoIcon{};
     std::array<QLabel*, 5> cargoAmount{};
     QLabel* cargoTotal = nullptr;
-    std::array<Int16, 5> load{};       // food, air, power, ore, people
+    Cargo load;                        // the cargo chosen
     std::array<bool, 5> held{};
   };
   std::array<Panel, 6> panels;
