@@ -119,6 +119,8 @@ void AdvanceResearch(Game& g) {
   Pass(g);
   if (g.Technologies.CurrentTopic == onEntry) return;
   // A topic was completed: the Science window lets the player choose the next.
+  // Without that window there is nothing to wait for.
+  if (!g.ui || !g.ui->CanOpenWindow("Form5")) return;
   OpenWindow(g, "Form5");
   g.ModalWait = kTrue;
   WaitWhileBusy(g);

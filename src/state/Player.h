@@ -32,6 +32,9 @@ class PlayerInterface {
   // Open a named window ("Form5", "frmYouAttack", ...), not modal unless the
   // window itself is.
   virtual void OpenWindow(const std::string& name) = 0;
+  // Whether a window of that name exists to be opened (a step that would wait
+  // for a window that is not there must not wait).
+  virtual bool CanOpenWindow(const std::string& name) { (void)name; return true; }
   // One pass of the event loop: every pending window event is handled.
   virtual void ProcessEvents() = 0;
   // A wave sound from the program folder, asynchronous.

@@ -155,6 +155,15 @@ TEST_F(ScreenFixture, EscapeTogglesAutomaticTurnsAndTheSpeedBarSetsTheirPace) {
   EXPECT_TRUE(form->Timer1->isActive());
 }
 
+TEST_F(ScreenFixture, AfterALoadTheWatchShowsAutomaticTurnsOff) {
+  form->ToggleAutoTurn();
+  ASSERT_TRUE(form->Timer1->isActive());
+  g.AutoTurn = kFalse;  // what a load leaves
+  RefreshScreen(g, ScreenPart::ResourcePanel);
+  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_EQ(form->Image8->pixmap().toImage(), Picture("WatchAutoOff"));
+}
+
 TEST_F(ScreenFixture, TheColonyListDrawsEachColonyOfTheNameTheLastStays) {
   GenerateColonyGround(g);
   Colony& c = g.Colonies[1];

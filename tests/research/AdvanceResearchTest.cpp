@@ -82,3 +82,30 @@ TEST_F(ResearchFixture, PartnersAtPeaceGreatResearchAlong) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// A program without the Science window yet: a completion is told, and the turn
+// does not wait for a window that cannot come.
+struct NoScienceWindow : test::ScriptedPlayer {
+  using ScriptedPlayer::ScriptedPlayer;
+  bool CanOpenWindow(const std::string& name) override { return name != "Form5"; }
+};
+
+TEST(AdvanceResearchWithoutScienceWindow, CompletesWithoutWaiting) {
+  test::TestGame tg;
+  NoScienceWindow player(tg.g);
+  tg.g.ui = &player;
+  InitGameState(tg.g);
+  tg.g.Technologies.CurrentTopic = "Jet Propulsion";
+  tg.g.Technologies.Set(Tech::JetPropulsion, 1);
+  AdvanceResearch(tg.g);
+  EXPECT_EQ(tg.g.Technologies.Get(Tech::JetPropulsion), -1);
+  EXPECT_TRUE(player.Lines("window").empty());
+  EXPECT_EQ(player.processEventsCalls, 0);
+  EXPECT_EQ(tg.g.ModalWait, kFalse);
+}
+
+}  // namespace
+}  // namespace kv

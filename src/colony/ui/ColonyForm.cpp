@@ -434,6 +434,9 @@ void ColonyForm::RefreshPanel() {
   }
   Label16->setVisible(v.offline);
   Label7->setText(QString("Turn: %1").arg(g_.TurnNumber));
+  // After a load automatic turns are off: the watch follows the state.
+  if (g_.AutoTurn != kTrue && Timer1->isActive()) Timer1->stop();
+  Image8->setPixmap(ContainerPicture(g_.AutoTurn == kTrue ? "WatchAutoOn" : "WatchAutoOff"));
 }
 
 void ColonyForm::ShowColonyLabels(int i) {

@@ -50,6 +50,8 @@ void QtPlayer::OpenWindow(const std::string& name) {
   if (!OpenRegisteredWindow(g_, name)) std::fprintf(stderr, "Kalvoris: window %s is not available.\n", name.c_str());
 }
 
+bool QtPlayer::CanOpenWindow(const std::string& name) { return WindowOpeners().count(name) != 0; }
+
 void QtPlayer::ProcessEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   if (g_.ModalWait == kTrue && !g_.Ending) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

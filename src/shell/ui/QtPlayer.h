@@ -17,6 +17,7 @@ class QtPlayer : public PlayerInterface {
   bool AskYesNo(const std::string& text, const std::string& title) override;
   std::string AskLine(const std::string& prompt, const std::string& title, const std::string& initial) override;
   void OpenWindow(const std::string& name) override;
+  bool CanOpenWindow(const std::string& name) override;
   void ProcessEvents() override;
   void PlaySound(const std::string& fileName) override;
   void Refresh(ScreenPart part) override;
