@@ -111,6 +111,33 @@ TEST_F(ScreenFixture, TheOneTurnButtonTakesATurnWithItsClick) {
   EXPECT_FALSE(g.TurnRunning);
 }
 
+TEST_F(ScreenFixture, AClickRunsTheStepsInTheirOrder) {
+  std::vector<std::string> trace;
+  auto step = [&trace](const char* name) { return [&trace, name](Game&) { trace.push_back(name); }; };
+  TurnSteps& s = form->turnSteps;
+  s.checkAllOffline = step("CheckAllOffline");
+  s.updateMoraleAndCommerce = step("UpdateMoraleAndCommerce");
+  s.advanceResearch = step("AdvanceResearch");
+  s.runStoryEvents = step("RunStoryEvents");
+  s.updateColonyEconomy = [&trace](Game&, int i) { trace.push_back("UpdateColonyEconomy " + std::to_string(i)); };
+  s.advanceProduction = step("AdvanceProduction");
+  s.moveVessels = step("MoveVessels");
+  s.processProbeArrivals = step("ProcessProbeArrivals");
+  s.refreshResourcePanel = step("RefreshResourcePanel");
+  s.rivalsTurn = step("RivalsTurn");
+  s.drawColonyMap = [&trace](Game&, int i) { trace.push_back("DrawColonyMap " + std::to_string(i)); };
+  s.compactArrays = step("CompactArrays");
+  g.TurnNumber = 99;
+  QTest::mouseClick(form->Image6, Qt::LeftButton);
+  const std::vector<std::string> expected = {
+      "CheckAllOffline",   "UpdateMoraleAndCommerce", "AdvanceResearch",      "RunStoryEvents",
+      "UpdateColonyEconomy 0", "UpdateColonyEconomy 1", "AdvanceProduction", "MoveVessels",
+      "ProcessProbeArrivals", "RefreshResourcePanel",  "RivalsTurn",           "DrawColonyMap 0",
+      "CompactArrays"};
+  EXPECT_EQ(trace, expected);
+  EXPECT_EQ(Text(form->Label7), "Turn: 100");
+}
+
 TEST_F(ScreenFixture, NoTurnWhileOneRunsOrTheScreenIsHeld) {
   g.TurnRunning = true;
   EXPECT_FALSE(form->TakeTurn(TurnForm::Button));

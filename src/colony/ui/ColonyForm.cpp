@@ -502,7 +502,7 @@ bool ColonyForm::TakeTurn(TurnForm form) {
   setCursor(Qt::WaitCursor);
   bool ran = false;
   try {
-    ran = RunTurn(g_, form);
+    ran = RunTurn(g_, form, turnSteps);
   } catch (const GameEnded&) {
     return false;  // the program is ending
   }

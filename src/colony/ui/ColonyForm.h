@@ -71,6 +71,8 @@ class ColonyForm : public QWidget {
 
   // What ends the program once the unload has run (tests replace it).
   std::function<void()> exitProgram;
+  // The steps a turn runs (tests put recording stand-ins in).
+  TurnSteps turnSteps = StandardTurnSteps();
 
   // Controls, by the names the game gives them.
   QLabel* Label1 = nullptr;       // "Colony: ..."
