@@ -280,6 +280,8 @@ TEST_F(ScreenFixture, ARightClickLeavesBuildMode) {
   QTest::mouseClick(form->Command2, Qt::LeftButton);
   EXPECT_EQ(g.BuildMode, kTrue);
   EXPECT_FALSE(form->Image6->isEnabled());
+  QDir().mkpath("screens");
+  form->grab().save("screens/Form1_build_mode.png");
   QTest::mousePress(form->GroundMapPic[0], Qt::RightButton);
   EXPECT_EQ(g.BuildMode, kFalse);
   EXPECT_TRUE(form->Image6->isEnabled());

@@ -246,6 +246,16 @@ void ColonyForm::BuildControls() {
   HScroll1->setRange(0, 10);
   HScroll1->setPageStep(1);
   HScroll1->setValue(3);
+  HScroll1->setStyleSheet(
+      "QScrollBar:horizontal { background: #202020; border: 1px solid #808080; height: 13px; margin: 0 13px; }"
+      "QScrollBar::handle:horizontal { background: #c0c0c0; border: 1px solid #ffffff; min-width: 9px; }"
+      "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: #a0a0a0; width: 12px;"
+      " border: 1px solid #ffffff; subcontrol-origin: margin; }"
+      "QScrollBar::add-line:horizontal { subcontrol-position: right; }"
+      "QScrollBar::sub-line:horizontal { subcontrol-position: left; }"
+      "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal { width: 4px; height: 4px;"
+      " background: #202020; }"
+      "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }");
   Label7 = new QLabel("Turn: 0", SSPanel1);
   Label7->setObjectName("Label7");
   Label7->setGeometry(6, 62, 73, 17);
