@@ -13,7 +13,8 @@ std::string_view TilePictureName(const Game& g, int colonyIndex, int tile) {
         case 3: return "Construction";
         case 2: return "Construction2er";
         case 1: return "Construction3";
-        default: return {};
+        // A five-turn site begun before the money economy: its first frame.
+        default: return "Construction";
       }
     }
     switch (countdown) {

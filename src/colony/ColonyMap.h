@@ -10,8 +10,9 @@ namespace kv {
 
 // The picture tile `tile` of colony `colonyIndex` shows: a construction frame
 // while a building goes up, else its ground or building. Empty when the tile
-// keeps the picture it had (a code outside the table, such as 0 of the blank
-// entry, or a five-turn frame while the money economy is on).
+// has no picture (a code outside the table, such as 0 of the blank entry): the
+// map then shows nothing there rather than another colony's tile. A site whose
+// countdown has no frame under the money economy shows the first frame.
 std::string_view TilePictureName(const Game& g, int colonyIndex, int tile);
 
 // DrawColonyMap(ColonyIndex): the colony screen's ground map shows that

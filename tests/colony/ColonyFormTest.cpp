@@ -214,6 +214,16 @@ TEST_F(ScreenFixture, TheColonyListDrawsEachColonyOfTheNameTheLastStays) {
   form->grab().save("screens/Form1_offline_colony.png");
 }
 
+TEST_F(ScreenFixture, NoTileKeepsAPictureOfTheColonyShownBefore) {
+  // Colony 1 without ground of its own (codes 0): switching to it leaves no
+  // building of Plymouth on its map.
+  g.Colonies[1].Name = "Empty Site";
+  form->RefreshColonyList();
+  form->Combo1->setCurrentIndex(1);
+  emit form->Combo1->activated(1);
+  for (int i = 0; i < kTileCount; ++i) EXPECT_TRUE(form->GroundMapPic[i]->pixmap().isNull()) << i;
+}
+
 TEST_F(ScreenFixture, ADoubleClickOnThePlanetBombardsTheFirstColony) {
   GenerateColonyGround(g);
   g.Colonies[1].Name = "Knossos";

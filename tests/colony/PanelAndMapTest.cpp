@@ -79,7 +79,7 @@ TEST_F(PanelFixture, MapPicturesFollowCodesAndConstructionFrames) {
       {25, 0, 0, 16, "Control"},       {25, 0, 0, 51, "AControl"},       {20, 0, 0, 0, "ForceField"},
       {11, 5, 0, 0, "Construction"},   {11, 4, 0, 0, "Construction2er"}, {11, 3, 0, 0, "Construction3"},
       {11, 1, 0, 0, "Construction3"},  {11, 3, -1, 0, "Construction"},   {11, 2, -1, 0, "Construction2er"},
-      {11, 1, -1, 0, "Construction3"}, {11, 5, -1, 0, ""},               {0, 0, 0, 0, ""},
+      {11, 1, -1, 0, "Construction3"}, {11, 5, -1, 0, "Construction"},               {0, 0, 0, 0, ""},
       {99, 0, 0, 0, ""},
   };
   for (const Case& k : cases) {
