@@ -17,6 +17,7 @@
 #include "colony/ColonyMap.h"
 #include "colony/Founding.h"
 #include "colony/ResourcePanel.h"
+#include "fleet/Compaction.h"
 #include "shell/Interaction.h"
 #include "shell/SaveSlots.h"
 #include "shell/Settings.h"
@@ -954,6 +955,38 @@ void SetLoadResults(Game& g) {
   RefreshScreen(g, ScreenPart::TurnCounter);
   RefreshResourcePanel(g);
   LoadSettings(g);  // the settings file's sound, music and button style win over the slot's
+}
+
+SavedGameNames PrepareSlots(Game& g) {
+  MakeSaveDirs(g);
+  std::error_code ec;
+  if (!fs::exists(SlotTablePath(g), ec)) CreateFileTable(g);
+  SavedGameNames names;
+  ReadSlotTable(g, names);
+  return names;
+}
+
+bool SaveIntoSlot(Game& g, int slot, const std::string& typedName) {
+  if (typedName.empty()) {
+    ShowMessage(g, 0, kNoNameText, "picNada");
+    return false;
+  }
+  if (IsFreeSlotName(typedName)) {
+    ShowMessage(g, 0, kFreeNameText, "picNada");
+    return false;
+  }
+  CompactArrays(g);
+  return SaveGame(g, slot, typedName);
+}
+
+bool LoadFromSlot(Game& g, int slot, const std::string& shownName) {
+  if (IsFreeSlotName(shownName)) {
+    ShowMessage(g, 0, kCannotLoadText, "picNada");
+    return false;
+  }
+  if (!LoadGame(g, slot)) return false;
+  SetLoadResults(g);
+  return true;
 }
 
 }  // namespace kv

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/SaveSlots.h"
 #include "state/Game.h"
 
 namespace kv {
@@ -102,5 +103,22 @@ bool LoadGame(Game& g, int slot);
 // when no colony has that name), its lists, labels, turn counter and resource
 // panel are drawn again, and the settings file is read again.
 void SetLoadResults(Game& g);
+
+// ---- the Save and Load window's actions (also the headless driver's) ---------------------
+inline constexpr const char* kNoNameText = "Choose a file name, please.";
+inline constexpr const char* kFreeNameText = "Please choose a different filename.";
+inline constexpr const char* kCannotLoadText = "You can't load that one.";
+
+// The window's opening: the slot directories and the slot table made where
+// missing; the ten names as the table holds them.
+SavedGameNames PrepareSlots(Game& g);
+// "&Save" with slot s chosen and `typedName` in its box: an empty box and a
+// box reading "**Empty**" are refused with their messages; otherwise the
+// arrays are compacted and the game saved. True when the game was saved.
+bool SaveIntoSlot(Game& g, int slot, const std::string& typedName);
+// "&Load" with slot s chosen and `shownName` in its box: a free slot is
+// refused with its message; otherwise the game is loaded and the colony screen
+// shows it. True when the game was loaded.
+bool LoadFromSlot(Game& g, int slot, const std::string& shownName);
 
 }  // namespace kv

@@ -1,0 +1,271 @@
+// The Save and Load window, opened from the real main menu offscreen: its
+// locks per mode, the three messages, saving, loading, deleting and Cancel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "Grab.h"
+#include "colony/Founding.h"
+#include "common/ScriptedPlayer.h"
+#include "shell/SaveSlots.h"
+#include "shell/SavedGame.h"
+#include "shell/ui/AniButton.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/MainMenu.h"
+#include "shell/ui/Registry.h"
+#include "shell/ui/SaveLoadWindow.h"
+#include "shell/ui/Threed.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::SaveLoadWindow;
+
+class SaveLoadWindowTest : public ::testing::Test {
+ protected:
+  test::TestGame tg;
+  Game& g = tg.g;
+  ui::WindowOpener savedForm1;
+  QPointer<QWidget> colonyScreen;
+
+  void SetUp() override {
+    auto& m = ui::WindowOpeners();
+    if (m.count("Form1")) savedForm1 = m["Form1"];
+    // A stand-in colony screen, so that closing the menu hands back to it.
+    m["Form1"] = [this](Game&) {
+      auto* w = new QWidget;
+      w->setObjectName("Form1");
+      (new QTimer(w))->setObjectName("Timer1");
+      w->show();
+      colonyScreen = w;
+    };
+    g.GameInitialized = g.BackdropsOn = g.SoundEffectsOn = g.MusicOn = g.SpareFlag = kTrue;
+    InitGameState(g);
+    BuildFirstWorld(g);
+    ui::OpenRegisteredWindow(g, "Form1");
+  }
+  void TearDown() override {
+    auto& m = ui::WindowOpeners();
+    if (savedForm1) m["Form1"] = savedForm1;
+    else m.erase("Form1");
+    g.Ending = true;  // no hand-back while the fixture clears up
+    for (const char* n : {"Form19", "Form7"})
+      if (QWidget* w = ui::FindTopLevel(n)) w->close();
+    delete colonyScreen.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // The main menu's Save or Load, as the player presses it.
+  SaveLoadWindow* Open(bool save) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // windows closed before
+    EXPECT_TRUE(ui::OpenRegisteredWindow(g, "Form7"));
+    auto* menu = qobject_cast<ui::MainMenu*>(ui::FindTopLevel("Form7"));
+    if (!menu) return nullptr;
+    if (save) menu->SaveClick();
+    else menu->LoadClick();
+    return qobject_cast<SaveLoadWindow*>(ui::FindTopLevel("Form19"));
+  }
+  static std::vector<bool> Editable(SaveLoadWindow& w) {
+    std::vector<bool> e;
+    for (QLineEdit* t : w.Text1) e.push_back(!t->isReadOnly());
+    return e;
+  }
+  static std::vector<bool> Only(int k) {
+    std::vector<bool> e(10, false);
+    if (k >= 0) e[static_cast<std::size_t>(k)] = true;
+    return e;
+  }
+  static void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+  static void Type(QLineEdit* t, const QString& s) {
+    t->selectAll();
+    QTest::keyClick(t, Qt::Key_Backspace);
+    for (QChar c : s) {  // key by key, as typed (also characters without a key code)
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(t, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(t, &release);
+    }
+  }
+  std::string TableName(int slot) {
+    std::ifstream in(SlotTablePath(g), std::ios::binary);
+    std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return b.substr(static_cast<std::size_t>(slot) * 16, 16);
+  }
+};
+
+TEST_F(SaveLoadWindowTest, OpensWithItsSlotsAndMakesTheTableAndDirectories) {
+  SaveLoadWindow* w = Open(true);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->size(), QSize(544, 231));
+  EXPECT_EQ(w->windowTitle(), "Save");
+  EXPECT_EQ(w->Command1->text(), "&Save");
+  EXPECT_EQ(w->btnDelete->text(), "&Delete Game");
+  EXPECT_EQ(w->AniPushButton1->text(), "&Cancel");
+  EXPECT_EQ(w->SSOption1[0]->text(), "Saved Game &1:");
+  EXPECT_EQ(w->SSOption1[9]->text(), "Saved Game 1&0:");
+  EXPECT_EQ(w->SSOption1[5]->geometry(), QRect(268, 16, 97, 19));
+  EXPECT_EQ(w->Text1[9]->geometry(), QRect(368, 146, 143, 23));
+  EXPECT_EQ(w->ChosenSlot(), 0);
+  for (QLineEdit* t : w->Text1) EXPECT_EQ(t->text(), "**Empty**");
+  for (int s = 0; s < kSlotCount; ++s) EXPECT_TRUE(fs::is_directory(SlotDir(g, s)));
+  EXPECT_EQ(TableName(9), "**Empty**       ");
+  EXPECT_FALSE(ui::FindTopLevel("Form7")->isEnabled());
+  test::SaveGrab(w, "Form19-save");
+}
+
+TEST_F(SaveLoadWindowTest, SavingUnlocksOnlyTheChosenSlotsBox) {
+  SaveLoadWindow* w = Open(true);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(Editable(*w), Only(0));
+  Type(w->Text1[0], "Typed in one");
+  Click(w->SSOption1[3]);
+  EXPECT_EQ(w->ChosenSlot(), 3);
+  EXPECT_EQ(Editable(*w), Only(3));
+  EXPECT_EQ(w->Text1[0]->text(), "Typed in one");  // still on show, not saved
+  Type(w->Text1[3], "Four");
+  Click(w->Command1);
+  EXPECT_TRUE(tg.player.Messages().empty());
+  EXPECT_EQ(TableName(3), "Four            ");
+  EXPECT_EQ(TableName(0), "**Empty**       ");
+  EXPECT_TRUE(fs::exists(SlotDir(g, 3) / "ints.kva"));
+  // A save that has run closes the window and the main menu.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(ui::FindTopLevel("Form19"));
+  EXPECT_FALSE(ui::FindTopLevel("Form7") && ui::FindTopLevel("Form7")->isVisible());
+}
+
+TEST_F(SaveLoadWindowTest, TheSaveMessagesWriteNothing) {
+  SaveLoadWindow* w = Open(true);
+  ASSERT_TRUE(w);
+  Click(w->Command1);  // the box reads "**Empty**"
+  Type(w->Text1[0], "  **Empty** ");
+  Click(w->Command1);  // the same, with blanks around it
+  Type(w->Text1[0], "");
+  Click(w->Command1);
+  EXPECT_EQ(tg.player.Messages(), (std::vector<std::string>{"message 0 picNada: Please choose a different filename.",
+                                                             "message 0 picNada: Please choose a different filename.",
+                                                             "message 0 picNada: Choose a file name, please."}));
+  EXPECT_TRUE(fs::is_empty(SlotDir(g, 0)));
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(SaveLoadWindowTest, NamesThatAreBlanksOrTypedWithOtherCharacters) {
+  SaveLoadWindow* w = Open(true);
+  ASSERT_TRUE(w);
+  Type(w->Text1[0], QString::fromUtf8("Bås €5"));  // the euro sign is no 8-bit character
+  EXPECT_EQ(w->Text1[0]->text(), QString::fromUtf8("Bås 5"));
+  Click(w->Command1);
+  EXPECT_EQ(TableName(0), std::string("B\xE5s 5           ", 16));
+
+  // A name of blanks only is saved and shows as an empty box next time.
+  w = Open(true);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Text1[0]->text(), QString::fromUtf8("Bås 5"));
+  Click(w->SSOption1[1]);
+  Type(w->Text1[1], "   ");
+  Click(w->Command1);
+  EXPECT_EQ(TableName(1), std::string(16, ' '));
+  w = Open(false);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Text1[1]->text(), "");
+}
+
+TEST_F(SaveLoadWindowTest, LoadingLocksEveryBoxAndRefusesAFreeSlot) {
+  SaveLoadWindow* w = Open(false);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), "Load");
+  EXPECT_EQ(w->Command1->text(), "&Load");
+  EXPECT_EQ(Editable(*w), Only(-1));
+  Click(w->SSOption1[6]);
+  EXPECT_EQ(Editable(*w), Only(-1));
+  Click(w->Command1);
+  EXPECT_EQ(tg.player.Messages(), std::vector<std::string>{"message 0 picNada: You can't load that one."});
+  EXPECT_TRUE(w->isVisible());
+  test::SaveGrab(w, "Form19-load");
+}
+
+TEST_F(SaveLoadWindowTest, LoadReplacesTheGameAndHandsBackWithAutomaticTurnsOff) {
+  g.Colonies[0].Ore = 999;
+  g.TurnNumber = 42;
+  g.AutoTurn = kTrue;
+  MakeSaveDirs(g);
+  CreateFileTable(g);
+  ASSERT_TRUE(SaveGame(g, 7, "Eight"));
+  g.Colonies[0].Ore = 1;
+  g.TurnNumber = 50;
+
+  SaveLoadWindow* w = Open(false);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Text1[7]->text(), "Eight");
+  Click(w->SSOption1[7]);
+  tg.player.log.clear();
+  Click(w->Command1);
+  EXPECT_TRUE(tg.player.Messages().empty());
+  EXPECT_EQ(g.Colonies[0].Ore, 999);
+  EXPECT_EQ(g.TurnNumber, 42);
+  EXPECT_EQ(g.AutoTurn, kFalse);
+  EXPECT_FALSE(tg.player.Lines("refresh: TurnCounter").empty());
+  ASSERT_TRUE(colonyScreen);
+  EXPECT_TRUE(colonyScreen->isEnabled());
+  EXPECT_FALSE(colonyScreen->findChild<QTimer*>("Timer1")->isActive());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(ui::FindTopLevel("Form19"));
+}
+
+TEST_F(SaveLoadWindowTest, DamagedSlotKeepsTheGameAndTheWindowOpen) {
+  MakeSaveDirs(g);
+  CreateFileTable(g);
+  ASSERT_TRUE(SaveGame(g, 2, "Broken"));
+  fs::remove(SlotDir(g, 2) / "col map 0.kva");
+  g.Colonies[0].Ore = 5;
+  SaveLoadWindow* w = Open(false);
+  ASSERT_TRUE(w);
+  Click(w->SSOption1[2]);
+  Click(w->Command1);
+  ASSERT_EQ(tg.player.Messages().size(), 1u);
+  EXPECT_EQ(g.Colonies[0].Ore, 5);
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(SaveLoadWindowTest, DeleteEmptiesTheSlotInEitherModeAndStaysOpen) {
+  MakeSaveDirs(g);
+  CreateFileTable(g);
+  ASSERT_TRUE(SaveGame(g, 4, "Five"));
+  SaveLoadWindow* w = Open(false);
+  ASSERT_TRUE(w);
+  Click(w->SSOption1[4]);
+  Click(w->btnDelete);
+  EXPECT_EQ(w->Text1[4]->text(), "**Empty**");
+  EXPECT_EQ(TableName(4), "**Empty**       ");
+  EXPECT_TRUE(fs::is_empty(SlotDir(g, 4)));
+  EXPECT_TRUE(w->isVisible());
+  Click(w->Command1);
+  EXPECT_EQ(tg.player.Messages(), std::vector<std::string>{"message 0 picNada: You can't load that one."});
+  // Delete makes no sound; the action button and Cancel click.
+  EXPECT_TRUE(tg.player.Lines("sound").size() >= 2u);
+}
+
+TEST_F(SaveLoadWindowTest, CancelClosesOnlyTheWindow) {
+  SaveLoadWindow* w = Open(true);
+  ASSERT_TRUE(w);
+  QWidget* menu = ui::FindTopLevel("Form7");
+  ASSERT_FALSE(menu->isEnabled());
+  Click(w->AniPushButton1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(ui::FindTopLevel("Form19"));
+  ASSERT_TRUE(ui::FindTopLevel("Form7"));
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_TRUE(menu->isEnabled());
+}
+
+}  // namespace
+}  // namespace kv
