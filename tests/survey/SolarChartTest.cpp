@@ -1,0 +1,183 @@
+// The Solar Chart Form8 offscreen: what every opening shows, the hold on the
+// colony screen and its release, choosing bodies with a sector flagged, and the
+// timer that keeps the colour-table picture on top.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include "common/ScriptedPlayer.h"
+#include "shell/ui/AniButton.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/Pictures.h"
+#include "shell/ui/Registry.h"
+#include "shell/ui/Threed.h"
+#include "fleet/Sectors.h"
+#include "survey/BodyDescription.h"
+#include "survey/SectorDescription.h"
+#include "survey/ui/SectorMapWidget.h"
+#include "survey/ui/SolarChartWindow.h"
+
+namespace kv {
+namespace {
+
+using ui::SolarChartWindow;
+
+struct ChartFixture : ::testing::Test {
+  test::TestGame tg;
+  Game& g = tg.g;
+  // A stand-in for the colony screen: the chart finds it by name.
+  QWidget colony;
+  QTimer* autoTurn = nullptr;
+  void SetUp() override {
+    InitGameState(g);
+    g.SoundEffectsOn = kTrue;
+    colony.setObjectName("Form1");
+    autoTurn = new QTimer(&colony);
+    autoTurn->setObjectName("Timer1");
+    autoTurn->setInterval(10000);
+    colony.show();
+  }
+  void TearDown() override {
+    if (QWidget* w = ui::FindTopLevel("Form8")) delete w;
+  }
+  SolarChartWindow* Open() {
+    EXPECT_TRUE(ui::OpenRegisteredWindow(g, "Form8"));
+    return qobject_cast<SolarChartWindow*>(ui::FindTopLevel("Form8"));
+  }
+  void Close(SolarChartWindow* w) {
+    QTest::mouseClick(w->SSCommand9, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  static QImage Img(const QLabel* l) { return l->pixmap().toImage(); }
+  static QImage Icon(int i) { return ui::Container2Picture(QString("picIcons(%1)").arg(i)).toImage(); }
+  static QImage Planet(int i) { return ui::Container2Picture(QString("picPlanets(%1)").arg(i)).toImage(); }
+  static void Choose(SolarChartWindow* w, const char* body) {
+    const auto items = w->List1->findItems(body, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    w->List1->setCurrentItem(items.front());
+  }
+  static std::string Text(const QLabel* l) { return l->text().toStdString(); }
+};
+
+TEST_F(ChartFixture, EveryOpeningShowsTheStarWithCentralFlaggedAndHoldsTheColonyScreen) {
+  g.AutoTurn = kTrue;
+  autoTurn->start();
+  for (int opening = 0; opening < 2; ++opening) {
+    SolarChartWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->size(), QSize(572, 409));
+    EXPECT_FALSE(colony.isEnabled());
+    EXPECT_FALSE(autoTurn->isActive());
+    ASSERT_EQ(w->List1->count(), 12);
+    for (int i = 0; i < 12; ++i)
+      EXPECT_EQ(w->List1->item(i)->text().toStdString(), kChartOrder[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(w->List1->currentRow(), 0);
+    EXPECT_EQ(Text(w->Label2), "Kalvoris");
+    EXPECT_EQ(w->Label4->toPlainText().toStdString(), BodyDescription(g, "Kalvoris"));
+    EXPECT_EQ(Img(w->Image1), Planet(1));
+    EXPECT_EQ(w->ChartSector, SectorFlags::Only(static_cast<int>(Sector::Central)));
+    EXPECT_EQ(Text(w->Label30), "No sector information for a star.");
+    EXPECT_EQ(Img(w->Picture8), Icon(18));
+    EXPECT_EQ(w->Picture2->Image().pixel(147, 52), qRgb(0, 255, 0));
+    EXPECT_EQ(w->Picture2->Image().pixel(59, 43), qRgb(0, 128, 0));
+    EXPECT_EQ(w->Picture2->Image().pixel(2, 2), qRgb(0, 0, 0));
+    if (opening == 0) {
+      QDir().mkpath("screens");
+      w->grab().save("screens/Form8_star.png");
+      // Leave something else chosen: the next opening starts afresh anyway.
+      QTest::mousePress(w->Picture2, Qt::LeftButton, {}, QPoint(210, 43));
+      Choose(w, "Samos");
+    }
+    tg.player.log.clear();
+    Close(w);
+    EXPECT_EQ(tg.player.Lines("sound"), (std::vector<std::string>{"sound: Bntclck1.wav", "sound: Bntclck2.wav"}));
+    EXPECT_EQ(ui::FindTopLevel("Form8"), nullptr);
+    EXPECT_TRUE(colony.isEnabled());
+    EXPECT_TRUE(autoTurn->isActive());
+  }
+}
+
+TEST_F(ChartFixture, ClosingWithAutomaticTurnsOffLeavesTheTimerOffAndCloseIsSilentWithoutSounds) {
+  g.AutoTurn = kFalse;
+  g.SoundEffectsOn = kFalse;
+  SolarChartWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  // A second press of the colony screen's button only brings the open chart forward.
+  EXPECT_EQ(Open(), w);
+  Close(w);
+  EXPECT_TRUE(tg.player.Lines("sound").empty());
+  EXPECT_EQ(ui::FindTopLevel("Form8"), nullptr);
+  EXPECT_TRUE(colony.isEnabled());
+  EXPECT_FALSE(autoTurn->isActive());
+}
+
+TEST_F(ChartFixture, ChoosingBodiesKeepsTheFlaggedSector) {
+  const int samos = *SectorScanIndex("Samos");
+  g.ProbeKnowledge.SectorScans[static_cast<std::size_t>(samos * 7 + static_cast<int>(Sector::NorthEast))] = 1;
+  g.StoryState.TerraformDone = kTrue;
+  SolarChartWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  QTest::mousePress(w->Picture2, Qt::RightButton, {}, QPoint(210, 43));  // any button selects
+  EXPECT_EQ(w->ChartSector, SectorFlags::Only(static_cast<int>(Sector::NorthEast)));
+  EXPECT_EQ(Text(w->Label30), "No sector information for a star.");
+
+  Choose(w, "Samos");
+  EXPECT_EQ(Text(w->Label2), "Samos");
+  EXPECT_EQ(Img(w->Image1), Planet(6));
+  EXPECT_EQ(Text(w->Label30), SectorDescription(g, "Samos", "North East"));
+  EXPECT_EQ(Img(w->Image33), Icon(SectorTerrainCode(g, "Samos", "North East")));
+  EXPECT_EQ(w->Picture2->Image().pixel(210, 43), qRgb(0, 255, 0));
+  w->grab().save("screens/Form8_samos_north_east.png");
+
+  Choose(w, "Pylos");
+  EXPECT_EQ(Text(w->Label30), "No sector information for a gas giant.");
+  EXPECT_EQ(Img(w->Picture8), Icon(18));
+  EXPECT_EQ(w->ChartSector, SectorFlags::Only(static_cast<int>(Sector::NorthEast)));
+
+  Choose(w, "Delos");
+  EXPECT_EQ(Text(w->Label30), "Unknown:  sector unexplored.");
+  EXPECT_EQ(Img(w->Picture8), Icon(1));
+
+  Choose(w, "Salamis");  // terraformed: its second picture, its sectors known from the start
+  EXPECT_EQ(Img(w->Image1), Planet(13));
+  EXPECT_EQ(Text(w->Label30), SectorDescription(g, "Salamis", "North East"));
+  EXPECT_EQ(w->Label4->toPlainText().toStdString(), BodyDescription(g, "Salamis"));
+  EXPECT_TRUE(w->Label4->isReadOnly());
+  w->grab().save("screens/Form8_salamis_terraformed.png");
+
+  // Clicks on the black background and on the lines change nothing.
+  const QImage before = w->Picture2->Image();
+  for (QPoint pt : {QPoint(2, 2), QPoint(110, 40), QPoint(150, 26)}) {
+    QTest::mousePress(w->Picture2, Qt::LeftButton, {}, pt);
+    EXPECT_EQ(w->Picture2->Image(), before);
+    EXPECT_EQ(w->ChartSector, SectorFlags::Only(static_cast<int>(Sector::NorthEast)));
+  }
+  Close(w);
+}
+
+TEST_F(ChartFixture, TheTimerPutsTheColourTablePictureBackOnTop) {
+  SolarChartWindow* w = Open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->Timer1->isActive());
+  EXPECT_EQ(w->Timer1->interval(), 1000);
+  w->SSPanel1->raise();
+  auto topmost = [w] {
+    QWidget* top = nullptr;
+    for (QObject* o : w->children())
+      if (auto* c = qobject_cast<QWidget*>(o)) top = c;
+    return top;
+  };
+  EXPECT_NE(topmost(), w->Picture1);
+  QTest::qWait(1150);
+  EXPECT_EQ(topmost(), w->Picture1);
+  Close(w);
+}
+
+}  // namespace
+}  // namespace kv
