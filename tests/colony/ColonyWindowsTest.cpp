@@ -199,3 +199,82 @@ TEST(CrimeLevels, FollowMorale) {
 
 }  // namespace
 }  // namespace kv
+
+#include "colony/Founding.h"
+#include "colony/Turn.h"
+
+namespace kv {
+namespace {
+
+// Two games alike but for one Government box, played five turns: the box
+// shows in the next economy step's figures.
+struct PolicyEffects : ::testing::Test {
+  struct Run {
+    test::TestGame tg{99};
+    Run() {
+      Game& g = tg.g;
+      InitGameState(g);
+      BuildFirstWorld(g);
+      Colony& c = g.Colonies[0];
+      for (int i = 0; i < 12; ++i) c.Tiles[i] = Tile::StorageBay;  // room above the stocks, and a large colony
+      for (int i = 40; i < 44; ++i) c.Tiles[i] = Tile::Habitat;
+      c.Ore = c.Power = c.Air = c.Food = 1000;
+      g.TurnNumber = 301;  // every campaign can be chosen
+      g.StoryState.BoredomWarned = kTrue;
+      g.Technologies.Set(Tech::MedicalCenter, -1);
+      g.FiveTurnCounter = 0;
+    }
+    Colony Played(int box) {
+      QWidget form1;
+      form1.setObjectName("Form1");
+      auto* w = ui::OpenGovernment(tg.g);
+      if (box >= 0) w->boxes[box]->setChecked(true);
+      QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+      for (int t = 0; t < 5; ++t) RunTurn(tg.g, TurnForm::Button);
+      return tg.g.Colonies[0];
+    }
+  };
+};
+
+TEST_F(PolicyEffects, EachCampaignShowsInTheNextEconomyStep) {
+  const Colony base = Run().Played(-1);
+  struct Case {
+    Policy box;
+    int ore, power, air, food;
+  };
+  const Case cases[] = {{Policy::Education, 0, -5, 0, -5},
+                        {Policy::AntiCrime, -5, 0, -5, 0},
+                        {Policy::BloodDrive, 0, 0, -5, -5},
+                        {Policy::Celebration, -5, -5, 0, 0}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(kPolicyCaptions[static_cast<int>(k.box)]));
+    const Colony c = Run().Played(static_cast<int>(k.box));
+    EXPECT_EQ(c.Ore - base.Ore, k.ore);
+    EXPECT_EQ(c.Power - base.Power, k.power);
+    EXPECT_EQ(c.Air - base.Air, k.air);
+    EXPECT_EQ(c.Food - base.Food, k.food);
+  }
+  // Reproduction allowed: the colony grows by its growth band instead of
+  // losing morale.
+  const Colony grown = Run().Played(static_cast<int>(Policy::Reproduction));
+  EXPECT_GT(grown.Happiness, base.Happiness);
+}
+
+TEST_F(ColonyWindows, ManufactureTakesEveryOfferedProject) {
+  ui::ResetManufactureReminderForTests();
+  g.SelectedTile = 17;
+  for (int t : {Tech::Escort, Tech::Carrier, Tech::StealthFighter, Tech::Dreadnought, Tech::Terraformation})
+    g.Technologies.Set(t, -1);
+  const QStringList all{"Terra Units", "Luxury", "Probe", "Transport", "Escort", "Carrier", "Stealth Fighter", "Dreadnought"};
+  for (int row = 0; row < all.size(); ++row) {
+    auto* w = ui::OpenManufacture(g);
+    ASSERT_EQ(w->List1->count(), all.size());
+    EXPECT_EQ(w->List1->item(row)->text(), all[row]);
+    w->List1->setCurrentRow(row);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    EXPECT_EQ(g.Colonies[0].Products[17], all[row].toStdString());
+  }
+}
+
+}  // namespace
+}  // namespace kv
