@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "colony/Founding.h"
+#include "fleet/Movement.h"
+#include "survey/ProbeLaunch.h"
 #include "common/ScriptedPlayer.h"
 #include "survey/Survey.h"
 
@@ -150,6 +152,85 @@ TEST_F(ProbeFixture, AnUnknownMissionIsSpentSilently) {
   TurnsUntilDone();
   EXPECT_TRUE(tg.player.Messages().empty());
   EXPECT_EQ(g.PlayerFleet.Probes[0].Exists, kFalse);
+}
+
+TEST_F(ProbeFixture, LaunchedProbesFinishInIndexOrderTenTurnsAfterTheyArrive) {
+  // Probe 0 on a second whole-body probe of Samos, the other one first refused
+  // a scan of Salamis (known from the start), then sent to Samos's North East;
+  // both fly 44 million miles at 25 a turn and arrive on the same turn.
+  g.Technologies.Set(Tech::PhotonPropulsions2, -1);
+  g.ProbeKnowledge.ProbeCount[*ProbeCountIndex("Samos")] = 1;
+  const int second = AppendEntry(g.PlayerFleet.Probes, g.PlayerFleet.ProbeUpper);
+  g.PlayerFleet.Probes[second] = g.PlayerFleet.Probes[0];
+  ASSERT_TRUE(LaunchProbe(g, 0, ProbeMission::SpaceProbe, "Samos", {}));
+  EXPECT_FALSE(LaunchProbe(g, second, ProbeMission::SurfaceProbe, "Salamis",
+                           SectorFlags::Only(static_cast<int>(Sector::Central))));
+  ASSERT_TRUE(LaunchProbe(g, second, ProbeMission::SurfaceProbe, "Samos",
+                          SectorFlags::Only(static_cast<int>(Sector::NorthEast))));
+  tg.player.log.clear();
+  int turn = 0;
+  std::vector<int> arrival(2, -1), result(2, -1);
+  const int index[2] = {0, second};
+  while (++turn < 40 && (result[0] < 0 || result[1] < 0)) {
+    g.TurnNumber = static_cast<Int16>(turn);
+    MoveVessels(g);
+    ProcessProbeArrivals(g);
+    for (int k = 0; k < 2; ++k) {
+      const Probe& p = g.PlayerFleet.Probes[index[k]];
+      if (arrival[k] < 0 && p.ScanCountdown == 28) arrival[k] = turn;
+      if (result[k] < 0 && p.Exists == kFalse) result[k] = turn;
+    }
+  }
+  ASSERT_EQ(arrival[0], 3);
+  ASSERT_EQ(arrival[1], 3);
+  EXPECT_EQ(result[0], 13);
+  EXPECT_EQ(result[1], 13);
+  EXPECT_EQ(Count("Samos"), 2);  // no second contact
+  EXPECT_EQ(g.ProbeKnowledge.SectorScans[*SectorScanIndex("Samos") * 7 + static_cast<int>(Sector::NorthEast)], 1);
+  EXPECT_EQ(tg.player.Messages(),
+            (std::vector<std::string>{
+                "message 2 picScanPlan: One of our Probes has finished probing Samos.  Find details in the Solar "
+                "Chart.",
+                "message 2 picScanSector: One of our Probes has finished probing Samos, NE sector.  Find details in "
+                "the Solar Chart."}));
+  EXPECT_EQ(g.Events.GetEvent(0), "Turn 13:  One of our Probes has finished probing Samos, NE sector.");
+  EXPECT_EQ(g.Events.GetEvent(1), "Turn 13:  One of our Probes has finished probing Samos.");
+
+  // The star is probed like any body, with no contact.
+  tg.player.log.clear();
+  g.PlayerFleet.Probes[0].Exists = kTrue;
+  Arrive("PP Kalvoris", "Kalvoris");
+  TurnsUntilDone();
+  EXPECT_EQ(Count("Kalvoris"), 1);
+  EXPECT_EQ(tg.player.Messages(),
+            std::vector<std::string>{"message 2 picScanPlan: One of our Probes has finished probing Kalvoris.  Find "
+                                     "details in the Solar Chart."});
+}
+
+TEST_F(ProbeFixture, AColonyNameOfTenCharactersIsTakenAndCaseMakesANameNew) {
+  struct Case {
+    std::vector<std::string> answers;
+    std::string name;
+    int tooLong;  // "may not exceed ten characters" boxes
+  };
+  const Case cases[] = {
+      {{"Abcdefghij"}, "Abcdefghij", 0},
+      {{"Abcdefghijk", "Short"}, "Short", 1},
+      {{"", "   ", "Plymouth", "plymouth"}, "plymouth", 0},
+  };
+  for (const Case& c : cases) {
+    g.PlayerFleet.Probes[0].Exists = kTrue;
+    Arrive("CO Argos CE", "Argos", static_cast<int>(Sector::Central));
+    tg.player.log.clear();
+    tg.player.lineAnswers.assign(c.answers.begin(), c.answers.end());
+    TurnsUntilDone();
+    EXPECT_EQ(g.Colonies[g.ColonyUpper - 1].Name, c.name);
+    EXPECT_EQ(tg.player.Lines("line").size(), c.answers.size()) << c.name;
+    int tooLong = 0;
+    for (const auto& m : tg.player.Messages()) tooLong += m.find("may not exceed ten characters") != std::string::npos;
+    EXPECT_EQ(tooLong, c.tooLong) << c.name;
+    EXPECT_EQ(tg.player.Messages().back(), "message 2 picNewCol: Colony " + c.name + " has been established.");
+  }
 }
 
 }  // namespace
