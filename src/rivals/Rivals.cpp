@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rivals/Nations.h"
 #include "shell/Interaction.h"
 
 namespace kv {
@@ -118,9 +119,6 @@ void RunStoryEvents(Game&) {
   // The story and the disasters grow here; a new world has none yet.
 }
 
-void RivalsTurn(Game& g) {
-  // The aliens' attitude follows the years of the colony.
-  g.AlienMood = static_cast<Int16>(g.TurnNumber / 10);
-}
+void RivalsTurn(Game& g) { GrowRivalNations(g); }
 
 }  // namespace kv

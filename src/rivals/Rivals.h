@@ -18,7 +18,8 @@ void SetUpRivalColonies(Game& g);
 
 // The story and the natural disasters of every turn.
 void RunStoryEvents(Game& g);
-// The rival nations' turn, the last step before the redraw.
+// The rival nations' turn, the last step before the redraw: their growth and
+// expansion with the nations' turn inside (rivals/Nations.h).
 void RivalsTurn(Game& g);
 
 }  // namespace kv

@@ -52,6 +52,14 @@ void RefreshScreen(Game& g, ScreenPart part) {
   if (g.ui) g.ui->Refresh(part);
 }
 
+void DisableColonyScreen(Game& g) {
+  if (g.ui) g.ui->HoldColonyScreen();
+}
+
+void EnableColonyScreen(Game& g) {
+  if (g.ui) g.ui->ReleaseColonyScreen();
+}
+
 void AddEvent(Game& g, const std::string& text) { g.Events.AddEvent(g.TurnNumber, text); }
 
 void UnloadColonyScreen(Game& g) {

@@ -23,6 +23,10 @@ void WaitWhileBusy(Game& g);
 // A wave sound from the program folder, only while sound effects are on.
 void PlaySoundEffect(Game& g, const std::string& fileName);
 void RefreshScreen(Game& g, ScreenPart part);
+// The colony screen disabled with its auto-turn timer off (a raid is coming),
+// and given back (enabled, timer on only while AutoTurn is -1, to the front).
+void DisableColonyScreen(Game& g);
+void EnableColonyScreen(Game& g);
 // Events.AddEvent with the current turn number.
 void AddEvent(Game& g, const std::string& text);
 // The colony screen's unload: the one end of the program. Returns only when the

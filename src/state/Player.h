@@ -43,6 +43,11 @@ class PlayerInterface {
   virtual void Refresh(ScreenPart part) = 0;
   // DrawColonyMap(ColonyIndex): the ground map shows that colony's tiles.
   virtual void DrawColonyMap(int colonyIndex) { (void)colonyIndex; }
+  // The colony screen while a turn step's battle is prepared: disabled with its
+  // auto-turn timer off; given back enabled, the timer on again only while
+  // AutoTurn is -1, and brought to the front.
+  virtual void HoldColonyScreen() {}
+  virtual void ReleaseColonyScreen() {}
   // The one end-of-program path (the colony screen's unload): asks for
   // confirmation unless TempVariant2 is "Force Quit", stops the music, removes
   // the temporary files and shows the farewell box unless skipped. Returns true

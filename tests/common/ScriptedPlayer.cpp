@@ -64,6 +64,10 @@ void ScriptedPlayer::Refresh(ScreenPart part) { log.push_back(std::string("refre
 
 void ScriptedPlayer::DrawColonyMap(int colonyIndex) { log.push_back("map: " + std::to_string(colonyIndex)); }
 
+void ScriptedPlayer::HoldColonyScreen() { log.push_back("screen: hold"); }
+
+void ScriptedPlayer::ReleaseColonyScreen() { log.push_back("screen: release"); }
+
 bool ScriptedPlayer::EndProgram() {
   const bool forced = g_.TempVariant2.IsText("Force Quit");
   log.push_back(forced ? "end: forced" : "end");

@@ -39,6 +39,8 @@ class ScriptedPlayer : public PlayerInterface {
   void PlaySound(const std::string& fileName) override;
   void Refresh(ScreenPart part) override;
   void DrawColonyMap(int colonyIndex) override;  // "map: N"
+  void HoldColonyScreen() override;              // "screen: hold"
+  void ReleaseColonyScreen() override;           // "screen: release"
   bool EndProgram() override;
 
   // Only the lines of the log that start with `prefix`.

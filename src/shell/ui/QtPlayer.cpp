@@ -7,6 +7,7 @@
 
 #include "shell/audio/Audio.h"
 #include "shell/ui/AdvisorBox.h"
+#include "shell/ui/ColonyLink.h"
 #include "shell/ui/Registry.h"
 
 namespace kv::ui {
@@ -66,6 +67,10 @@ void QtPlayer::Refresh(ScreenPart part) {
 void QtPlayer::DrawColonyMap(int colonyIndex) {
   if (drawMapHook) drawMapHook(colonyIndex);
 }
+
+void QtPlayer::HoldColonyScreen() { ui::HoldColonyScreen(); }
+
+void QtPlayer::ReleaseColonyScreen() { ui::ReleaseColonyScreen(g_, true); }
 
 bool QtPlayer::EndProgram() {
   if (endProgramHook) return endProgramHook();

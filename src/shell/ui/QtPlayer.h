@@ -22,6 +22,8 @@ class QtPlayer : public PlayerInterface {
   void PlaySound(const std::string& fileName) override;
   void Refresh(ScreenPart part) override;
   void DrawColonyMap(int colonyIndex) override;
+  void HoldColonyScreen() override;
+  void ReleaseColonyScreen() override;
   bool EndProgram() override;
 
   // Set by the colony screen: draws its parts again.
