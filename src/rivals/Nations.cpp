@@ -3,7 +3,8 @@
 #include "rivals/Nations.h"
 
 #include <algorithm>
-#include <bitset>
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "combat/Combat.h"
@@ -34,37 +35,62 @@ bool AtWar(const Text& word) { return Is(word, Relation::WarAgressive) || Is(wor
 
 // ---- parked-vessel losses ----------------------------------------------------------
 
-// A sector of a body as a bit of a 77-bit set (the occupied-sector numbering).
-int SiteBit(const Text& planet, const Text& sector) {
-  const auto b = OccupancyIndex(planet);
-  const auto s = SectorIndexByName(sector);
-  return b && s ? *b * kSectorCount + *s : -1;
-}
+// The sectors of a nation's living colonies, body by body: outside of them the
+// occupant query cannot answer with the nation's codes, so only vessels there
+// need to ask it.
+struct NationSites {
+  std::array<const Text*, 16> planets{};
+  std::array<std::uint8_t, 16> sectors{};  // one bit per sector of SectorOrder
+  int count = 0;
+  bool everywhere = false;  // more bodies than the table holds: ask for every vessel
+
+  void Add(const Text& planet, const Text& sector) {
+    const auto s = SectorIndexByName(sector);
+    if (!s) return;
+    for (int k = 0; k < count; ++k) {
+      if (*planets[static_cast<std::size_t>(k)] == planet) {
+        sectors[static_cast<std::size_t>(k)] |= static_cast<std::uint8_t>(1u << *s);
+        return;
+      }
+    }
+    if (count == static_cast<int>(planets.size())) {
+      everywhere = true;
+      return;
+    }
+    planets[static_cast<std::size_t>(count)] = &planet;
+    sectors[static_cast<std::size_t>(count)] = static_cast<std::uint8_t>(1u << *s);
+    ++count;
+  }
+  bool None() const { return count == 0 && !everywhere; }
+  bool MayHold(const Text& planet, int sector) const {
+    if (everywhere) return true;
+    for (int k = 0; k < count; ++k)
+      if ((sectors[static_cast<std::size_t>(k)] >> sector & 1u) != 0 && *planets[static_cast<std::size_t>(k)] == planet)
+        return true;
+    return false;
+  }
+};
 
 // The sector of a vessel as the losses name it: the first flag set in the order
 // North Polar, South Polar, North East, North West, South East, South West,
-// Central.
-const std::string_view* VesselSectorName(const SectorFlags& f) {
+// Central; -1 for none.
+int VesselSector(const SectorFlags& f) {
   static constexpr int kOrder[] = {6, 5, 2, 0, 3, 1, 4};
   for (int s : kOrder)
-    if (f[s] == kTrue) return &kSectorNames[static_cast<std::size_t>(s)];
-  return nullptr;
+    if (f[s] == kTrue) return s;
+  return -1;
 }
 
 // Loses every warship whose sector the occupant query gives one of the nation's
-// codes; `sites` holds the sectors of the nation's living colonies, outside of
-// which the query cannot answer with them.
-int LoseParked(Game& g, std::vector<Warship>& arr, Int16 upper, const std::bitset<77>& sites, int codeA, int codeB) {
+// codes.
+int LoseParked(Game& g, std::vector<Warship>& arr, Int16 upper, const NationSites& sites, int codeA, int codeB) {
   int lost = 0;
   for (std::size_t i = 0; i < Walk(arr, upper); ++i) {
     Warship& w = arr[i];
     if (w.Exists != kTrue) continue;
-    const std::string_view* sector = VesselSectorName(w.Sector);
-    if (!sector) continue;
-    const auto b = OccupancyIndex(w.Planet);
-    const auto s = SectorIndexByName(*sector);
-    if (!b || !s || !sites.test(static_cast<std::size_t>(*b * kSectorCount + *s))) continue;
-    const int code = SectorOccupantIcon(g, w.Planet, *sector);
+    const int s = VesselSector(w.Sector);
+    if (s < 0 || !sites.MayHold(w.Planet, s)) continue;
+    const int code = SectorOccupantIcon(g, w.Planet, kSectorNames[static_cast<std::size_t>(s)]);
     if (code == codeA || code == codeB) {
       w.Exists = kFalse;
       ++lost;
@@ -73,8 +99,8 @@ int LoseParked(Game& g, std::vector<Warship>& arr, Int16 upper, const std::bitse
   return lost;
 }
 
-void DestroyParked(Game& g, const std::bitset<77>& sites, int codeA, int codeB, const char* message) {
-  if (sites.none()) return;
+void DestroyParked(Game& g, const NationSites& sites, int codeA, int codeB, const char* message) {
+  if (sites.None()) return;
   Fleet& f = g.PlayerFleet;
   int lost = LoseParked(g, f.Escorts, f.EscortUpper, sites, codeA, codeB);
   lost += LoseParked(g, f.StealthFighters, f.StealthFighterUpper, sites, codeA, codeB);
@@ -82,11 +108,10 @@ void DestroyParked(Game& g, const std::bitset<77>& sites, int codeA, int codeB, 
   if (lost > 0) ShowMessage(g, 1, message, "picAdvisor");
 }
 
-std::bitset<77> LivingSites(const std::vector<RivalColony>& arr, Int16 upper) {
-  std::bitset<77> sites;
+NationSites LivingSites(const std::vector<RivalColony>& arr, Int16 upper) {
+  NationSites sites;
   for (std::size_t i = 0; i < Walk(arr, upper); ++i)
-    if (arr[i].Exists == kTrue)
-      if (const int bit = SiteBit(arr[i].Planet, arr[i].Sector); bit >= 0) sites.set(static_cast<std::size_t>(bit));
+    if (arr[i].Exists == kTrue) sites.Add(arr[i].Planet, arr[i].Sector);
   return sites;
 }
 
@@ -380,10 +405,8 @@ void DestroyVesselsAtSEAM(Game& g) {
 }
 
 void DestroyVesselsAtRebels(Game& g) {
-  std::bitset<77> sites;
-  if (g.RebelBase.Exists == kTrue)
-    if (const int bit = SiteBit(g.RebelBase.Planet, g.RebelBase.Sector); bit >= 0)
-      sites.set(static_cast<std::size_t>(bit));
+  NationSites sites;
+  if (g.RebelBase.Exists == kTrue) sites.Add(g.RebelBase.Planet, g.RebelBase.Sector);
   DestroyParked(g, sites, Occupant::RebelBase, Occupant::RebelBase,
                 "Sir, our vessels that were parked in the Rebel's colony were destroyed.  This can be attributed to "
                 "the fact that we are no longer at peace with the Rebels.");
