@@ -14,6 +14,8 @@ std::string SlotDirName(int slot) { return "save" + std::to_string(slot + 1); }
 
 fs::path SlotDir(const Game& g, int slot) { return g.programFolder / SlotDirName(slot); }
 
+fs::path SlotSpareDir(const Game& g, int slot) { return g.programFolder / (SlotDirName(slot) + ".old"); }
+
 fs::path SlotTablePath(const Game& g) { return g.GamePath(kSlotTableFile); }
 
 std::string SlotNameField(std::string_view typed) {
@@ -120,6 +122,8 @@ void DeleteSlot(Game& g, int slot) {
   names[slot] = SlotNameField(Marker::EmptySlot);
   WriteSlotTable(g, names);
   DeleteSlotFiles(SlotDir(g, slot));
+  std::error_code ec;
+  fs::remove_all(SlotSpareDir(g, slot), ec);
 }
 
 }  // namespace kv

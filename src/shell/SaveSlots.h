@@ -25,6 +25,9 @@ using SavedGameNames = std::array<std::string, kSlotCount>;
 // "save" followed by slot + 1 ("save1" for slot 0).
 std::string SlotDirName(int slot);
 std::filesystem::path SlotDir(const Game& g, int slot);
+// The slot's spare directory beside it ("save1.old"): the game saved before
+// the one in the slot, and the place where the next save is made.
+std::filesystem::path SlotSpareDir(const Game& g, int slot);
 std::filesystem::path SlotTablePath(const Game& g);
 
 // A name as stored: cut to 16 characters or filled with blanks to 16.
@@ -58,7 +61,8 @@ bool WriteSlotTable(const Game& g, const SavedGameNames& names, std::string* err
 // hidden files); the directory itself stays.
 void DeleteSlotFiles(const std::filesystem::path& slotDir);
 // The window's "Delete Game": the slot's name becomes "**Empty**" (only its
-// field of the table changes) and its directory is emptied. Asks nothing.
+// field of the table changes) and its directory is emptied; the earlier game
+// in its spare directory goes too. Asks nothing.
 void DeleteSlot(Game& g, int slot);
 
 }  // namespace kv

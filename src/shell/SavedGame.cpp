@@ -5,14 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <set>
 #include <system_error>
-#include <thread>
 
 #include "colony/ColonyMap.h"
 #include "colony/Founding.h"
@@ -598,48 +597,13 @@ bool SameFileIn(int oldDirFd, const std::string& name, const std::string& bytes,
   return same;
 }
 
-// The old game of a slot, once the new one is in place, is removed beside the
-// game: renamed out of the way at once, its files deleted by a helper thread
-// that touches nothing else. What an ended program leaves is swept up by the
-// next save.
-void DiscardDirectory(const fs::path& dir, const fs::path& slotDir) {
-  static std::atomic<unsigned> counter{0};
-  fs::path trash = slotDir;
-  trash += ".old" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  std::error_code ec;
-  fs::rename(dir, trash, ec);
-  if (ec) {
-    fs::remove_all(dir, ec);
-    return;
-  }
-  std::thread([trash] {
-    std::error_code rec;
-    fs::remove_all(trash, rec);
-  }).detach();
-}
-
-void SweepDiscarded(const fs::path& folder, const std::string& slotDirName) {
-  std::error_code ec;
-  const std::string prefix = slotDirName + ".old";
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string n = it->path().filename().string();
-    if (n.compare(0, prefix.size(), prefix) != 0) continue;
-    const std::string rest = n.substr(prefix.size());
-    const auto dash = rest.find('-');
-    // Ours while this program runs: its helper thread is on it.
-    if (dash != std::string::npos && rest.substr(0, dash) == std::to_string(::getpid())) continue;
-    std::error_code rec;
-    fs::remove_all(it->path(), rec);
-  }
-}
-
 // Exchanges two directory entries in one step where the file system can, else
 // in two renames.
 bool ExchangeEntries(const fs::path& a, const fs::path& b) {
   if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
   fs::path aside = b;
-  aside += ".old";
+  aside += ".swap";
   std::error_code ec;
   fs::remove_all(aside, ec);
   fs::rename(b, aside, ec);
@@ -854,44 +818,64 @@ bool SaveGame(Game& g, int slot, const std::string& name) {
     return false;
   }
 
+  // The new game is made in the slot's spare directory, which holds the game
+  // saved before the one in the slot (or nothing): files it already holds
+  // byte for byte stay, the others are written anew, never changed in place.
+  // The slot's own directory is not touched until the two are swapped.
   const fs::path dir = SlotDir(g, slot);
-  fs::path fresh = dir;
-  fresh += ".new";
+  const fs::path spare = SlotSpareDir(g, slot);
+  const std::string spareName = spare.filename().string();
   std::error_code ec;
-  fs::remove_all(fresh, ec);  // left over from an interrupted save
-  SweepDiscarded(g.programFolder, SlotDirName(slot));
-  if (!fs::create_directory(fresh, ec)) {
-    SaveFailed(g, slot, FromErrno(ec ? ec.value() : EEXIST, fresh.filename().string()));
-    return false;
+  const auto spareStatus = fs::symlink_status(spare, ec);
+  if (fs::exists(spareStatus) && !fs::is_directory(spareStatus)) fs::remove_all(spare, ec);
+  if (!fs::is_directory(fs::symlink_status(spare, ec))) {
+    fs::create_directory(spare, ec);
+    if (ec) {
+      SaveFailed(g, slot, FromErrno(ec.value(), spareName));
+      return false;
+    }
   }
-  auto abandon = [&](const SlotError& e) {
-    std::error_code rec;
-    fs::remove_all(fresh, rec);
-    SaveFailed(g, slot, e);
-    return false;
-  };
   {
-    const int dirFd = ::open(fresh.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) return abandon(FromErrno(errno, fresh.filename().string()));
-    // A file the slot already holds byte for byte is linked into the new
-    // directory rather than written again (files are never changed in place,
-    // so the two names may share it).
-    const int oldFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const std::string dirName = fresh.filename().string();
+    const int fd = ::open(spare.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+      SaveFailed(g, slot, FromErrno(errno, spareName));
+      return false;
+    }
+    std::set<std::string> held;
+    for (fs::directory_iterator it(spare, ec), end; !ec && it != end; it.increment(ec))
+      held.insert(it->path().filename().string());
     std::string scratch;
     bool written = true;
     for (const SlotFile& f : image) {
-      if (oldFd >= 0 && SameFileIn(oldFd, f.name, f.bytes, scratch) &&
-          ::linkat(oldFd, f.name.c_str(), dirFd, f.name.c_str(), 0) == 0)
-        continue;
-      if (!WriteWholeFile(dirFd, dirName, f.name, f.bytes, error)) {
+      const bool there = held.erase(f.name) > 0;
+      if (there && SameFileIn(fd, f.name, f.bytes, scratch)) continue;
+      if (there && ::unlinkat(fd, f.name.c_str(), 0) != 0) {
+        error = FromErrno(errno, spareName + "/" + f.name);
+        written = false;
+        break;
+      }
+      if (!WriteWholeFile(fd, spareName, f.name, f.bytes, error)) {
         written = false;
         break;
       }
     }
-    if (oldFd >= 0) ::close(oldFd);
-    ::close(dirFd);
-    if (!written) return abandon(error);
+    // What the new game has no file for goes (entries that no longer exist).
+    if (written)
+      for (const std::string& n : held) {
+        if (::unlinkat(fd, n.c_str(), 0) == 0) continue;
+        std::error_code rec;
+        fs::remove_all(spare / n, rec);
+        if (rec) {
+          error = FromErrno(rec.value(), spareName + "/" + n);
+          written = false;
+          break;
+        }
+      }
+    ::close(fd);
+    if (!written) {
+      SaveFailed(g, slot, error);
+      return false;
+    }
   }
 
   // The table with the slot's new name, the other nine as the file holds them.
@@ -899,22 +883,28 @@ bool SaveGame(Game& g, int slot, const std::string& name) {
   ReadSlotTable(g, names);
   names[static_cast<std::size_t>(slot)] = SlotNameField(name);
 
-  // Swap the new directory in; the old game now lies under the ".new" name.
+  // Swap the new game in; the old one becomes the spare.
   const bool hadOld = fs::exists(fs::symlink_status(dir, ec));
   if (hadOld) {
-    if (!ExchangeEntries(fresh, dir)) return abandon(FromErrno(errno, dir.filename().string()));
+    if (!ExchangeEntries(spare, dir)) {
+      SaveFailed(g, slot, FromErrno(errno, dir.filename().string()));
+      return false;
+    }
   } else {
-    fs::rename(fresh, dir, ec);
-    if (ec) return abandon(FromErrno(ec.value(), dir.filename().string()));
+    fs::rename(spare, dir, ec);
+    if (ec) {
+      SaveFailed(g, slot, FromErrno(ec.value(), dir.filename().string()));
+      return false;
+    }
   }
   std::string why;
   if (!WriteSlotTable(g, names, &why)) {
     // Put the old game back under its own name.
-    if (hadOld) ExchangeEntries(fresh, dir);
-    else fs::rename(dir, fresh, ec);
-    return abandon({kErrPathAccess, "Path/File access error (" + why + ")"});
+    if (hadOld) ExchangeEntries(spare, dir);
+    else fs::rename(dir, spare, ec);
+    SaveFailed(g, slot, {kErrPathAccess, "Path/File access error (" + why + ")"});
+    return false;
   }
-  DiscardDirectory(fresh, dir);  // the old game
   return true;
 }
 

@@ -1,8 +1,9 @@
 // A saved game: the slot directory's record files (.kva), written from the
 // running game and read back into it.
 //
-// Saving writes every file into a new directory beside the slot, swaps it in
-// by renaming only once every file is written, and changes the slot's name in
+// Saving makes the whole slot in a directory beside it (the slot's spare,
+// "save1.old", which holds the game saved before), swaps the two by renaming
+// only once every file is written, and changes the slot's name in
 // savedgames.rec last; a save that fails keeps the slot's old game and name.
 // Loading reads the whole slot into a separate state and checks it; only a
 // complete and sound slot replaces the running game.

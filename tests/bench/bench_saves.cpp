@@ -1,5 +1,6 @@
 // Saving and loading a full slot: 50 colonies and 200 vessels, each file of
-// the slot written to disk and read back.
+// the slot written to disk and read back; between two saves a turn's worth of
+// the game changes.
 #include <benchmark/benchmark.h>
 
 #include "colony/Founding.h"
@@ -48,10 +49,33 @@ void BuildBigGame(kv::Game& g) {
   CreateFileTable(g);
 }
 
+// What a turn changes between two saves: every vessel one step on, the
+// colonies' stocks, the turn counter and a line of the event log.
+void PlayOn(kv::Game& g) {
+  using namespace kv;
+  ++g.TurnNumber;
+  auto step = [](auto& arr) {
+    for (auto& v : arr)
+      if (v.Exists == kTrue) --v.Dest.DistanceLeft;
+  };
+  Fleet& f = g.PlayerFleet;
+  step(f.Transports);
+  step(f.Carriers);
+  step(f.Probes);
+  step(f.Escorts);
+  step(f.StealthFighters);
+  step(f.Dreadnoughts);
+  for (int c = 0; c < g.ColonyUpper; ++c) g.Colonies[static_cast<std::size_t>(c)].Ore += 3;
+  g.Events.AddEvent(g.TurnNumber, "The colonies grew.");
+}
+
 void BM_SaveSlot(benchmark::State& state) {
   kv::test::TestGame tg;
   BuildBigGame(tg.g);
   for (auto _ : state) {
+    state.PauseTiming();
+    PlayOn(tg.g);
+    state.ResumeTiming();
     const bool ok = kv::SaveGame(tg.g, 0, "Benchmark");
     benchmark::DoNotOptimize(ok);
     if (!ok) state.SkipWithError("the save failed");

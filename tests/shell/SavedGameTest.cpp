@@ -165,6 +165,7 @@ TEST_F(SavedGameTest, DeletingSlotTenChangesOnlyItsNameAndEmptiesItsDirectory) {
   EXPECT_EQ(after.substr(144, 16), "**Empty**       ");
   // Ordinary files go; the directory, its subdirectories and hidden files stay.
   EXPECT_EQ(Files(9), (std::vector<std::string>{".hidden", "sub"}));
+  EXPECT_FALSE(fs::exists(SlotSpareDir(g, 9)));  // the game saved before it goes too
   // A free slot deleted again: the same name, nothing else changes.
   DeleteSlot(g, 9);
   EXPECT_EQ(Table(), after);
@@ -411,12 +412,33 @@ TEST_F(SavedGameTest, SaveOverBiggerGameLeavesNoStaleEntriesAndLoadResizes) {
   EXPECT_EQ(small.g.PlayerFleet.Transports.size(), 5u);
 
   ASSERT_TRUE(SaveGame(small.g, 1, "Big"));
+  // The spare beside the slot holds the game before; what lies there never
+  // reaches the slot.
+  ASSERT_TRUE(fs::is_directory(SlotSpareDir(g, 1)));
+  WriteFile(SlotSpareDir(g, 1) / "junk.kva", "junk");
+  WriteFile(SlotSpareDir(g, 1) / "ints.kva", "damaged");
   small.g.PlayerFleet.Transports.resize(2);
   small.g.PlayerFleet.TransportUpper = 1;
   ASSERT_TRUE(SaveGame(small.g, 1, "Small"));
   EXPECT_FALSE(fs::exists(SlotDir(g, 1) / "trans bool 2.kva"));
   EXPECT_FALSE(fs::exists(SlotDir(g, 1) / "trans bool 4.kva"));
+  EXPECT_FALSE(fs::exists(SlotDir(g, 1) / "junk.kva"));
+  const auto files = Files(1);
+  EXPECT_EQ(std::set<std::string>(files.begin(), files.end()), ExpectedFiles(small.g));
   EXPECT_EQ(Table().substr(16, 16), "Small           ");
+  // The previous game is the spare now: the big one.
+  EXPECT_TRUE(fs::exists(SlotSpareDir(g, 1) / "trans bool 4.kva"));
+  GameState loaded = small.g;
+  ASSERT_TRUE(LoadGame(small.g, 1));
+  EXPECT_EQ(small.g.PlayerFleet.TransportUpper, 1);
+  EXPECT_EQ(small.g.Colonies[0].Name, loaded.Colonies[0].Name);
+
+  // A spare that is a file, not a directory, is made a directory again.
+  fs::remove_all(SlotSpareDir(g, 1));
+  WriteFile(SlotSpareDir(g, 1), "a file");
+  ASSERT_TRUE(SaveGame(small.g, 1, "Again"));
+  EXPECT_TRUE(fs::is_directory(SlotDir(g, 1)));
+  ASSERT_TRUE(LoadGame(small.g, 1));
 }
 
 TEST_F(SavedGameTest, LoadTrimsRelationsOverridesAutoTurnAndKeepsOnlyKnownButtonStyles) {
