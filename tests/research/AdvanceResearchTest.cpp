@@ -54,7 +54,7 @@ TEST_F(ResearchFixture, ACompletedTopicIsToldAndTheScienceWindowIsWaitedFor) {
   EXPECT_EQ(g.Technologies.Get(Tech::JetPropulsion), -1);
   EXPECT_EQ(g.Technologies.CurrentTopic, "None");
   EXPECT_EQ(g.StoryState.TopicsResearched, 1);
-  EXPECT_EQ(tg.player.log, (std::vector<std::string>{"message 1 picAdvisor1: You have just researched the Jet Propulsion.",
+  EXPECT_EQ(tg.player.log, (std::vector<std::string>{"message 1 picAdvisor1: You have just researched Jet Propulsion.",
                                                      "window: Form5", "close: waited window"}));
   EXPECT_EQ(g.ModalWait, kFalse);
 }
