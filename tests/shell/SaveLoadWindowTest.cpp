@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -265,6 +266,52 @@ TEST_F(SaveLoadWindowTest, CancelClosesOnlyTheWindow) {
   ASSERT_TRUE(ui::FindTopLevel("Form7"));
   EXPECT_TRUE(menu->isVisible());
   EXPECT_TRUE(menu->isEnabled());
+}
+
+// Loading before any world exists, with the real colony screen: its load
+// builds a fresh world, which the saved game then replaces.
+TEST(SaveLoadWindowAtStart, LoadBuildsTheColonyScreenAndShowsTheSavedGame) {
+  test::TestGame maker(3);
+  maker.g.GameInitialized = kTrue;
+  InitGameState(maker.g);
+  BuildFirstWorld(maker.g);
+  maker.g.TurnNumber = 42;
+  maker.g.Colonies[0].Ore = 321;
+  MakeSaveDirs(maker.g);
+  CreateFileTable(maker.g);
+  ASSERT_TRUE(SaveGame(maker.g, 0, "From before"));
+
+  test::TestGame tg(4);
+  Game& g = tg.g;
+  g.programFolder = maker.g.programFolder;
+  // The colony screen for real; the windows it opens (a reminder) stay scripted.
+  tg.player.onOpenWindow = [](Game& game, const std::string& name) {
+    if (name == "Form1") ui::OpenRegisteredWindow(game, name);
+  };
+  ASSERT_TRUE(ui::OpenRegisteredWindow(g, "Form7"));  // its first showing makes the new-game state
+  auto* menu = qobject_cast<ui::MainMenu*>(ui::FindTopLevel("Form7"));
+  ASSERT_TRUE(menu);
+  ASSERT_FALSE(g.WorldExists());
+  menu->LoadClick();
+  auto* w = qobject_cast<SaveLoadWindow*>(ui::FindTopLevel("Form19"));
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->Text1[0]->text(), "From before");
+  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  EXPECT_TRUE(tg.player.Messages().empty());
+  QWidget* screen = ui::ColonyScreen();
+  ASSERT_TRUE(screen);
+  EXPECT_TRUE(g.WorldExists());
+  EXPECT_EQ(g.TurnNumber, 42);
+  EXPECT_EQ(g.Colonies[0].Ore, 321);
+  EXPECT_EQ(g.AutoTurn, kFalse);
+  auto* label = screen->findChild<QLabel*>("Label7");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(), "Turns: 42");
+  g.Ending = true;
+  screen->close();
+  delete screen;
+  if (QWidget* m = ui::FindTopLevel("Form7")) m->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "shell/ui/SaveLoadWindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -178,6 +179,11 @@ void SaveLoadWindow::ActionClick() {
     if (!refused) h.emplace();
     const bool done = saving ? SaveIntoSlot(g, s, name) : LoadFromSlot(g, s, name);
     h.reset();
+    if (done && !saving) {
+      // The colony screen's watch reads "Turns: " and the loaded turn.
+      if (QWidget* c = ColonyScreen())
+        if (auto* l = c->findChild<QLabel*>("Label7")) l->setText(QStringLiteral("Turns: %1").arg(g.TurnNumber));
+    }
     if (done) Finish();
   } catch (const GameEnded&) {
   }
