@@ -15,6 +15,18 @@ namespace kv {
 // with WaitWhileBusy.
 void StartPlayerAttack(Game& g);
 
+// A raid of `side` (1 AASA, 2 SEAM, 3 URF, 4 aliens) on colony TargetColony
+// with AttackForce raiders (the caller sets AttackerSide, DefenderSide 5,
+// AttackForce and TargetColony first; colonyIndex repeats TargetColony and is
+// not used). The colony's towers fire first ("Form20"); then the undefended
+// colony is bombarded, or the defence lobby "Form21" opens and the call returns
+// with ModalWait set: the caller waits with WaitWhileBusy.
+void StartEnemyRaid(Game& g, Int16 side, int colonyIndex);
+
+// The colony screen given back by a rule (enabled, its auto-turn timer on when
+// automatic turns are on, in front): opened by this window name.
+inline constexpr const char* kReleaseColonyScreen = "Form1:Release";
+
 // What a bombardment did, as the advisor box reports it.
 struct BombardmentResult {
   int killed = 0;                  // the casualties drawn (the colony may have had fewer)

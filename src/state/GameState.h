@@ -144,6 +144,13 @@ struct GameState {
   Int16 TargetColony = 0;
   Int16 AttackingVessel = 0;
   Bool16 EquipFromCombat = 0;
+  std::array<RosterShip, 30> EnemyRoster{};
+  std::array<CombatVessel, 16> CombatVessels{};
+  Bool16 RefillVessels = 0;   // the next lobby load refills armour, shields and bays
+  Bool16 LobbyActive = 0;     // a lobby is the active window: the battle stands still
+  Int16 CombatOrigin = 0;     // the lobby the combat screen hands back to: 1 attack, 2 defence
+  Int16 SelectedVessel = 0;   // the CombatVessels slot that fights the next wave
+  Int16 SurplusDefenders = 0;
 
   // ---- helpers ---------------------------------------------------------------------------------
   // Index of the first / last colony named `name`, or -1.

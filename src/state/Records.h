@@ -226,4 +226,27 @@ struct RebelColony {
   friend bool operator==(const RebelColony&, const RebelColony&) = default;
 };
 
+// ---- the battle hand-off (not saved) ---------------------------------------------------------
+// One enemy ship of a battle: a raider in a raid, a defender in an attack.
+struct RosterShip {
+  Bool16 Present = 0;   // the slot belongs to this battle
+  Bool16 Alive = 0;     // not yet destroyed
+  Int16 ShipType = 0;   // 5 to 10
+  Int16 HitPoints = 0;  // base hit points of the type; only the colony's tower volley lowers them
+  friend bool operator==(const RosterShip&, const RosterShip&) = default;
+};
+
+// One of the player's ships of a battle.
+struct CombatVessel {
+  Bool16 Present = 0;
+  Bool16 Alive = 0;
+  Int16 ShipType = 0;  // 1 to 4
+  Int16 Spare = 0;
+  Int16 Armor = 0;     // carried from wave to wave
+  Int16 Shields = 0;
+  std::array<Int16, 4> LeftWeaponPower{};   // bay charges 0 to 100
+  std::array<Int16, 4> RightWeaponPower{};
+  friend bool operator==(const CombatVessel&, const CombatVessel&) = default;
+};
+
 }  // namespace kv

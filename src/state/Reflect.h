@@ -33,6 +33,20 @@ template <class V, class T, std::size_t N> void ArrField(V& v, const char* name,
   for (auto& e : a) v.Field("", e);
   v.EndArray();
 }
+template <class V, class T, std::size_t N> void ArrObj(V& v, const char* name, std::array<T, N>& a) {
+  v.BeginArray(name, N);
+  for (auto& e : a) Obj(v, "", e);
+  v.EndArray();
+}
+template <class V> void Reflect(V& v, RosterShip& r) {
+  v.Field("Present", r.Present); v.Field("Alive", r.Alive); v.Field("ShipType", r.ShipType);
+  v.Field("HitPoints", r.HitPoints);
+}
+template <class V> void Reflect(V& v, CombatVessel& c) {
+  v.Field("Present", c.Present); v.Field("Alive", c.Alive); v.Field("ShipType", c.ShipType);
+  v.Field("Spare", c.Spare); v.Field("Armor", c.Armor); v.Field("Shields", c.Shields);
+  ArrField(v, "LeftWeaponPower", c.LeftWeaponPower); ArrField(v, "RightWeaponPower", c.RightWeaponPower);
+}
 template <class V> void Reflect(V& v, Destination& d) {
   v.Field("Colony", d.Colony); v.Field("Planet", d.Planet); Obj(v, "Sector", d.Sector);
   v.Field("DistanceLeft", d.DistanceLeft);
@@ -161,6 +175,10 @@ template <class V> void Reflect(V& v, GameState& s) {
   v.Field("AttackerSide", s.AttackerSide); v.Field("DefenderSide", s.DefenderSide);
   v.Field("AttackForce", s.AttackForce); v.Field("TargetColony", s.TargetColony);
   v.Field("AttackingVessel", s.AttackingVessel); v.Field("EquipFromCombat", s.EquipFromCombat);
+  ArrObj(v, "EnemyRoster", s.EnemyRoster); ArrObj(v, "CombatVessels", s.CombatVessels);
+  v.Field("RefillVessels", s.RefillVessels); v.Field("LobbyActive", s.LobbyActive);
+  v.Field("CombatOrigin", s.CombatOrigin); v.Field("SelectedVessel", s.SelectedVessel);
+  v.Field("SurplusDefenders", s.SurplusDefenders);
 }
 
 // The state as one JSON object keyed by the records' and variables' names.

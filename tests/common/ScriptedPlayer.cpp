@@ -56,6 +56,11 @@ void ScriptedPlayer::ProcessEvents() {
     log.push_back("close: waited window");
     g_.ModalWait = kFalse;
   }
+  // The colony defence window is waited on through TempVariant.
+  if (std::holds_alternative<bool>(g_.TempVariant.v) && g_.TempVariant.Truth()) {
+    log.push_back("close: waited window");
+    g_.TempVariant = false;
+  }
 }
 
 void ScriptedPlayer::PlaySound(const std::string& fileName) { log.push_back("sound: " + fileName); }

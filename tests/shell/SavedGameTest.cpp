@@ -67,6 +67,13 @@ std::string SavedPart(const GameState& s, const GameState& unsavedFrom) {
   c.TargetColony = unsavedFrom.TargetColony;
   c.AttackingVessel = unsavedFrom.AttackingVessel;
   c.EquipFromCombat = unsavedFrom.EquipFromCombat;
+  c.EnemyRoster = unsavedFrom.EnemyRoster;
+  c.CombatVessels = unsavedFrom.CombatVessels;
+  c.RefillVessels = unsavedFrom.RefillVessels;
+  c.LobbyActive = unsavedFrom.LobbyActive;
+  c.CombatOrigin = unsavedFrom.CombatOrigin;
+  c.SelectedVessel = unsavedFrom.SelectedVessel;
+  c.SurplusDefenders = unsavedFrom.SurplusDefenders;
   std::string json = StateToJson(c);
   for (int i = 0; i < EventsQueue::kEntries; ++i) json += "\n" + s.Events.GetEvent(i);
   return json;
