@@ -1,0 +1,109 @@
+#include "combat/ui/ColonyDefenceWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "combat/BattleSetUp.h"
+#include "combat/DefenceVolley.h"
+#include "shell/Interaction.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/Registry.h"
+
+namespace kv::ui {
+
+int& ColonyDefenceWindow::PauseMs() {
+  static int ms = 1000;
+  return ms;
+}
+
+namespace {
+
+QLabel* RedLabel(QWidget* parent, const char* name, int k, const QString& text, int x, int y, int w) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString("%1(%2)").arg(name).arg(k));
+  l->setGeometry(x, y, w, k == 4 ? 25 : 34);
+  l->setFont(GameFont("Arial", 14.25));
+  l->setStyleSheet("QLabel { color: rgb(255, 0, 0); background: transparent; }");
+  l->hide();
+  return l;
+}
+
+class WindowView : public VolleyView {
+ public:
+  explicit WindowView(ColonyDefenceWindow& w) : w_(w) {}
+  void ShowRow(bool shield, int row) override { (shield ? w_.Label2 : w_.Label1)[Row(row)]->show(); }
+  void ShowResult(bool shield, int row, const std::string& text) override {
+    QLabel* l = (shield ? w_.Label4 : w_.Label3)[Row(row)];
+    l->setText(QString::fromLatin1(text.c_str()));
+    l->show();
+  }
+  void HideResult(bool shield, int row) override { (shield ? w_.Label4 : w_.Label3)[Row(row)]->hide(); }
+  void Pause() override {
+    QElapsedTimer t;
+    t.start();
+    do {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      CheckEnding(w_.game());
+    } while (t.elapsed() <= ColonyDefenceWindow::PauseMs());
+  }
+
+ private:
+  static std::size_t Row(int r) { return static_cast<std::size_t>(r < 0 ? 0 : r > 4 ? 4 : r); }
+  ColonyDefenceWindow& w_;
+};
+
+}  // namespace
+
+ColonyDefenceWindow::ColonyDefenceWindow(Game& g, QWidget* parent) : GameDialog(g, 428, 418, parent) {
+  setObjectName(kColonyDefenceWindow);
+  setWindowTitle("Colony Defenses");
+  setAttribute(Qt::WA_DeleteOnClose);
+  SetBackdrop(g.BackdropsOn != 0);
+  for (int k = 0; k < 5; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    Label1[i] = RedLabel(this, "Label1", k, "Your lasers fire . . .", 15, 12 + 39 * k, 265);
+    Label3[i] = RedLabel(this, "Label3", k, "Hit.", 285, 12 + 39 * k, 139);
+    Label2[i] = RedLabel(this, "Label2", k, "Your shields are activated . . .", 15, 207 + 39 * k, 265);
+    Label4[i] = RedLabel(this, "Label4", k, "Ship Deflected.", 285, 207 + 39 * k, 139);
+  }
+  btnDone = new AniButton(g, "&Done", this);
+  btnDone->setObjectName("btnDone");
+  btnDone->setGeometry(15, 387, 92, 25);
+  btnDone->SetStyleFile(g.ButtonStyleFile);
+  btnDone->hide();
+  connect(btnDone, &QPushButton::clicked, this, [this] {
+    hide();
+    close();
+  });
+}
+
+void ColonyDefenceWindow::RunVolley() {
+  WindowView view(*this);
+  try {
+    RunColonyDefenceVolley(game(), view);
+  } catch (const GameEnded&) {
+    return;
+  }
+  if (isVisible() || testAttribute(Qt::WA_WState_Created)) btnDone->show();
+}
+
+void ColonyDefenceWindow::closeEvent(QCloseEvent* e) {
+  game().TempVariant = false;
+  e->accept();
+}
+
+void OpenColonyDefenceWindow(Game& g) {
+  auto* w = new ColonyDefenceWindow(g);
+  w->CentreOnScreen();
+  w->show();
+  RaiseOverBackdrop(w);
+  w->RunVolley();
+}
+
+namespace {
+KV_REGISTER_WINDOW(kColonyDefenceWindow, [](Game& g) { OpenColonyDefenceWindow(g); });
+}
+
+}  // namespace kv::ui

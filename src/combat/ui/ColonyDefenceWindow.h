@@ -1,0 +1,33 @@
+// Form20, "Colony Defenses": the raided colony's towers fire at the raiders
+// row by row before the battle; "&Done" closes it.
+#pragma once
+
+#include <array>
+
+#include <QLabel>
+
+#include "shell/ui/AniButton.h"
+#include "shell/ui/GameDialog.h"
+
+namespace kv::ui {
+
+class ColonyDefenceWindow : public GameDialog {
+  Q_OBJECT
+ public:
+  explicit ColonyDefenceWindow(Game& g, QWidget* parent = nullptr);
+  // The volley, as the window's load runs it.
+  void RunVolley();
+
+  std::array<QLabel*, 5> Label1{}, Label2{}, Label3{}, Label4{};
+  AniButton* btnDone = nullptr;
+
+  // One second between the steps; tests shorten it.
+  static int& PauseMs();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+};
+
+void OpenColonyDefenceWindow(Game& g);
+
+}  // namespace kv::ui

@@ -1,0 +1,380 @@
+// The colony's tower volley, the lobbies' rules and the defeated colony.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include "combat/BattleSetUp.h"
+#include "combat/Battleground.h"
+#include "combat/Combat.h"
+#include "combat/DefeatedColony.h"
+#include "combat/DefenceVolley.h"
+#include "combat/Lobbies.h"
+#include "combat/ui/ColonyDefenceWindow.h"
+#include "common/ScriptedPlayer.h"
+#include "shell/ui/ColonyLink.h"
+
+namespace kv {
+namespace {
+
+struct RecordingView : VolleyView {
+  std::vector<std::string> lines;
+  void ShowRow(bool shield, int row) override { lines.push_back((shield ? "S" : "G") + std::to_string(row)); }
+  void ShowResult(bool shield, int row, const std::string& text) override {
+    lines.push_back((shield ? "S" : "G") + std::to_string(row) + " " + text);
+  }
+  void HideResult(bool, int) override {}
+  void Pause() override {}
+  int Count(const std::string& s) const {
+    int n = 0;
+    for (const auto& l : lines) n += l.find(s) != std::string::npos ? 1 : 0;
+    return n;
+  }
+};
+
+struct VolleyFixture : ::testing::Test {
+  test::TestGame tg;
+  Game& g = tg.g;
+  void SetUp() override {
+    InitGameState(g);
+    g.SoundEffectsOn = kTrue;
+    g.TargetColony = 0;
+    Colony& c = g.Colonies[0];
+    for (int t = 0; t < kTileCount; ++t) c.Tiles[t] = Tile::Ground1;
+  }
+  void Raiders(int n, Int16 hp) {
+    g.AttackForce = static_cast<Int16>(n);
+    for (auto& r : g.EnemyRoster) r = RosterShip{};
+    for (int i = 0; i < n; ++i) g.EnemyRoster[static_cast<std::size_t>(i)] = RosterShip{kTrue, kTrue, 8, hp};
+  }
+  void Towers(Int16 code, int n, int from = 0) {
+    for (int i = 0; i < n; ++i) g.Colonies[0].Tiles[static_cast<std::size_t>(from + i)] = code;
+  }
+};
+
+TEST_F(VolleyFixture, TowerCountsNeedFinishedTowersAndTheShieldResearch) {
+  Towers(Tile::GunTower, 7);
+  Towers(Tile::EnergyShield, 2, 10);
+  g.Colonies[0].Countdown[0] = 4;
+  EXPECT_EQ(CountColonyTowers(g, 0).guns, 6);
+  EXPECT_EQ(CountColonyTowers(g, 0).shields, 0);
+  g.Technologies.Set(Tech::EnergyShield2Building, -1);
+  EXPECT_EQ(CountColonyTowers(g, 0).shields, 2);
+}
+
+TEST_F(VolleyFixture, GunsFireFiveShotsEachAtMostFiveTowersAndHitsTakeForty) {
+  Towers(Tile::GunTower, 7);
+  Raiders(9, 30000);  // nothing falls
+  RecordingView v;
+  RunColonyDefenceVolley(g, v);
+  EXPECT_EQ(v.Count("G") - v.Count(" "), 25);  // 25 shots, rows 0..4
+  EXPECT_EQ(v.Count("G4"), 10);
+  const int hits = v.Count("Hit");
+  EXPECT_EQ(hits + v.Count("Miss"), 25);
+  EXPECT_EQ(g.EnemyRoster[0].HitPoints, 30000 - 40 * hits);  // always the first living ship
+  EXPECT_EQ(v.Count("S"), 0);
+  EXPECT_EQ(tg.player.Lines("sound: QLD.Wav").size(), 25u);
+  EXPECT_TRUE(tg.player.Messages().empty());
+}
+
+TEST_F(VolleyFixture, AShipOfNinetyFiveFallsAtTheThirdHitAndTheVolleyEnds) {
+  Towers(Tile::GunTower, 1);
+  Towers(Tile::EnergyShield, 1, 10);
+  g.Technologies.Set(Tech::EnergyShield2Building, -1);
+  for (int seed = 1; seed < 40; ++seed) {
+    g.rng.Seed(static_cast<std::uint64_t>(seed));
+    tg.player.log.clear();
+    Raiders(1, 95);
+    RecordingView v;
+    RunColonyDefenceVolley(g, v);
+    const int hits = v.Count("Hit");
+    if (g.EnemyRoster[0].Alive == 0 && v.Count("Ship Destroyed") == 1) {
+      EXPECT_EQ(hits, 3);
+      EXPECT_EQ(v.lines.back(), "G0 Ship Destroyed");  // ends at once: the shields never act
+      EXPECT_EQ(tg.player.Messages().back(),
+                "message 1 picAdvisor: You have destroyed all enemy ships with your colony defenses.");
+    } else if (g.EnemyRoster[0].Alive == 0) {
+      EXPECT_EQ(v.Count("Ship Deflected"), 1);
+      EXPECT_EQ(g.EnemyRoster[0].HitPoints, 0);
+    } else {
+      EXPECT_EQ(g.EnemyRoster[0].HitPoints, 95 - 40 * hits);
+      EXPECT_TRUE(tg.player.Messages().empty());
+    }
+  }
+}
+
+TEST_F(VolleyFixture, TheWindowShowsTheRowsAndClosesWithDone) {
+  ui::ColonyDefenceWindow::PauseMs() = 0;
+  Towers(Tile::GunTower, 2);
+  Raiders(3, 95);
+  g.TempVariant = true;
+  ui::OpenColonyDefenceWindow(g);
+  auto* w = qobject_cast<ui::ColonyDefenceWindow*>(ui::FindTopLevel("Form20"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->Label1[0]->isVisible());
+  EXPECT_TRUE(w->Label1[1]->isVisible());
+  EXPECT_FALSE(w->Label1[2]->isVisible());
+  EXPECT_FALSE(w->Label3[0]->isVisible());  // each result is hidden again
+  EXPECT_FALSE(w->Label2[0]->isVisible());
+  EXPECT_TRUE(w->btnDone->isVisible());
+  w->grab().save("combat_Form20.png");
+  QTest::mouseClick(w->btnDone, Qt::LeftButton);
+  EXPECT_FALSE(g.TempVariant.Truth());
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ui::FindTopLevel("Form20"), nullptr);
+}
+
+// ---- the battleground -----------------------------------------------------------------------
+
+TEST_F(VolleyFixture, BattlegroundPutsTheColonyInTheMiddle) {
+  Colony& c = g.Colonies[0];
+  c.Tiles[51] = Tile::ControlCenter;
+  c.Tiles[0] = Tile::EnergyShield;
+  c.Tiles[55] = Tile::Bank;
+  const BattlegroundGrid grid = BattlegroundLayout(g, 5, 0, 0);
+  EXPECT_EQ(grid[4][6], Tile::EnergyShield);
+  EXPECT_EQ(grid[11][12], Tile::Bank);
+  EXPECT_EQ(grid[7][12], Tile::ControlCenter);  // tile 51: column 5 + 3, row 7 + 6
+  for (const auto& col : grid)
+    for (Int16 code : col) EXPECT_NE(code, 0);
+  EXPECT_EQ(BattlegroundPicture(g, 5, Tile::ControlCenter, true), "AControl");
+  EXPECT_EQ(BattlegroundPicture(g, 2, Tile::ControlCenter), "Control");
+  EXPECT_EQ(BattlegroundPicture(g, 5, Tile::EnergyShield), "ForceField");
+  g.Technologies.Set(Tech::EnergyShield2Building, -1);
+  EXPECT_EQ(BattlegroundPicture(g, 5, Tile::EnergyShield), "ForceField2");
+  EXPECT_EQ(BattlegroundPicture(g, 4, 12), "ACivilian");
+  EXPECT_EQ(BattlegroundPicture(g, 6, 13), "AArrays");
+  EXPECT_EQ(BattlegroundPicture(g, 1, 1), "Ground3");
+}
+
+TEST_F(VolleyFixture, BattlegroundLayoutsBySide) {
+  auto count = [](const BattlegroundGrid& grid, auto pred) {
+    int n = 0;
+    for (const auto& col : grid)
+      for (Int16 code : col) n += pred(code) ? 1 : 0;
+    return n;
+  };
+  const auto small = BattlegroundLayout(g, 1, 1, 0);
+  const int buildings = count(small, [](Int16 c) { return c >= 5; });
+  EXPECT_GE(buildings, 12);
+  EXPECT_LE(buildings, 19);
+  EXPECT_LE(count(BattlegroundLayout(g, 3, 2, 0), [](Int16 c) { return c >= 5; }), 29);
+  EXPECT_LE(count(BattlegroundLayout(g, 4, 2, 0), [](Int16 c) { return c >= 10 && c <= 13; }), 36);
+  EXPECT_LE(count(BattlegroundLayout(g, 6, 0, 0), [](Int16 c) { return c == 13; }), 26);
+  EXPECT_EQ(count(BattlegroundLayout(g, 7, 0, 0), [](Int16 c) { return c != 0; }), 0);
+}
+
+// ---- the lobbies' rules ---------------------------------------------------------------------
+
+TEST_F(VolleyFixture, DamageTextAndBestProtection) {
+  CombatVessel v;
+  v.Armor = 20;
+  v.Shields = 1;
+  EXPECT_EQ(DamageText(g, v), "Damage: Undamaged");
+  g.Technologies.Set(Tech::TitaniumArmor, -1);
+  g.Technologies.Set(Tech::EnergyShield1, -1);
+  struct Case { Int16 armor, shields; const char* text; };
+  for (const Case c : {Case{16, 8, "Damage: Moderate Damage"}, Case{32, 8, "Damage: Undamaged"},
+                       Case{16, 0, "Damage: Heavy Damage"}, Case{40, 8, "Damage: Scratched"},
+                       Case{0, 0, "Damage: Undamaged"}, Case{2, 0, "Damage: About To Blow"},
+                       Case{-2, 0, "Damage: Destroyed"}, Case{5, 0, "Damage: Hull  Is Buckling"}}) {
+    v.Armor = c.armor;
+    v.Shields = c.shields;
+    EXPECT_EQ(DamageText(g, v), c.text) << c.armor << "/" << c.shields;
+  }
+  g.Technologies.Set(Tech::PhasedEnergyShield4, -1);
+  g.Technologies.Set(Tech::AdvancedCompositeArmor, -1);
+  EXPECT_EQ(BestShields(g), 50);
+  EXPECT_EQ(BestArmor(g), 140);
+}
+
+struct ConquestFixture : VolleyFixture {
+  void SetUp() override {
+    VolleyFixture::SetUp();
+    g.Colonies[0].Name = "Plymouth";
+    g.Colonies[0].Planet = "Salamis";
+    const int i = AppendEntry(g.Colonies, g.ColonyUpper);
+    g.Colonies[static_cast<std::size_t>(i)].Name = "Nova";
+    g.Colonies[static_cast<std::size_t>(i)].Planet = "Crete";
+    g.Colonies[static_cast<std::size_t>(i)].Sector = SectorFlags::Only(2);
+    g.SEAMColonies.assign(3, RivalColony{});
+    g.SEAMColonyUpper = 2;
+    g.SEAMColonies[0] = RivalColony{"Crete", "Central", kTrue, "Eiffel", 7, 10, 12, 10, 5};
+    g.SEAMColonies[1] = RivalColony{"Samos", "Central", kTrue, "Cork", 3, 10, 12, 10, 5};
+    g.AlienColonies.assign(3, AlienColony{});
+    g.AlienColonyUpper = 2;
+    g.AlienColonies[0].Exists = g.AlienColonies[1].Exists = kTrue;
+    g.RebelBase.Exists = kTrue;
+    g.StoryState.NovaCountdown = 30;
+    g.StoryState.StarDestroyerCountdown = 40;
+    g.PlayerFleet.Escorts.assign(2, Warship{});
+    g.PlayerFleet.EscortUpper = 1;
+    Warship& w = g.PlayerFleet.Escorts[0];
+    w.Exists = kTrue;
+    w.Planet = "Samos";
+    w.Colony = "None";
+    g.AttackerSide = Side::Player;
+    g.AttackForce = ShipType::Escort;
+    g.AttackingVessel = 0;
+  }
+};
+
+TEST_F(ConquestFixture, AttackLobbyOutcomes) {
+  g.DefenderSide = Side::SEAM;
+  g.TargetColony = 1;
+  StartPlayerAttack(g);
+  AttackLobbyLoad(g);
+  EXPECT_EQ(g.ModalWait, kTrue);
+  EXPECT_EQ(g.CombatOrigin, Origin::AttackLobby);
+  EXPECT_EQ(g.CombatVessels[0].Armor, 20);
+  EXPECT_EQ(g.CombatVessels[0].LeftWeaponPower[3], 100);
+  AttackLobbyStart(g);
+  EXPECT_EQ(g.TempVariant2.Number(), ShipType::Escort);
+  EXPECT_EQ(tg.player.log.back(), "window: frmCombat");
+  // 7 of 12 destroyed, then Retreat: the colony-choice panel.
+  for (int i = 0; i < 7; ++i) g.EnemyRoster[static_cast<std::size_t>(i)].Alive = kFalse;
+  EXPECT_EQ(AttackLobbyLeave(g), AttackOutcome::Withdraw);
+  EXPECT_EQ(g.SEAMColonies[1].VehicleLevel, 5);
+  EXPECT_EQ(tg.player.log.back(), "window: frmColDestroyed:Launch");
+
+  // The vessel shot down with defenders left: it leaves the fleet, the turn goes on.
+  StartPlayerAttack(g);
+  g.CombatVessels[0].Alive = kFalse;
+  EXPECT_EQ(AttackLobbyLeave(g), AttackOutcome::VesselLost);
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Exists, kFalse);
+  EXPECT_EQ(g.ModalWait, kFalse);
+
+  // The vessel and the last defender both gone: a won attack.
+  g.PlayerFleet.Escorts[0].Exists = kTrue;
+  StartPlayerAttack(g);
+  for (auto& r : g.EnemyRoster) r.Alive = kFalse;
+  g.CombatVessels[0].Alive = kFalse;
+  EXPECT_EQ(AttackLobbyLeave(g), AttackOutcome::Beaten);
+  EXPECT_EQ(g.SEAMColonies[1].VehicleLevel, 0);
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Exists, kTrue);
+  EXPECT_EQ(tg.player.log.back(), "window: frmColDestroyed");
+}
+
+TEST_F(ConquestFixture, BeatingBothArraySites) {
+  g.AlienFleetNE = 0;
+  g.DefenderSide = Side::ArraysNE;
+  StartPlayerAttack(g);
+  EXPECT_EQ(AttackLobbyLeave(g), AttackOutcome::Beaten);
+  EXPECT_EQ(g.StoryState.ArraysNEDestroyed, kTrue);
+  EXPECT_EQ(tg.player.Messages().size(), 1u);
+  g.DefenderSide = Side::ArraysCentral;
+  g.AlienFleetCentral = 0;
+  StartPlayerAttack(g);
+  AttackLobbyLeave(g);
+  const auto m = tg.player.Messages();
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[2], "message 1 picAdvisor: Good job, sir, you have destroyed both arrays.  Samos is now safe from the alien theat.");
+  EXPECT_EQ(tg.player.log.back(), "window: frmColDestroyed:Launch");
+}
+
+TEST_F(ConquestFixture, DefenceLobbyExitRemovesTheLostShipsAndSurrenderBombards) {
+  g.TargetColony = 1;
+  Fleet& f = g.PlayerFleet;
+  f.Escorts[0].Colony = f.Escorts[1].Colony = "Nova";
+  f.Escorts[1].Exists = kTrue;
+  f.Dreadnoughts.assign(2, Warship{});
+  f.DreadnoughtUpper = 1;
+  f.Dreadnoughts[0] = Warship{kTrue, "Nova", "Crete", {}, 0, {}, ""};
+  g.CombatVessels = {};
+  g.CombatVessels[0] = CombatVessel{kTrue, kFalse, ShipType::Dreadnought, 0, 0, 0, {}, {}};
+  g.CombatVessels[1] = CombatVessel{kTrue, kFalse, ShipType::Escort, 0, 0, 0, {}, {}};
+  g.CombatVessels[2] = CombatVessel{kTrue, kTrue, ShipType::Escort, 0, 0, 0, {}, {}};
+  DefenceLobbyLoad(g);
+  EXPECT_EQ(g.CombatOrigin, Origin::DefenceLobby);
+  EXPECT_EQ(g.CombatVessels[15].Armor, 20);
+  EXPECT_EQ(FirstLivingVessel(g), 2);
+  DefenceLobbyLeave(g, false);
+  EXPECT_EQ(f.Dreadnoughts[0].Exists, kFalse);
+  EXPECT_EQ(f.Escorts[0].Exists, kFalse);
+  EXPECT_EQ(f.Escorts[1].Exists, kTrue);
+  EXPECT_TRUE(tg.player.Messages().empty());
+  for (auto& r : g.EnemyRoster) r = RosterShip{};
+  g.EnemyRoster[0] = g.EnemyRoster[3] = RosterShip{kTrue, kTrue, 8, 95};
+  g.Colonies[1].Tiles[16] = Tile::ControlCenter;
+  DefenceLobbyLeave(g, true);
+  ASSERT_EQ(tg.player.Messages().size(), 1u);
+  DefenceLobbyUnload(g);
+  EXPECT_EQ(g.ModalWait, kFalse);
+  EXPECT_EQ(g.EquipFromCombat, kFalse);
+}
+
+TEST_F(ConquestFixture, DestroyingEiffelStopsTheNova) {
+  g.DefenderSide = Side::SEAM;
+  g.TargetColony = 0;
+  DestroyEnemyColony(g);
+  EXPECT_EQ(g.SEAMColonies[0].Exists, kFalse);
+  EXPECT_EQ(g.StoryState.NovaCountdown, -1);
+  const auto m = tg.player.Messages();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_NE(m[0].find("picAdvisor1: Good job, sir.  You have just destroyed SEAM's colony, Eiffel."), std::string::npos);
+  EXPECT_EQ(m[1], "message 1 picAdvisor: You have just destroyed an enemy colony.");
+  EXPECT_EQ(tg.player.log.front(), "sound: QEX2.Wav");
+  // The last SEAM colony: the nation is gone.
+  g.TargetColony = 1;
+  g.StoryState.NovaCountdown = 30;
+  DestroyEnemyColony(g);
+  EXPECT_EQ(g.StoryState.NovaCountdown, 30);
+  EXPECT_EQ(tg.player.Messages().back(),
+            "message 1 picAdvisor: Sir, SEAM has been destroyed.  We no longer have to deal with them.");
+  EXPECT_NE(g.Events.GetEvent(0).find("SEAM has been destroyed."), std::string::npos);
+}
+
+TEST_F(ConquestFixture, DestroyingAlienColoniesOpensTheirTechnologyOnce) {
+  g.DefenderSide = Side::Aliens;
+  g.TargetColony = 0;
+  DestroyEnemyColony(g);
+  EXPECT_EQ(g.Technologies.Get(Tech::AlienTechnology), 15000);
+  EXPECT_EQ(g.Technologies.Get(Tech::AlienHistory), 10000);
+  EXPECT_EQ(g.StoryState.StarDestroyerCountdown, 47);
+  EXPECT_EQ(tg.player.Messages().front(),
+            "message 2 picYouKillAliens: In the remains of the destroyed alien colony you discover some technology.");
+  tg.player.log.clear();
+  g.Technologies.Set(Tech::AlienTechnology, -1);
+  g.TargetColony = 1;
+  DestroyEnemyColony(g);
+  EXPECT_EQ(g.Technologies.Get(Tech::AlienTechnology), -1);
+  EXPECT_EQ(g.StoryState.StarDestroyerCountdown, -200);
+  const auto m = tg.player.Messages();
+  ASSERT_EQ(m.size(), 2u);
+  EXPECT_NE(m[0].find("All alien colonies have been destroyed."), std::string::npos);
+}
+
+TEST_F(ConquestFixture, TheRebelsAlwaysFallWithTheirBase) {
+  g.DefenderSide = Side::URF;
+  DestroyEnemyColony(g);
+  EXPECT_EQ(g.RebelBase.Exists, kFalse);
+  EXPECT_EQ(tg.player.Messages().back(),
+            "message 1 picAdvisor: Sir, the Rebels have been destroyed.  We no longer have to deal with them.");
+}
+
+TEST_F(ConquestFixture, LaunchSendsTheVesselToTheChosenColony) {
+  EXPECT_EQ(OwnColonyNames(g), (std::vector<std::string>{"Plymouth", "Nova"}));
+  LaunchAttackingVessel(g, "Nova");
+  const Warship& w = g.PlayerFleet.Escorts[0];
+  EXPECT_EQ(w.Moving, kTrue);
+  EXPECT_EQ(w.Dest.Planet, "Crete");
+  EXPECT_EQ(w.Dest.Sector, SectorFlags::Only(2));
+  EXPECT_EQ(w.Colony, "None");
+  EXPECT_EQ(w.Planet, "None");
+  EXPECT_FALSE(w.Sector.Any());
+  EXPECT_EQ(w.Orders, "Traveling");
+  EXPECT_GT(w.Dest.DistanceLeft, 2);
+  EXPECT_EQ(tg.player.Messages().back(), "message 1 picAdvisor: You have just sent your vessel to Nova.");
+  // On the battle's own body the distance is 2.
+  g.PlayerFleet.Escorts[0].Planet = "Salamis";
+  LaunchAttackingVessel(g, "Plymouth");
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Dest.DistanceLeft, 2);
+  // A name no colony carries goes to colony 0.
+  g.PlayerFleet.Escorts[0].Planet = "Crete";
+  LaunchAttackingVessel(g, "Atlantis");
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Dest.Planet, "Salamis");
+}
+
+}  // namespace
+}  // namespace kv
