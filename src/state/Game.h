@@ -20,6 +20,7 @@ struct GameEnded : std::exception {
 };
 
 struct MusicState;  // the play lists and the temporary songs (shell/Music.h)
+struct Battle;      // the combat objects of the real-time battle (combat/Battle.h)
 
 struct Game : GameState {
   Random rng;
@@ -28,6 +29,7 @@ struct Game : GameState {
   bool Ending = false;                   // the end-of-program path has run
   bool TurnRunning = false;              // a turn is in progress (no turn inside a turn)
   std::shared_ptr<MusicState> music;     // created by the music on first use
+  std::shared_ptr<Battle> battle;        // created by the battle on first use
 
   GameState& State() { return *this; }
   const GameState& State() const { return *this; }
