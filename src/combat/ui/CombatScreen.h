@@ -1,0 +1,108 @@
+// The combat screen "frmCombat": the battlefield with the player's ship, up to
+// four enemy ships, torpedoes, drones, mines and beams, and the right column
+// with the gauges, the active weapons, the Change button, the target panel and
+// Pause and Abort. It drives the battle model from its four timers and turns
+// keys into the model's commands.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "combat/Battle.h"
+#include "state/Game.h"
+
+namespace kv::ui {
+
+class AniButton;
+
+// A picture that reports clicks (the Change button, the weapon bays).
+class ClickImage : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void()> onClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+};
+
+// The combat screen's picture stores, by the names of its hidden arrays:
+// "Escort", "Stealth", "Carrier", "Dreadnought", "Alien1" ... "AASA2" at a
+// heading, "Exploder", "imgWeaponsSource", "imgTorpedoSource", ...
+QPixmap CombatPicture(const QString& name);
+QPixmap CombatPicture(const QString& array, int index);
+// The hull picture of a ShipType 1..4 (the player's) or 5..10 (the enemy's) at a
+// heading 0..315; the lobbies show heading 0. A null pixmap for other types.
+QPixmap CombatShipPicture(int shipType, int heading = 0);
+
+class CombatScreen : public QWidget {
+ public:
+  explicit CombatScreen(Game& g);
+  ~CombatScreen() override;
+
+  // The lobby's Start of a wave: sets the wave up and, when there is a ship to
+  // target, shows the screen with its four timers running.
+  bool StartWave();
+  // The battleground drawn for this battle (the battlefield's picture).
+  void SetBattleground(const QPixmap& picture);
+  // Brings the model's state to the screen: timers, labels, pictures.
+  void Sync();
+  // The Change button or C: the weapon change window, shown modally.
+  void ChangeWeapons();
+
+  Game& game() { return g_; }
+  Battle& battle() { return TheBattle(g_); }
+
+  QWidget* Picture2 = nullptr;  // the panel
+  QWidget* Picture1 = nullptr;  // the battlefield
+  QLabel* lblMessanger = nullptr;
+  QLabel* lblWeapons = nullptr;
+  QLabel* lblTargetedShip = nullptr;
+  QLabel* lblTargetedShipStatus = nullptr;
+  ClickImage* imgChange = nullptr;
+  AniButton* btnPause = nullptr;
+  AniButton* btnAbort = nullptr;
+  QTimer* YourS = nullptr;
+  QTimer* tmrEnemyShip = nullptr;
+  QTimer* tmrThirdSecond = nullptr;
+  QTimer* tmrOneSecond = nullptr;
+  QTimer* tmrAnimation = nullptr;  // explosion frames
+
+  // The weapon change window's opener (tests put their own in).
+  std::function<void(CombatScreen&)> openWeaponChange;
+  // What a click on "Weapons" does: ends the program at once.
+  std::function<void()> endProgram;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  template <class F>
+  void Run(F&& f);
+  void Pause();
+  void Abort();
+  void RaiseLobby();
+
+  Game& g_;
+  QPixmap battleground_;
+  int seenStarts_ = -1;
+  int seenInterval_ = -1;
+  QElapsedTimer animationClock_;
+
+  friend class BattlefieldView;
+  friend class CombatPanel;
+};
+
+// The loaded combat screen, or nullptr.
+CombatScreen* TheCombatScreen();
+// Loads the screen hidden (the lobbies load it as they load); later calls give
+// the same window.
+CombatScreen* LoadCombatScreen(Game& g);
+// Unloads it (the attack lobby's Retreat and Exit).
+void UnloadCombatScreen();
+
+}  // namespace kv::ui
