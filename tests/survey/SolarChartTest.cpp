@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
+#include "colony/Founding.h"
+#include "colony/ui/ColonyForm.h"
 #include "common/ScriptedPlayer.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/ColonyLink.h"
@@ -19,6 +22,7 @@
 #include "fleet/Sectors.h"
 #include "survey/BodyDescription.h"
 #include "survey/SectorDescription.h"
+#include "survey/Survey.h"
 #include "survey/ui/SectorMapWidget.h"
 #include "survey/ui/SolarChartWindow.h"
 
@@ -177,6 +181,83 @@ TEST_F(ChartFixture, TheTimerPutsTheColourTablePictureBackOnTop) {
   QTest::qWait(1150);
   EXPECT_EQ(topmost(), w->Picture1);
   Close(w);
+}
+
+// The real colony screen with a player that opens windows by name and lets the
+// screen redraw what the rules ask for, as the program's player does.
+struct ScreenPlayer : test::ScriptedPlayer {
+  using ScriptedPlayer::ScriptedPlayer;
+  ui::ColonyForm* form = nullptr;
+  // Only the chart is opened for real; the screen's other windows (its
+  // first-time reminder among them) stay scripted.
+  void OpenWindow(const std::string& name) override {
+    ScriptedPlayer::OpenWindow(name);
+    if (name == "Form8") ui::OpenRegisteredWindow(g(), name);
+  }
+  void Refresh(ScreenPart p) override {
+    ScriptedPlayer::Refresh(p);
+    if (form) form->Refresh(p);
+  }
+  Game& g() { return *game; }
+  Game* game = nullptr;
+};
+
+struct ScreenFixture : ::testing::Test {
+  test::TestGame tg;
+  Game& g = tg.g;
+  ScreenPlayer player{g};
+  ui::ColonyForm* form = nullptr;
+  void SetUp() override {
+    player.game = &g;
+    g.ui = &player;
+    InitGameState(g);
+    form = new ui::ColonyForm(g);
+    player.form = form;
+    form->Load();
+  }
+  void TearDown() override {
+    if (QWidget* w = ui::FindTopLevel("Form8")) delete w;
+    player.form = nullptr;
+    g.Ending = true;
+    delete form;
+  }
+};
+
+TEST_F(ScreenFixture, TheSolarChartButtonOpensTheChartAndStopsTheTurnsUntilItCloses) {
+  g.AutoTurn = kTrue;
+  form->Timer1->start();
+  QTest::mouseClick(form->Command8, Qt::LeftButton);
+  auto* chart = qobject_cast<SolarChartWindow*>(ui::FindTopLevel("Form8"));
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(chart->isVisible());
+  EXPECT_FALSE(form->isEnabled());
+  EXPECT_FALSE(form->Timer1->isActive());
+  const Int16 turn = g.TurnNumber;
+  QTest::qWait(50);
+  EXPECT_EQ(g.TurnNumber, turn);
+  QTest::mouseClick(chart->SSCommand9, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ui::FindTopLevel("Form8"), nullptr);
+  EXPECT_TRUE(form->isEnabled());
+  EXPECT_TRUE(form->Timer1->isActive());
+  form->Timer1->stop();
+}
+
+TEST_F(ScreenFixture, AColonyFoundedByAProbeJoinsTheEndOfTheListUnselected) {
+  Probe& p = g.PlayerFleet.Probes[0];
+  p.MissionCode = "CO Crete NE";
+  p.Moving = kTrue;
+  p.Planet = p.Dest.Planet = "Crete";
+  p.Dest.Sector = SectorFlags::Only(static_cast<int>(Sector::NorthEast));
+  p.ScanCountdown = 1;
+  player.lineAnswers = {"Knossos"};
+  ProcessProbeArrivals(g);
+  ASSERT_EQ(form->Combo1->count(), 2);
+  EXPECT_EQ(form->Combo1->itemText(1).toStdString(), "Knossos");
+  EXPECT_EQ(form->Combo1->currentIndex(), 0);
+  EXPECT_EQ(g.SelectedColonyName, "Plymouth");
+  EXPECT_EQ(g.Colonies[1].People, 0);
+  EXPECT_EQ(g.Colonies[1].Food, 50);
 }
 
 }  // namespace
