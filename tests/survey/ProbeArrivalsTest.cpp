@@ -233,5 +233,42 @@ TEST_F(ProbeFixture, AColonyNameOfTenCharactersIsTakenAndCaseMakesANameNew) {
   }
 }
 
+TEST_F(ProbeFixture, EachFirstContactTellsTheAdvisorThenTheLeaderThenTheReport) {
+  struct Case {
+    const char* body;
+    const char* base;   // where the URF base lies
+    const char* place;  // as the texts name the body
+    const char* portrait;
+    const char* leader;
+  };
+  const Case cases[] = {
+      {"Tempus", "Tempus", "Tempus", "picRebelAdvisor", "I am the United Rebel Force leader."},
+      {"Corinthian Asteroids", "Corinthian Asteroids", "the Corinthian Asteroids", "picRebelAdvisor",
+       "I am the United Rebel Force leader."},
+      {"Delos", "Tempus", "Delos", "picAASAAdvisor", "I am the AASA leader."},
+      {"Samos", "Tempus", "Samos", "picSEAMAdvisor", "I am the SEAM leader."},
+  };
+  for (const Case& c : cases) {
+    InitGameState(g);
+    g.RebelBase.Planet = c.base;
+    tg.player.log.clear();
+    Arrive(std::string("PP ") + c.body, c.body);
+    TurnsUntilDone();
+    const auto m = tg.player.Messages();
+    ASSERT_EQ(m.size(), 3u) << c.body;
+    EXPECT_EQ(m[0], std::string("message 1 picAdvisor: After probing ") + c.place +
+                        ", we believe that we have located some form of civilization.  You can now attempt to "
+                        "communicate with them through diplomatic channels.");
+    EXPECT_EQ(m[1].rfind(std::string("message 1 ") + c.portrait + ": Greetings, ULSA leader.  " + c.leader, 0), 0u)
+        << m[1];
+    EXPECT_EQ(m[2], std::string("message 2 picScanPlan: One of our Probes has finished probing ") + c.body +
+                        ".  Find details in the Solar Chart.");
+    EXPECT_EQ(g.Events.GetEvent(1),
+              std::string("Turn 0:  After probing ") + c.place + ", you have located some form of civilization.");
+    EXPECT_EQ(g.Events.GetEvent(0), std::string("Turn 0:  One of our Probes has finished probing ") + c.body + ".");
+    EXPECT_EQ(Count(c.body), 1);
+  }
+}
+
 }  // namespace
 }  // namespace kv
