@@ -1,0 +1,51 @@
+#include "combat/ui/BattlegroundPicture.h"
+
+#include <QPainter>
+
+#include "combat/Battleground.h"
+#include "shell/ui/Pictures.h"
+
+namespace kv::ui {
+
+namespace {
+QPixmap& Stored() {
+  static QPixmap pix = [] {
+    QPixmap p(kBattlegroundW, kBattlegroundH);
+    p.fill(Qt::black);
+    return p;
+  }();
+  return pix;
+}
+}  // namespace
+
+const QPixmap& CurrentBattleground() { return Stored(); }
+
+void DrawBattleground(Game& g, Int16 side, Int16 sizeClass, Int16 colony) {
+  if (side < 1 || side > 6) return;
+  const BattlegroundGrid grid = BattlegroundLayout(g, side, sizeClass, colony);
+  QPixmap pix(kBattlegroundW, kBattlegroundH);
+  pix.fill(Qt::black);
+  {
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (int x = 0; x < kBattlegroundCells; ++x) {
+      for (int y = 0; y < kBattlegroundCells; ++y) {
+        // The control centre on colony tile 51 (column 8, row 13 of the field).
+        const bool at51 = side == 5 && x == 4 + 51 % 8 && y == 6 + 51 / 8;
+        const std::string name =
+            BattlegroundPicture(g, side, grid[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)], at51);
+        if (name.empty()) continue;
+        p.drawPixmap(QRect(x * kBattlegroundCellPx, y * kBattlegroundCellPx, kBattlegroundCellPx, kBattlegroundCellPx),
+                     ContainerPicture(QString::fromStdString(name)));
+      }
+    }
+  }
+  // Kept as a bitmap beside the game and loaded straight back; a folder that
+  // cannot be written keeps the painting in memory.
+  const QString file = QString::fromStdString(g.GamePath("\\tmpPicture.scr").string());
+  QPixmap back;
+  if (pix.save(file, "BMP") && back.load(file, "BMP") && back.size() == pix.size()) Stored() = back;
+  else Stored() = pix;
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,146 @@
+#include "combat/ui/DefeatedColonyWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+#include "combat/BattleSetUp.h"
+#include "combat/DefeatedColony.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/Registry.h"
+
+namespace kv::ui {
+
+namespace {
+
+QWidget* Panel(QWidget* parent, const char* name) {
+  auto* p = new QWidget(parent);
+  p->setObjectName(name);
+  p->setGeometry(3, 3, 241, 205);
+  p->setAutoFillBackground(true);
+  QPalette pal = p->palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  p->setPalette(pal);
+  return p;
+}
+
+QLabel* WhiteLabel(QWidget* parent, const char* text, QRect r) {
+  auto* l = new QLabel(text, parent);
+  l->setGeometry(r);
+  l->setWordWrap(true);
+  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  l->setFont(GameFont("Arial", 11.25));
+  l->setStyleSheet("QLabel { color: white; background: transparent; }");
+  return l;
+}
+
+}  // namespace
+
+DefeatedColonyWindow::DefeatedColonyWindow(Game& g, QWidget* parent) : GameDialog(g, 254, 221, parent) {
+  setObjectName(kDefeatedColonyWindow);
+  setWindowTitle("You Have Destroyed An Enemy Colony ! ! !");
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  picFirst = Panel(this, "picFirst");
+  WhiteLabel(picFirst, "You have destroyed all enemy forces.  You may either destroy the colony or spare it.",
+             QRect(21, 21, 211, 79));
+  btnDestroy = new AniButton(g, "&Destroy It", picFirst);
+  btnDestroy->setObjectName("btnDestroy");
+  btnDestroy->setGeometry(69, 102, 92, 25);
+  btnSpare = new AniButton(g, "&Spare It", picFirst);
+  btnSpare->setObjectName("btnSpare");
+  btnSpare->setGeometry(69, 138, 92, 25);
+
+  picSecond = Panel(this, "picSecond");
+  WhiteLabel(picSecond, "Please select the colony that you wish to go to:", QRect(30, 9, 184, 52));
+  lstCols = new QListWidget(picSecond);
+  lstCols->setObjectName("lstCols");
+  lstCols->setGeometry(27, 63, 184, 95);
+  lstCols->setFont(GameFont("MS Sans Serif", 8.25));
+  btnLaunch = new AniButton(g, "&Launch", picSecond);
+  btnLaunch->setObjectName("btnLaunch");
+  btnLaunch->setGeometry(27, 165, 92, 25);
+  for (AniButton* b : {btnDestroy, btnSpare, btnLaunch}) b->SetStyleFile(g.ButtonStyleFile);
+
+  connect(btnDestroy, &QPushButton::clicked, this, &DefeatedColonyWindow::Destroy);
+  connect(btnSpare, &QPushButton::clicked, this, &DefeatedColonyWindow::Spare);
+  connect(btnLaunch, &QPushButton::clicked, this, &DefeatedColonyWindow::Launch);
+}
+
+void DefeatedColonyWindow::Load() {
+  Game& g = game();
+  CentreOnScreen();
+  DefeatedColonyLoad(g);
+  picFirst->setEnabled(true);
+  picSecond->setEnabled(true);
+  show();
+  RaiseOverBackdrop(this);
+  for (const std::string& name : OwnColonyNames(g)) lstCols->addItem(QString::fromLatin1(name.c_str()));
+  if (lstCols->count() > 0) lstCols->setCurrentRow(0);
+  picFirst->raise();
+}
+
+void DefeatedColonyWindow::ShowSecond() {
+  picFirst->setEnabled(false);
+  picSecond->raise();
+}
+
+void DefeatedColonyWindow::Destroy() {
+  if (!picFirst->isEnabled()) return;
+  try {
+    DestroyEnemyColony(game());
+  } catch (const GameEnded&) {
+    return;
+  }
+  ShowSecond();
+}
+
+void DefeatedColonyWindow::Spare() {
+  if (!picFirst->isEnabled()) return;
+  try {
+    SpareEnemyColony(game());
+  } catch (const GameEnded&) {
+    return;
+  }
+  ShowSecond();
+}
+
+void DefeatedColonyWindow::Launch() {
+  if (launched_) return;
+  launched_ = true;
+  const QListWidgetItem* item = lstCols->currentItem();
+  try {
+    LaunchAttackingVessel(game(), item ? item->text().toLatin1().toStdString() : std::string());
+  } catch (const GameEnded&) {
+  }
+  close();
+}
+
+void DefeatedColonyWindow::closeEvent(QCloseEvent* e) {
+  // Launch is the one way out: the vessel must be sent somewhere first.
+  if (!launched_ && !game().Ending) {
+    e->ignore();
+    return;
+  }
+  if (!closed_) {
+    closed_ = true;
+    ReleaseColonyScreen(game(), true);
+    DefeatedColonyUnload(game());
+  }
+  e->accept();
+}
+
+namespace {
+
+void OpenDefeated(Game& g, bool second) {
+  auto* w = new DefeatedColonyWindow(g);
+  w->Load();
+  if (second) w->ShowSecond();
+}
+
+KV_REGISTER_WINDOW(kDefeatedColonyWindow, [](Game& g) { OpenDefeated(g, false); });
+KV_REGISTER_WINDOW("frmColDestroyed:Launch", [](Game& g) { OpenDefeated(g, true); });
+
+}  // namespace
+
+}  // namespace kv::ui

@@ -1,0 +1,39 @@
+// frmColDestroyed, "You Have Destroyed An Enemy Colony ! ! !": destroy or spare
+// the beaten colony, then send the attacking vessel to one of the colonies.
+#pragma once
+
+#include <QListWidget>
+#include <QWidget>
+
+#include "shell/ui/AniButton.h"
+#include "shell/ui/GameDialog.h"
+
+namespace kv::ui {
+
+class DefeatedColonyWindow : public GameDialog {
+  Q_OBJECT
+ public:
+  explicit DefeatedColonyWindow(Game& g, QWidget* parent = nullptr);
+  void Load();
+  // The colony-choice panel in front (after a retreat, the arrays, or a choice).
+  void ShowSecond();
+
+  QWidget* picFirst = nullptr;
+  QWidget* picSecond = nullptr;
+  AniButton* btnDestroy = nullptr;
+  AniButton* btnSpare = nullptr;
+  AniButton* btnLaunch = nullptr;
+  QListWidget* lstCols = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Destroy();
+  void Spare();
+  void Launch();
+  bool launched_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace kv::ui

@@ -1,0 +1,409 @@
+#include "combat/ui/LobbyWindows.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "combat/BattleSetUp.h"
+#include "combat/Combat.h"
+#include "combat/Lobbies.h"
+#include "combat/ui/BattlegroundPicture.h"
+#include "fleet/ui/EquipVessels.h"
+#include "shell/Interaction.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/Fonts.h"
+#include "shell/ui/Pictures.h"
+#include "shell/ui/Registry.h"
+
+namespace kv::ui {
+
+namespace {
+
+DefenceLobby* gDefence = nullptr;
+AttackLobby* gAttack = nullptr;
+
+QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+
+// 480-twip images 585 twips apart, in pixels.
+constexpr int kShipPx = 32;
+constexpr int kShipStep = 39;
+
+// The combat screen waits behind the backdrop between the waves.
+void HideCombatScreen() {
+  if (QWidget* w = FindTopLevel(kCombatWindow)) w->hide();
+}
+
+void StopAutoTurnTimer() {
+  if (QWidget* c = ColonyScreen())
+    if (auto* t = c->findChild<QTimer*>("Timer1")) t->stop();
+}
+
+}  // namespace
+
+DefenceLobby* TheDefenceLobby() { return gDefence; }
+AttackLobby* TheAttackLobby() { return gAttack; }
+
+// ---- the common part -------------------------------------------------------------------------
+
+BattleLobby::BattleLobby(Game& g, QWidget* parent) : GameDialog(g, 433, 344, parent) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  SetBackdrop(g.BackdropsOn != 0);
+}
+
+bool BattleLobby::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) Activate();
+  else if (e->type() == QEvent::WindowDeactivate) game().LobbyActive = kFalse;
+  return GameDialog::event(e);
+}
+
+QLabel* BattleLobby::RedLabel(const QString& text, double points, QRect r) {
+  auto* l = new QLabel(text, this);
+  l->setGeometry(r);
+  l->setFont(GameFont("MS Sans Serif", points));
+  l->setStyleSheet("QLabel { color: rgb(255, 0, 0); background: transparent; }");
+  return l;
+}
+
+ShipImage* BattleLobby::Ship(QRect r, const char* name, int i) {
+  auto* s = new ShipImage(this);
+  s->setObjectName(QString("%1(%2)").arg(name).arg(i));
+  s->setGeometry(r);
+  s->setScaledContents(true);
+  s->hide();
+  return s;
+}
+
+QLabel* BattleLobby::XMark(QRect r, const char* name, int i) {
+  auto* x = new QLabel(this);
+  x->setObjectName(QString("%1(%2)").arg(name).arg(i));
+  x->setGeometry(r);
+  x->setScaledContents(true);
+  x->setPixmap(ContainerPicture("picLobbyX"));
+  x->setAttribute(Qt::WA_TransparentForMouseEvents);
+  x->hide();
+  return x;
+}
+
+AniButton* BattleLobby::Button(const QString& caption, const char* name, QRect r) {
+  auto* b = new AniButton(game(), caption, this);
+  b->setObjectName(name);
+  b->setGeometry(r);
+  b->SetStyleFile(game().ButtonStyleFile);
+  return b;
+}
+
+void BattleLobby::SetShipPicture(QLabel* image, Int16 shipType) {
+  image->setPixmap(ContainerPicture(QString("picLobbyShip(%1)").arg(shipType)));
+}
+
+// ---- the defence lobby -----------------------------------------------------------------------
+
+DefenceLobby::DefenceLobby(Game& g, QWidget* parent) : BattleLobby(g, parent) {
+  setObjectName(kDefenceLobbyWindow);
+  setWindowTitle("Combat Manager");
+  gDefence = this;
+  shpFrame1 = new QLabel(this);
+  shpFrame1->setGeometry(10, 8, 230, 74);
+  shpFrame1->setStyleSheet("QLabel { border: 2px solid rgb(255, 0, 0); border-radius: 8px; background: transparent; }");
+  lblSelectShip = RedLabel("Selected Ship:", 13.5, QRect(20, 13, 200, 22));
+  lblShipType = RedLabel("Ship Type:", 9.75, QRect(20, 37, 215, 18));
+  lblDamage = RedLabel("Damage:", 9.75, QRect(20, 56, 215, 18));
+  lblYourShips = RedLabel("Your Ships:", 15.75, QRect(10, 92, 250, 26));
+  shpBackerLeft = new QLabel(this);
+  shpBackerLeft->setGeometry(0, 120, 37, 37);
+  shpBackerLeft->setStyleSheet("QLabel { background: rgb(0, 0, 255); border-radius: 6px; }");
+  shpBackerLeft->hide();
+  lblEnemyShips = RedLabel("Enemy Ships:", 15.75, QRect(10, 176, 250, 26));
+  for (int i = 0; i < 10; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const QRect mine(22 + kShipStep * i, 122, kShipPx, kShipPx);
+    const QRect theirs(22 + kShipStep * i, 208, kShipPx, kShipPx);
+    aimgYourShips[k] = Ship(mine, "aimgYourShips", i);
+    aimgYourXes[k] = XMark(mine, "aimgYourXes", i);
+    aimgTheirShips[k] = Ship(theirs, "aimgTheirShips", i);
+    aimgTheirXes[k] = XMark(theirs, "aimgTheirXes", i);
+    connect(aimgYourShips[k], &ShipImage::clicked, this, [this, i] {
+      // A lost ship, under its X, cannot be chosen.
+      if (game().CombatVessels[static_cast<std::size_t>(i)].Alive != 0) ChooseShip(i);
+    });
+  }
+  btnStart = Button("&Start Combat", "btnStart", QRect(12, 306, 110, 25));
+  btnSurrender = Button("Su&rrender", "btnSurrender", QRect(161, 306, 110, 25));
+  btnEquip = Button("&Equip Vessels", "btnEquip", QRect(310, 306, 110, 25));
+  connect(btnStart, &QPushButton::clicked, this, &DefenceLobby::Start);
+  connect(btnSurrender, &QPushButton::clicked, this, &DefenceLobby::Leave);
+  connect(btnEquip, &QPushButton::clicked, this, &DefenceLobby::Equip);
+}
+
+DefenceLobby::~DefenceLobby() {
+  if (gDefence == this) gDefence = nullptr;
+}
+
+void DefenceLobby::Load() {
+  Game& g = game();
+  g.ModalWait = kTrue;
+  CentreOnScreen();
+  RaiseOverBackdrop(this);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  show();
+  HideCombatScreen();
+  StopAutoTurnTimer();
+  DrawBattleground(g, Side::Player, 0, g.TargetColony);
+  btnEquip->setEnabled(true);
+  DefenceLobbyLoad(g);
+  QApplication::restoreOverrideCursor();
+  Activate();
+}
+
+void DefenceLobby::Activate() {
+  RefreshDefenseLists();
+  game().LobbyActive = kTrue;
+}
+
+void DefenceLobby::RefreshDefenseLists() {
+  const Game& g = game();
+  for (int i = 0; i < 10; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    aimgYourShips[k]->hide();
+    aimgYourXes[k]->hide();
+    aimgTheirShips[k]->hide();
+    aimgTheirXes[k]->hide();
+    const CombatVessel& v = g.CombatVessels[k];
+    if (v.Present != 0) {
+      SetShipPicture(aimgYourShips[k], v.ShipType);
+      aimgYourShips[k]->show();
+      if (v.Alive == 0) {
+        aimgYourXes[k]->show();
+        aimgYourXes[k]->raise();
+      }
+    }
+    const RosterShip& r = g.EnemyRoster[k];
+    if (r.Present != 0) {
+      SetShipPicture(aimgTheirShips[k], r.ShipType);
+      aimgTheirShips[k]->show();
+      if (r.Alive == 0) {
+        aimgTheirXes[k]->show();
+        aimgTheirXes[k]->raise();
+      }
+    }
+  }
+  const int first = FirstLivingVessel(g);
+  if (first >= 0 && first < 10) ChooseShip(first);
+  else shpBackerLeft->hide();
+  if (first >= 0) {
+    if (!AnyLivingEnemy(g, 16)) {
+      btnSurrender->setText("E&xit");
+      btnStart->setEnabled(false);
+    } else {
+      btnSurrender->setText("Su&rrender");
+    }
+  } else {
+    btnStart->setEnabled(false);
+    btnSurrender->setText("Su&rrender");
+  }
+}
+
+void DefenceLobby::ChooseShip(int index) {
+  Game& g = game();
+  if (index < 0 || index > 9) return;
+  QLabel* img = aimgYourShips[static_cast<std::size_t>(index)];
+  shpBackerLeft->move(img->x() - 2, img->y() - 2);
+  shpBackerLeft->show();
+  shpBackerLeft->lower();
+  g.SelectedVessel = static_cast<Int16>(index);
+  const CombatVessel& v = g.CombatVessels[static_cast<std::size_t>(index)];
+  lblShipType->setText(Q("Ship Type: " + ShipTypeName(v.ShipType)));
+  lblDamage->setText(Q(DamageText(g, v)));
+}
+
+void DefenceLobby::Start() {
+  Game& g = game();
+  try {
+    const bool target = AnyLivingEnemy(g, 10);
+    DefenceLobbyStart(g);
+    if (target) btnEquip->setEnabled(false);
+  } catch (const GameEnded&) {
+  }
+}
+
+void DefenceLobby::Equip() {
+  Game& g = game();
+  g.EquipFromCombat = kTrue;
+  setEnabled(false);
+  int option = -1;
+  switch (g.CombatVessels[static_cast<std::size_t>(g.SelectedVessel)].ShipType) {
+    case ShipType::Escort: option = 0; break;
+    case ShipType::Carrier: option = 1; break;
+    case ShipType::StealthFighter: option = 2; break;
+    case ShipType::Dreadnought: option = 3; break;
+    default: break;
+  }
+  OpenEquipVessels(g, option);
+}
+
+void DefenceLobby::Leave() {
+  const bool surrender = btnSurrender->text() == "Su&rrender";
+  try {
+    DefenceLobbyLeave(game(), surrender);
+  } catch (const GameEnded&) {
+  }
+  close();
+}
+
+void DefenceLobby::closeEvent(QCloseEvent* e) {
+  if (!closed_) {
+    closed_ = true;
+    Game& g = game();
+    ReleaseColonyScreen(g, true);
+    DefenceLobbyUnload(g);
+    if (gDefence == this) gDefence = nullptr;
+  }
+  e->accept();
+}
+
+// ---- the attack lobby ------------------------------------------------------------------------
+
+AttackLobby::AttackLobby(Game& g, QWidget* parent) : BattleLobby(g, parent) {
+  setObjectName(kAttackLobbyWindow);
+  setWindowTitle("You Attack");
+  gAttack = this;
+  shpBorder = new QLabel(this);
+  shpBorder->setGeometry(10, 8, 413, 78);
+  shpBorder->setStyleSheet("QLabel { border: 2px solid rgb(255, 0, 0); border-radius: 8px; background: transparent; }");
+  lblYourShip = RedLabel("Your Ship:", 14.25, QRect(20, 12, 150, 24));
+  imgYourShip = new QLabel(this);
+  imgYourShip->setGeometry(28, 42, kShipPx, kShipPx);
+  imgYourShip->setScaledContents(true);
+  imgYourX = XMark(imgYourShip->geometry(), "imgYourX", 0);
+  imgYourX->setObjectName("imgYourX");
+  lblShipType = RedLabel("Ship Type:", 12, QRect(90, 38, 320, 20));
+  lblDamage = RedLabel("Damage:", 12, QRect(90, 60, 320, 20));
+  lblEnemyShips = RedLabel("Enemy Ships:", 15.75, QRect(10, 96, 250, 26));
+  for (int i = 0; i < 30; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const QRect r(22 + kShipStep * (i % 10), 130 + kShipStep * (i / 10), kShipPx, kShipPx);
+    aimgTheirShips[k] = Ship(r, "aimgTheirShips", i);
+    aimgTheirXes[k] = XMark(r, "aimgTheirXes", i);
+  }
+  btnStart = Button("&Start Combat", "btnStart", QRect(12, 306, 110, 25));
+  btnRetreat = Button("&Retreat", "btnRetreat", QRect(161, 306, 110, 25));
+  connect(btnStart, &QPushButton::clicked, this, &AttackLobby::Start);
+  connect(btnRetreat, &QPushButton::clicked, this, &AttackLobby::Retreat);
+}
+
+AttackLobby::~AttackLobby() {
+  if (gAttack == this) gAttack = nullptr;
+}
+
+void AttackLobby::Load() {
+  Game& g = game();
+  CentreOnScreen();
+  RaiseOverBackdrop(this);
+  g.ModalWait = kTrue;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  show();
+  HideCombatScreen();
+  StopAutoTurnTimer();
+  const BattlegroundArgs bg = AttackBattleground(g);
+  DrawBattleground(g, bg.side, bg.sizeClass, bg.colony);
+  btnRetreat->setText("&Retreat");
+  btnStart->setText("&Start Combat");
+  btnStart->setEnabled(true);
+  AttackLobbyLoad(g);
+  QApplication::restoreOverrideCursor();
+  Activate();
+}
+
+void AttackLobby::Activate() {
+  RefreshAttackLists();
+  game().LobbyActive = kTrue;
+}
+
+void AttackLobby::RefreshAttackLists() {
+  const Game& g = game();
+  for (std::size_t k = 0; k < 30; ++k) {
+    aimgTheirShips[k]->hide();
+    aimgTheirXes[k]->hide();
+  }
+  imgYourX->hide();
+  const CombatVessel& v = g.CombatVessels[0];
+  SetShipPicture(imgYourShip, v.ShipType);
+  if (v.Alive == 0) {
+    imgYourX->show();
+    imgYourX->raise();
+  }
+  for (std::size_t k = 0; k < 30; ++k) {
+    const RosterShip& r = g.EnemyRoster[k];
+    if (r.Present == 0) continue;
+    SetShipPicture(aimgTheirShips[k], r.ShipType);
+    aimgTheirShips[k]->show();
+    if (r.Alive == 0) {
+      aimgTheirXes[k]->show();
+      aimgTheirXes[k]->raise();
+    }
+  }
+  if (v.Alive != 0) {
+    if (!AnyLivingEnemy(g, 30)) {
+      btnRetreat->setText("&Exit");
+      btnStart->setEnabled(false);
+    } else {
+      btnRetreat->setText("&Retreat");
+    }
+  } else {
+    btnStart->setEnabled(false);
+    btnRetreat->setText("&Exit");
+  }
+  const CombatVessel& sel = g.CombatVessels[static_cast<std::size_t>(std::clamp<int>(g.SelectedVessel, 0, 15))];
+  lblShipType->setText(Q("Ship Type: " + ShipTypeName(sel.ShipType)));
+  lblDamage->setText(v.Alive != 0 ? Q(DamageText(g, v)) : QString("Damage: Destroyed"));
+}
+
+void AttackLobby::Start() {
+  try {
+    AttackLobbyStart(game());
+  } catch (const GameEnded&) {
+  }
+}
+
+void AttackLobby::Retreat() {
+  Game& g = game();
+  if (QWidget* combat = FindTopLevel(kCombatWindow)) combat->close();
+  hide();
+  try {
+    AttackLobbyLeave(g);
+  } catch (const GameEnded&) {
+  }
+  close();
+}
+
+void AttackLobby::closeEvent(QCloseEvent* e) {
+  if (gAttack == this) gAttack = nullptr;
+  game().LobbyActive = kFalse;
+  e->accept();
+}
+
+// ---- opening by name -------------------------------------------------------------------------
+
+namespace {
+
+// A lobby already open is brought back (the combat screen hands a wave back).
+template <class L>
+void OpenLobby(Game& g, L* open) {
+  if (open) {
+    open->setEnabled(true);
+    RaiseOverBackdrop(open);
+    open->Activate();
+    return;
+  }
+  auto* l = new L(g);
+  l->Load();
+}
+
+KV_REGISTER_WINDOW(kDefenceLobbyWindow, [](Game& g) { OpenLobby(g, gDefence); });
+KV_REGISTER_WINDOW(kAttackLobbyWindow, [](Game& g) { OpenLobby(g, gAttack); });
+
+}  // namespace
+
+}  // namespace kv::ui

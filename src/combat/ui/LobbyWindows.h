@@ -1,0 +1,111 @@
+// The two battle lobbies: the Combat Manager Form21 between the waves of a raid
+// and "You Attack" frmYouAttack between the waves of the player's attack.
+#pragma once
+
+#include <array>
+
+#include <QLabel>
+
+#include "shell/ui/AniButton.h"
+#include "shell/ui/GameDialog.h"
+
+namespace kv::ui {
+
+// A ship image of a lobby row; a click chooses it.
+class ShipImage : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { emit clicked(); }
+};
+
+class BattleLobby : public GameDialog {
+  Q_OBJECT
+ public:
+  BattleLobby(Game& g, QWidget* parent);
+  // The lobby became the active window: its lists are drawn again and the
+  // battle stands still.
+  virtual void Activate() = 0;
+
+ protected:
+  bool event(QEvent* e) override;
+  QLabel* RedLabel(const QString& text, double points, QRect r);
+  ShipImage* Ship(QRect r, const char* name, int i);
+  QLabel* XMark(QRect r, const char* name, int i);
+  AniButton* Button(const QString& caption, const char* name, QRect r);
+  static void SetShipPicture(QLabel* image, Int16 shipType);
+};
+
+class DefenceLobby : public BattleLobby {
+  Q_OBJECT
+ public:
+  explicit DefenceLobby(Game& g, QWidget* parent = nullptr);
+  ~DefenceLobby() override;
+  void Load();
+  void Activate() override;
+  void RefreshDefenseLists();
+  void ChooseShip(int index);
+
+  QLabel* shpFrame1 = nullptr;
+  QLabel* lblSelectShip = nullptr;
+  QLabel* lblShipType = nullptr;
+  QLabel* lblDamage = nullptr;
+  QLabel* lblYourShips = nullptr;
+  QLabel* lblEnemyShips = nullptr;
+  QLabel* shpBackerLeft = nullptr;
+  std::array<ShipImage*, 10> aimgYourShips{};
+  std::array<QLabel*, 10> aimgYourXes{};
+  std::array<ShipImage*, 10> aimgTheirShips{};
+  std::array<QLabel*, 10> aimgTheirXes{};
+  AniButton* btnStart = nullptr;
+  AniButton* btnSurrender = nullptr;
+  AniButton* btnEquip = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Start();
+  void Leave();
+  void Equip();
+  bool closed_ = false;
+};
+
+class AttackLobby : public BattleLobby {
+  Q_OBJECT
+ public:
+  explicit AttackLobby(Game& g, QWidget* parent = nullptr);
+  ~AttackLobby() override;
+  void Load();
+  void Activate() override;
+  void RefreshAttackLists();
+
+  QLabel* shpBorder = nullptr;
+  QLabel* lblYourShip = nullptr;
+  QLabel* imgYourShip = nullptr;
+  QLabel* imgYourX = nullptr;
+  QLabel* lblShipType = nullptr;
+  QLabel* lblDamage = nullptr;
+  QLabel* lblEnemyShips = nullptr;
+  std::array<ShipImage*, 30> aimgTheirShips{};
+  std::array<QLabel*, 30> aimgTheirXes{};
+  AniButton* btnStart = nullptr;
+  AniButton* btnRetreat = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Start();
+  void Retreat();
+};
+
+// The lobby open now, or nullptr.
+DefenceLobby* TheDefenceLobby();
+AttackLobby* TheAttackLobby();
+
+}  // namespace kv::ui

@@ -1,0 +1,194 @@
+// The battle windows offscreen, with a stand-in for the combat screen that wins
+// or loses each wave at once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "combat/BattleSetUp.h"
+#include "combat/Combat.h"
+#include "combat/ui/BattlegroundPicture.h"
+#include "combat/ui/DefeatedColonyWindow.h"
+#include "combat/ui/LobbyWindows.h"
+#include "common/ScriptedPlayer.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/Registry.h"
+
+namespace kv {
+namespace {
+
+struct LobbyFixture : ::testing::Test {
+  test::TestGame tg;
+  Game& g = tg.g;
+  ui::WindowOpener realCombat;
+  std::vector<std::string> waves;  // what each wave started with
+  int killPerWave = 4;
+  bool loseShip = false;
+
+  void SetUp() override {
+    InitGameState(g);
+    Colony& c = g.Colonies[0];
+    c.Name = "Plymouth";
+    c.Planet = "Salamis";
+    g.SEAMColonies.assign(2, RivalColony{});
+    g.SEAMColonyUpper = 1;
+    g.SEAMColonies[0] = RivalColony{"Samos", "Central", kTrue, "Cork", 3, 10, 12, 10, 5};
+    g.PlayerFleet.Escorts.assign(2, Warship{});
+    g.PlayerFleet.EscortUpper = 1;
+    g.PlayerFleet.Escorts[0] = Warship{kTrue, "None", "Samos", {}, 0, {}, ""};
+    // The rules' windows open for real, the combat screen is a stand-in.
+    tg.player.onOpenWindow = [this](Game& game, const std::string& name) {
+      if (name == kCombatWindow) return StandInWave(game);
+      ui::OpenRegisteredWindow(game, name);
+    };
+    auto& openers = ui::WindowOpeners();
+    if (openers.count(kCombatWindow)) realCombat = openers[kCombatWindow];
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void StandInWave(Game& game) {
+    std::string line = "wave vessel " + std::to_string(game.SelectedVessel) + " type " +
+                       std::to_string(static_cast<int>(game.TempVariant2.Number())) + ":";
+    int killed = 0;
+    for (int i = 0; i < WaveRosterSlots(game) && killed < killPerWave; ++i) {
+      RosterShip& r = game.EnemyRoster[static_cast<std::size_t>(i)];
+      if (r.Present == 0 || r.Alive == 0) continue;
+      line += " " + std::to_string(i);
+      r.Alive = kFalse;
+      ++killed;
+    }
+    waves.push_back(line);
+    EXPECT_EQ(game.LobbyActive, kFalse);
+    CombatVessel& v = game.CombatVessels[static_cast<std::size_t>(game.SelectedVessel)];
+    v.Armor = static_cast<Int16>(v.Armor / 2);
+    if (loseShip) v.Alive = kFalse;
+    ReturnToLobby(game);
+  }
+};
+
+TEST_F(LobbyFixture, DefenceLobbyFightsWavesUntilTheRaidersAreGone) {
+  const int nova = AppendEntry(g.Colonies, g.ColonyUpper);
+  g.Colonies[static_cast<std::size_t>(nova)].Name = "Nova";
+  g.Colonies[static_cast<std::size_t>(nova)].Planet = "Samos";
+  g.Colonies[static_cast<std::size_t>(nova)].Tiles[16] = Tile::ControlCenter;
+  Fleet& f = g.PlayerFleet;
+  f.Escorts[0] = Warship{kTrue, "Nova", "Samos", {}, 0, {}, ""};
+  f.Dreadnoughts.assign(2, Warship{});
+  f.DreadnoughtUpper = 1;
+  f.Dreadnoughts[0] = Warship{kTrue, "Nova", "Samos", {}, 0, {}, ""};
+  g.AttackerSide = Side::SEAM;
+  g.DefenderSide = Side::Player;
+  g.TargetColony = static_cast<Int16>(nova);
+  g.AttackForce = 6;
+  StartEnemyRaid(g, Side::SEAM, nova);
+  ui::DefenceLobby* lobby = ui::TheDefenceLobby();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(g.ModalWait, kTrue);
+  EXPECT_EQ(lobby->lblShipType->text(), "Ship Type: Dreadnought");
+  EXPECT_EQ(lobby->lblDamage->text(), "Damage: Undamaged");
+  EXPECT_TRUE(lobby->aimgYourShips[1]->isVisible());
+  EXPECT_FALSE(lobby->aimgYourShips[2]->isVisible());
+  EXPECT_TRUE(lobby->aimgTheirShips[5]->isVisible());
+  EXPECT_EQ(lobby->btnSurrender->text(), "Su&rrender");
+  lobby->grab().save("combat_Form21.png");
+  ui::CurrentBattleground().save("combat_battleground_own.png");
+
+  QTest::mouseClick(lobby->aimgYourShips[1], Qt::LeftButton);
+  EXPECT_EQ(g.SelectedVessel, 1);
+  EXPECT_EQ(lobby->lblShipType->text(), "Ship Type: Escort");
+  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
+  EXPECT_FALSE(lobby->btnEquip->isEnabled());
+  ASSERT_EQ(waves.size(), 1u);
+  EXPECT_EQ(waves[0], "wave vessel 1 type 1: 0 1 2 3");
+  EXPECT_EQ(g.LobbyActive, kTrue);
+  EXPECT_TRUE(lobby->aimgTheirXes[3]->isVisible());
+  EXPECT_EQ(g.SelectedVessel, 0);  // the refresh selects the first living ship again
+  EXPECT_EQ(lobby->lblDamage->text(), "Damage: Undamaged");
+  loseShip = true;
+  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
+  EXPECT_EQ(waves.back(), "wave vessel 0 type 4: 4 5");
+  EXPECT_EQ(lobby->btnSurrender->text(), "E&xit");
+  EXPECT_FALSE(lobby->btnStart->isEnabled());
+  EXPECT_TRUE(lobby->aimgYourXes[0]->isVisible());
+  EXPECT_EQ(g.SelectedVessel, 1);
+  lobby->grab().save("combat_Form21_won.png");
+  QTest::mouseClick(lobby->btnSurrender, Qt::LeftButton);
+  EXPECT_EQ(g.ModalWait, kFalse);
+  EXPECT_EQ(f.Dreadnoughts[0].Exists, kFalse);  // lost in the second wave
+  EXPECT_EQ(f.Escorts[0].Exists, kTrue);
+  EXPECT_TRUE(tg.player.Messages().empty());  // Exit bombards nothing
+}
+
+TEST_F(LobbyFixture, AttackLobbyWavesThenRetreatToAColony) {
+  g.SEAMColonies[0].VehicleLevel = 12;
+  g.AttackerSide = Side::Player;
+  g.DefenderSide = Side::SEAM;
+  g.AttackForce = ShipType::Escort;
+  g.TargetColony = 0;
+  g.AttackingVessel = 0;
+  StartPlayerAttack(g);
+  ui::AttackLobby* lobby = ui::TheAttackLobby();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(g.ModalWait, kTrue);
+  EXPECT_EQ(g.CombatOrigin, Origin::AttackLobby);
+  EXPECT_TRUE(lobby->aimgTheirShips[11]->isVisible());
+  EXPECT_FALSE(lobby->aimgTheirShips[12]->isVisible());
+  EXPECT_EQ(lobby->lblShipType->text(), "Ship Type: Escort");
+  EXPECT_EQ(lobby->btnRetreat->text(), "&Retreat");
+  lobby->grab().save("combat_frmYouAttack.png");
+  ui::CurrentBattleground().save("combat_battleground_seam.png");
+
+  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
+  killPerWave = 3;
+  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
+  ASSERT_EQ(waves.size(), 2u);
+  EXPECT_EQ(waves[1], "wave vessel 0 type 1: 4 5 6");
+  EXPECT_TRUE(lobby->aimgTheirXes[6]->isVisible());
+  EXPECT_EQ(lobby->lblDamage->text(), "Damage: Heavy Damage");  // armour 20 -> 10 -> 5, shields 1 of 1: exactly 50
+  lobby->grab().save("combat_frmYouAttack_waves.png");
+  QTest::mouseClick(lobby->btnRetreat, Qt::LeftButton);
+  EXPECT_EQ(g.SEAMColonies[0].VehicleLevel, 5);
+  EXPECT_EQ(ui::TheAttackLobby(), nullptr);
+  auto* w = qobject_cast<ui::DefeatedColonyWindow*>(ui::FindTopLevel("frmColDestroyed"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(g.ModalWait, kTrue);
+  EXPECT_FALSE(w->picFirst->isEnabled());
+  w->grab().save("combat_frmColDestroyed_launch.png");
+  ASSERT_EQ(w->lstCols->count(), 1);
+  QTest::mouseClick(w->btnLaunch, Qt::LeftButton);
+  EXPECT_EQ(g.ModalWait, kFalse);
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Moving, kTrue);
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Dest.Planet, "Salamis");
+}
+
+TEST_F(LobbyFixture, AnUndefendedColonyIsBeatenAndDestroyed) {
+  g.SEAMColonies[0].VehicleLevel = 0;
+  g.AttackerSide = Side::Player;
+  g.DefenderSide = Side::SEAM;
+  g.AttackForce = ShipType::Escort;
+  g.TargetColony = 0;
+  StartPlayerAttack(g);
+  ui::AttackLobby* lobby = ui::TheAttackLobby();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(lobby->btnRetreat->text(), "&Exit");
+  EXPECT_FALSE(lobby->btnStart->isEnabled());
+  QTest::mouseClick(lobby->btnRetreat, Qt::LeftButton);
+  auto* w = qobject_cast<ui::DefeatedColonyWindow*>(ui::FindTopLevel("frmColDestroyed"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->picFirst->isEnabled());
+  w->grab().save("combat_frmColDestroyed.png");
+  w->close();  // there is no way out but Launch
+  EXPECT_TRUE(w->isVisible());
+  QTest::mouseClick(w->btnDestroy, Qt::LeftButton);
+  EXPECT_EQ(g.SEAMColonies[0].Exists, kFalse);
+  EXPECT_FALSE(w->picFirst->isEnabled());
+  QTest::mouseClick(w->btnSpare, Qt::LeftButton);  // once only
+  EXPECT_TRUE(tg.player.Lines("message 1 picAdvisor: You have spared").empty());
+  QTest::mouseClick(w->btnLaunch, Qt::LeftButton);
+  EXPECT_EQ(g.ModalWait, kFalse);
+}
+
+}  // namespace
+}  // namespace kv
