@@ -330,8 +330,13 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
   tmrAnimation->setObjectName("tmrAnimation");
   tmrAnimation->setInterval(20);
   connect(tmrAnimation, &QTimer::timeout, this, [this] {
+    // A wave that ends here shows its advisor message in a nested event loop:
+    // the frames go on being counted, but not from inside this call.
+    if (animating_) return;
+    animating_ = true;
     const int ms = static_cast<int>(animationClock_.restart());
     Run([this, ms] { AdvanceAnimations(g_, ms); });
+    animating_ = false;
   });
   animationClock_.start();
   tmrAnimation->start();

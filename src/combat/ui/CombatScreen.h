@@ -92,6 +92,7 @@ class CombatScreen : public QWidget {
   int seenStarts_ = -1;
   int seenInterval_ = -1;
   QElapsedTimer animationClock_;
+  bool animating_ = false;
 
   friend class BattlefieldView;
   friend class CombatPanel;
