@@ -65,17 +65,17 @@ constexpr std::array<Starter, 16> kStarters = {{
     {"Air Generator", 5,
      "The Air Generator makes 105 units of air every five turns.  Without enough air the buildings shut down and "
      "people die."},
-    {"Plantation", 5,
-     "The Plantation grows 105 units of food every five turns.  Without enough food the buildings shut down and "
-     "people die."},
     {"Space Port", 5,
      "The Space Port gives room for twenty-five units of vessels: the Probe takes one unit, the Transport five, "
      "and larger vessels more.  Factories build no vessel without room for it."},
-    {"Habitat", 5,
-     "The Habitat houses 100 people.  When a colony's people reach the capacity of its Habitats, growth stops."},
+    {"Plantation", 5,
+     "The Plantation grows 105 units of food every five turns.  Without enough food the buildings shut down and "
+     "people die."},
     {"Laboratory", 5,
      "The Laboratory researches new technologies.  The more Laboratories you have, the sooner research is "
      "finished; the length of the research also depends on the topic."},
+    {"Habitat", 5,
+     "The Habitat houses 100 people.  When a colony's people reach the capacity of its Habitats, growth stops."},
     {"Mine", 5,
      "The Mine digs 15 units of ore every five turns.  Ore builds and keeps the buildings; without it they shut "
      "down and the colony goes off-line."},

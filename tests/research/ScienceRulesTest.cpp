@@ -29,6 +29,8 @@ TEST_F(ScienceRules, TheListHoldsTheStartersThenOpenedTopicsInTheWindowsOrder) {
   ASSERT_EQ(list.size(), 18u);
   EXPECT_EQ(list.front(), "Fuel Cell 1");
   EXPECT_EQ(list[15], "Subsystem 1");
+  for (std::size_t i = 0; i < kStartingTechs.size(); ++i) EXPECT_EQ(list[i], kStartingTechs[i]);
+  EXPECT_EQ(list[8], "Plantation");
   EXPECT_EQ(list[16], "Fuel Cell 2");
   EXPECT_EQ(list[17], "Jet Propulsion");
   for (int t = 0; t < kTechCount; ++t) g.Technologies.Set(t, t % 2 ? -1 : 5);

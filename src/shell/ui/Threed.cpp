@@ -53,7 +53,7 @@ void SSPanel::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), kFace);
   DrawBevel(p, rect().adjusted(0, 0, -1, -1), true, 2);
   if (!caption_.isEmpty()) {
-    p.setPen(Qt::black);
+    p.setPen(captionColour_);
     p.setFont(font());
     p.drawText(QRect(6, 4, width() - 12, 18), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, caption_);
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QColor>
 #include <QFrame>
 #include <QRadioButton>
 #include <QString>
@@ -17,12 +18,20 @@ class SSPanel : public QFrame {
     caption_ = c;
     update();
   }
+  const QString& Caption() const { return caption_; }
+  // The colour of the caption (black unless set).
+  void SetCaptionColour(const QColor& c) {
+    captionColour_ = c;
+    update();
+  }
+  const QColor& CaptionColour() const { return captionColour_; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   QString caption_;
+  QColor captionColour_{Qt::black};
 };
 
 // The 3-D option button: setting its value from code raises its click, as a

@@ -1,0 +1,57 @@
+// The Science window Form5: the topics, what each technology does, the choice
+// of the topic that research works on, and the winning end.
+#pragma once
+
+#include <QString>
+
+#include "shell/ui/GameDialog.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+
+namespace kv::ui {
+
+class AniButton;
+class SSPanel;
+
+class ScienceWindow : public GameDialog {
+  Q_OBJECT
+ public:
+  explicit ScienceWindow(Game& g, QWidget* parent = nullptr);
+
+  // Selects the first entry whose text equals invName (its description,
+  // picture and status follow); nothing when no entry matches.
+  void SelectIt(const QString& invName);
+  // Image1 := the category picture of the selected entry (an entry of no
+  // category keeps the picture shown before).
+  void ShowTopicPicture();
+  // For a starting technology: its text and "Status: Invented".
+  void DescribeStarterTopic();
+
+  QLabel* Label6 = nullptr;        // "Research Topics:"
+  QListWidget* List1 = nullptr;    // the topics
+  QLabel* Label1 = nullptr;        // the selected entry
+  QLabel* Image1 = nullptr;        // its category picture
+  QLabel* Label2 = nullptr;        // "Description:"
+  QPlainTextEdit* Label3 = nullptr;  // the description
+  SSPanel* SSPanel1 = nullptr;     // the status line
+  AniButton* Command1 = nullptr;   // " &Research"
+  AniButton* Command2 = nullptr;   // "&Cancel"
+  int pictureShown = 0;            // 1..12, 0 before the first
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void ListClick();
+  void ResearchClick();
+  void SetStatus(const QString& s);
+  bool closed_ = false;
+};
+
+// Shows the window over the backdrop and holds the colony screen.
+ScienceWindow* OpenScienceWindow(Game& g);
+
+}  // namespace kv::ui

@@ -1,0 +1,280 @@
+// The Science window Form5 offscreen: the list, the status line and its
+// colour, choosing a topic, Cancel, the turn that waits for it, the colony
+// screen held and given back, and the winning end with a stand-in Credits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "colony/Founding.h"
+#include "common/ScriptedPlayer.h"
+#include "research/Research.h"
+#include "research/ui/ScienceWindow.h"
+#include "shell/ui/AniButton.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/Registry.h"
+#include "shell/ui/Threed.h"
+
+namespace kv {
+namespace {
+
+using ui::ScienceWindow;
+
+ScienceWindow* OpenForm5(Game& g) {
+  EXPECT_TRUE(ui::OpenRegisteredWindow(g, "Form5"));
+  auto* w = qobject_cast<ScienceWindow*>(ui::FindTopLevel("Form5"));
+  EXPECT_NE(w, nullptr);
+  return w;
+}
+
+QStringList Entries(const ScienceWindow& w) {
+  QStringList l;
+  for (int i = 0; i < w.List1->count(); ++i) l << w.List1->item(i)->text();
+  return l;
+}
+
+void Select(ScienceWindow& w, const QString& entry) {
+  const auto found = w.List1->findItems(entry, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty()) << entry.toStdString();
+  w.List1->setCurrentItem(found.front());
+}
+
+// Counts the pixels of the status panel that are plainly red.
+int RedPixels(ScienceWindow& w) {
+  const QImage img = w.SSPanel1->grab().toImage();
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++n;
+    }
+  return n;
+}
+
+struct ScienceWindowFixture : ::testing::Test {
+  test::TestGame tg;
+  Game& g = tg.g;
+  QPointer<QWidget> colony;  // a stand-in colony screen with its auto-turn timer
+  QTimer* timer = nullptr;
+
+  void SetUp() override {
+    InitGameState(g);
+    BuildFirstWorld(g);
+    g.SoundEffectsOn = 0;
+    tg.player.log.clear();
+    colony = new QWidget;
+    colony->setObjectName("Form1");
+    timer = new QTimer(colony);
+    timer->setObjectName("Timer1");
+    timer->setInterval(100000);
+    colony->show();
+    timer->start();
+  }
+  void TearDown() override {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Form5") w->close();
+    delete colony;
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST_F(ScienceWindowFixture, ANewGameShowsTheFirstStarterAndRefusesToResearchIt) {
+  QPointer<ScienceWindow> w = OpenForm5(g);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->size(), QSize(630, 256));
+  EXPECT_EQ(w->List1->geometry(), QRect(6, 24, 193, 225));
+  EXPECT_EQ(w->Image1->geometry(), QRect(208, 24, 185, 146));
+  EXPECT_EQ(w->Label3->geometry(), QRect(400, 24, 225, 145));
+  EXPECT_EQ(w->SSPanel1->geometry(), QRect(208, 176, 417, 37));
+  EXPECT_EQ(w->Command1->text(), " &Research");
+  EXPECT_EQ(w->Command2->text(), "&Cancel");
+  EXPECT_EQ(w->Label6->text(), "Research Topics:");
+  EXPECT_EQ(w->Label2->text(), "Description:");
+  const QStringList entries = Entries(*w);
+  ASSERT_EQ(entries.size(), 18);
+  EXPECT_EQ(entries[8], "Plantation");
+  EXPECT_EQ(entries[16], "Fuel Cell 2");
+  EXPECT_EQ(entries[17], "Jet Propulsion");
+  EXPECT_EQ(w->List1->currentRow(), 0);
+  EXPECT_EQ(w->Label1->text(), "Fuel Cell 1");
+  EXPECT_EQ(w->SSPanel1->Caption(), "Status: Invented");
+  EXPECT_EQ(w->SSPanel1->CaptionColour(), QColor(0, 0, 0));
+  EXPECT_TRUE(w->Label3->toPlainText().endsWith("  Power: 5 Kw"));
+  EXPECT_TRUE(w->Label3->isReadOnly());
+  EXPECT_EQ(w->pictureShown, 11);
+  EXPECT_EQ(RedPixels(*w), 0);
+  // The colony screen is held while the window is up.
+  EXPECT_FALSE(colony->isEnabled());
+  EXPECT_FALSE(timer->isActive());
+
+  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  EXPECT_EQ(tg.player.Messages(), (std::vector<std::string>{"message 0 picNada: You can't research that because you "
+                                                            "have already invented it."}));
+  EXPECT_TRUE(w && w->isVisible());
+  EXPECT_EQ(g.Technologies.CurrentTopic, "");
+  w->grab().save(QDir::tempPath() + "/kv-form5-new-game.png");
+}
+
+TEST_F(ScienceWindowFixture, ChoosingAnOpenTopicSetsItAndGivesTheColonyScreenBack) {
+  g.AutoTurn = kTrue;
+  g.Technologies.Set(Tech::JetPropulsion, 380);
+  QPointer<ScienceWindow> w = OpenForm5(g);
+  ASSERT_TRUE(w);
+  Select(*w, "Jet Propulsion");
+  EXPECT_EQ(w->Label1->text(), "Jet Propulsion");
+  EXPECT_EQ(w->SSPanel1->Caption(), "Status: Uninvented;  Progress: 120/ 500");
+  EXPECT_EQ(w->SSPanel1->CaptionColour(), QColor(255, 0, 0));
+  EXPECT_GT(RedPixels(*w), 20);
+  EXPECT_EQ(w->Label3->toPlainText().toStdString(), TopicProposal(Tech::JetPropulsion));
+  EXPECT_EQ(w->pictureShown, 3);
+  w->grab().save(QDir::tempPath() + "/kv-form5-open-topic.png");
+  g.ModalWait = kTrue;
+  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(g.Technologies.CurrentTopic, "Jet Propulsion");
+  EXPECT_EQ(tg.player.Messages().back(), "message 1 picAdvisor1: You are now researching Jet Propulsion.");
+  EXPECT_FALSE(w);  // unloaded
+  EXPECT_EQ(g.ModalWait, kFalse);
+  EXPECT_TRUE(colony->isEnabled());
+  EXPECT_TRUE(timer->isActive());  // automatic turns are on
+}
+
+TEST_F(ScienceWindowFixture, CancelKeepsTheTopicAndLeavesTheTimerOffWithoutAutomaticTurns) {
+  g.AutoTurn = kFalse;
+  g.Technologies.CurrentTopic = "Fuel Cell 2";
+  QPointer<ScienceWindow> w = OpenForm5(g);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->List1->currentItem()->text(), "Fuel Cell 2");  // the topic being researched
+  EXPECT_EQ(w->pictureShown, 11);
+  QTest::mouseClick(w->Command2, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w);
+  EXPECT_EQ(g.Technologies.CurrentTopic, "Fuel Cell 2");
+  EXPECT_TRUE(colony->isEnabled());
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_TRUE(tg.player.Messages().empty());
+}
+
+TEST_F(ScienceWindowFixture, ResearchedTopicsShowTheirTextsAndAnEntryOfNoCategoryKeepsThePicture) {
+  g.Technologies.Set(Tech::AlienHistory, -1);
+  g.Technologies.Set(Tech::VirusCure, 1000);
+  g.Technologies.Set(Tech::LaserCannon1, -1);
+  QPointer<ScienceWindow> w = OpenForm5(g);
+  ASSERT_TRUE(w);
+  Select(*w, "Laser Cannon 1");
+  EXPECT_EQ(w->SSPanel1->Caption(), "Status: Invented");
+  EXPECT_TRUE(w->Label3->toPlainText().endsWith("Power: 1  Recharge: 1  Range: 200"));
+  Select(*w, "Alien History");
+  EXPECT_EQ(w->pictureShown, 7);
+  EXPECT_TRUE(w->Label3->toPlainText().startsWith("We have been able to translate"));
+  EXPECT_TRUE(w->Label3->toPlainText().endsWith("to find out what the aliens were talking about."));
+  w->grab().save(QDir::tempPath() + "/kv-form5-alien-history.png");
+  Select(*w, "Virus Cure");
+  EXPECT_EQ(w->pictureShown, 7);
+  EXPECT_EQ(w->Label1->text(), "Virus Cure");
+  EXPECT_EQ(w->SSPanel1->Caption(), "Status: Uninvented;  Progress: 0/ 1000");
+  // No entry of a closed topic.
+  EXPECT_FALSE(Entries(*w).contains("Laser Cannon 2"));
+  EXPECT_FALSE(Entries(*w).contains("Win Game"));
+}
+
+TEST_F(ScienceWindowFixture, TheTurnWaitsForTheWindowThatListsWhatTheCompletionOpened) {
+  g.StoryState.MetAASA = kTrue;
+  OpenTopics(g);
+  g.Technologies.CurrentTopic = "Laser Cannon 1";
+  g.Technologies.Set(Tech::LaserCannon1, 1);
+  QStringList listed;
+  bool heldDuringWait = false;
+  tg.player.onOpenWindow = [&](Game& gg, const std::string& name) { ui::OpenRegisteredWindow(gg, name); };
+  tg.player.onProcessEvents = [&](Game&) {
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<ScienceWindow*>(ui::FindTopLevel("Form5"));
+    if (!w || !w->isVisible()) return;
+    heldDuringWait = !colony->isEnabled() && !timer->isActive();
+    listed = Entries(*w);
+    Select(*w, "Ion Cannon 1");
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+  };
+  AdvanceResearch(g);
+  EXPECT_TRUE(listed.contains("Laser Cannon 2"));
+  EXPECT_TRUE(listed.contains("Ion Cannon 1"));
+  EXPECT_TRUE(heldDuringWait);
+  EXPECT_EQ(g.Technologies.CurrentTopic, "Ion Cannon 1");
+  EXPECT_EQ(g.ModalWait, kFalse);
+  EXPECT_TRUE(colony->isEnabled());
+  // The next turn researches the chosen topic.
+  const Int32 before = g.Technologies.Get(Tech::IonCannon1);
+  AdvanceResearch(g);
+  EXPECT_LT(g.Technologies.Get(Tech::IonCannon1), before);
+}
+
+TEST_F(ScienceWindowFixture, WinGameShowsTheEndStartsTheCreditsProgramAndQuits) {
+  // A stand-in closing-titles program that leaves a mark where it ran.
+  const std::filesystem::path folder = g.programFolder;
+  const std::filesystem::path mark = folder / "credits-ran";
+  {
+    std::ofstream s(folder / "Credits");
+    s << "#!/bin/sh\necho \"$PWD\" > '" << mark.string() << "'\n";
+  }
+  std::filesystem::permissions(folder / "Credits", std::filesystem::perms::owner_all);
+  g.Technologies.Set(Tech::HeavyTransports, -1);
+  g.StoryState.TerraformDone = kTrue;
+  QPointer<ScienceWindow> w = OpenForm5(g);
+  ASSERT_TRUE(w);
+  ASSERT_EQ(Entries(*w).back(), "Win Game");
+  Select(*w, "Win Game");
+  EXPECT_EQ(w->SSPanel1->Caption(), "Status: N/A");
+  EXPECT_EQ(w->SSPanel1->CaptionColour(), QColor(255, 0, 0));
+  EXPECT_EQ(w->pictureShown, 8);
+  EXPECT_EQ(w->Label3->toPlainText(), "This option will launch your Heavy Transports.");
+  w->grab().save(QDir::tempPath() + "/kv-form5-win-game.png");
+  g.ModalWait = kTrue;
+  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  const auto m = tg.player.Messages();
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[0].rfind("message 2 picYouWin1b: You have finally built", 0), 0u);
+  EXPECT_EQ(m[1].rfind("message 2 picYouWin2: ", 0), 0u);
+  EXPECT_EQ(m[2], "message 0 picNada: Now quiting. . .");
+  EXPECT_EQ(tg.player.log.back(), "end: forced");
+  EXPECT_TRUE(g.Ending);
+  EXPECT_EQ(g.TempVariant2.Text(), "Force Quit");
+  EXPECT_EQ(g.Technologies.CurrentTopic, "");  // "Win Game" is never a topic
+  EXPECT_FALSE(w);
+  EXPECT_EQ(g.ModalWait, kFalse);
+  EXPECT_FALSE(colony->isEnabled());  // the program is ending: nothing is given back
+  QElapsedTimer t;
+  t.start();
+  while (!std::filesystem::exists(mark) && t.elapsed() < 5000) QTest::qWait(20);
+  ASSERT_TRUE(std::filesystem::exists(mark));
+  std::ifstream in(mark);
+  std::string ranIn;
+  std::getline(in, ranIn);
+  EXPECT_EQ(std::filesystem::canonical(ranIn), std::filesystem::canonical(folder));
+}
+
+TEST_F(ScienceWindowFixture, WinGameWithoutACreditsProgramStillEnds) {
+  g.Technologies.Set(Tech::HeavyTransports, -1);
+  QPointer<ScienceWindow> w = OpenForm5(g);
+  ASSERT_TRUE(w);
+  Select(*w, "Win Game");
+  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(tg.player.Messages().at(0).rfind("message 2 picYouWin1a: ", 0), 0u);
+  EXPECT_TRUE(g.Ending);
+  EXPECT_FALSE(w);
+}
+
+}  // namespace
+}  // namespace kv
