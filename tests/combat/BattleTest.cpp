@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "combat/Battle.h"
 #include "common/ScriptedPlayer.h"
@@ -597,6 +598,63 @@ TEST_F(BattleFixture, EnemyRunningIntoAMineTakesItsHitAfterTheExplosion) {
   AdvanceAnimations(g, 100);
   EXPECT_EQ(e.iHitPoints, hp - 75);
   EXPECT_EQ(e.iHeading, heading);
+}
+
+TEST_F(BattleFixture, BeamsBeyondTheThirtyOneLinesAreNotDrawnButStillHit) {
+  Escort(1, 1);
+  Start({8});
+  Still();
+  b.EnemyShips[0].CX = 150;
+  b.EnemyShips[0].CY = 211;
+  const Int16 hp = b.EnemyShips[0].iHitPoints;
+  for (int i = 0; i < 40; ++i) FirePlayerWeapon(g, true);
+  EXPECT_TRUE(std::all_of(b.Lasers.begin(), b.Lasers.end(), [](const BeamLine& l) { return l.busy; }));
+  EXPECT_EQ(b.EnemyShips[0].iHitPoints, hp - 40);
+}
+
+TEST_F(BattleFixture, ASlotKeepsNothingOfItsEarlierShipButPhaseAndChoice) {
+  g.DefenderSide = Side::Aliens;
+  Start({7});
+  b.EnemyShips[0].TickPhase = 2;
+  Start({5});
+  const EnemyShip& e = b.EnemyShips[0];
+  EXPECT_EQ(e.Weapons[0], 3);
+  EXPECT_EQ(e.Weapons[1], 5);
+  for (int i = 2; i < 8; ++i) EXPECT_EQ(e.Weapons[i], 0) << i;
+  EXPECT_EQ(e.TickPhase, 2);
+}
+
+TEST_F(BattleFixture, WaypointsStayAHundredPixelsAwayFromTheShip) {
+  Start({9});
+  EnemyShip& e = b.EnemyShips[0];
+  for (int i = 0; i < 200; ++i) {
+    // The player's ship right beside the enemy: only a random point will do.
+    b.PlayerShip.CX = static_cast<Int16>(e.CX + 30);
+    b.PlayerShip.CY = e.CY;
+    e.WayX = e.CX;
+    e.WayY = e.CY;
+    EnemyMakeWaypoint(g, 0);
+    const double d = std::hypot(e.WayX - e.CX, e.WayY - e.CY);
+    EXPECT_GE(d, 100) << i;
+    EXPECT_GE(e.WayX, 32);
+    EXPECT_LT(e.WayX, kFieldW - 32);
+    EXPECT_GE(e.WayY, 32);
+    EXPECT_LT(e.WayY, kFieldH - 32);
+  }
+  // Far away, the waypoint is the player's ship on two draws in three.
+  int onPlayer = 0;
+  for (int i = 0; i < 300; ++i) {
+    e.CX = 450;
+    e.CY = 400;
+    b.PlayerShip.CX = 61;
+    b.PlayerShip.CY = 61;
+    e.WayX = e.CX;
+    e.WayY = e.CY;
+    EnemyMakeWaypoint(g, 0);
+    if (e.WayX == 61 && e.WayY == 61) ++onPlayer;
+  }
+  EXPECT_GT(onPlayer, 170);
+  EXPECT_LT(onPlayer, 230);
 }
 
 // ---- target selection ----------------------------------------------------------------------
