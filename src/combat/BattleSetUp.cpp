@@ -7,7 +7,7 @@ namespace kv {
 void StartCombatWave(Game& g) { OpenWindow(g, kCombatWindow); }
 
 void ReturnToLobby(Game& g) {
-  OpenWindow(g, g.CombatOrigin == Origin::AttackLobby ? kAttackLobbyWindow : kDefenceLobbyWindow);
+  OpenWindow(g, g.CombatOrigin == Origin::AttackLobby ? kAttackLobbyReturn : kDefenceLobbyReturn);
 }
 
 Int16 EnemyBaseHitPoints(Int16 shipType) {

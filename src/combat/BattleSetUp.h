@@ -38,6 +38,9 @@ inline constexpr const char* kAttackLobbyWindow = "frmYouAttack";
 inline constexpr const char* kDefenceLobbyWindow = "Form21";
 inline constexpr const char* kColonyDefenceWindow = "Form20";
 inline constexpr const char* kDefeatedColonyWindow = "frmColDestroyed";
+// The lobby brought back after a wave (nothing when that lobby is not open).
+inline constexpr const char* kDefenceLobbyReturn = "Form21:Return";
+inline constexpr const char* kAttackLobbyReturn = "frmYouAttack:Return";
 
 // The roster slots a wave draws from: 10 for the defence lobby, 30 for the attack.
 inline int WaveRosterSlots(const GameState& g) { return g.CombatOrigin == Origin::AttackLobby ? 30 : 10; }
@@ -46,7 +49,7 @@ inline int WaveRosterSlots(const GameState& g) { return g.CombatOrigin == Origin
 void StartCombatWave(Game& g);
 
 // The combat screen is done with a wave (won, ship lost, Abort): the lobby named
-// by CombatOrigin comes back to the front.
+// by CombatOrigin comes back to the front, if it is open.
 void ReturnToLobby(Game& g);
 
 // Base hit points of an enemy ShipType 5..10 (0 for any other).

@@ -132,7 +132,7 @@ constexpr std::array<CarrierOutcome, 21> kOutcomes = {{
     {"AASA CC FAILURE 2", "You fail to capture an AASA colony. Fortunately, your Carrier was not destroyed.", "", false},
     {"ALIEN CC FAILURE 1", "You fail to capture an alien colony, and you lose your Carrier.", kCaptureLost, true},
     {"ALIEN CC FAILURE 2", "You fail to capture an alien colony.  Fortunately, your Carrier was not destroyed.", "", false},
-    {"REBEL CC FAILURE 1", "You fail to capture the URF colony, and you lose your Carrier.", "", true},
+    {"REBEL CC FAILURE 1", "You fail to capture the URF colony, and you lose your Carrier.", kCaptureLost, true},
     {"REBEL CC FAILURE 2", "You fail to capture the URF colony.  Fortunately, your Carrier was not destroyed.", "", false},
     {"RETREAT", "You retreat.", "", false},
 }};

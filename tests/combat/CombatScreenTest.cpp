@@ -38,7 +38,11 @@ struct ScreenFixture : ::testing::Test {
     v = CombatVessel{kTrue, kTrue, ShipType::Dreadnought, 0, 20, 10, {100, 100, 100, 100}, {100, 100, 100, 100}};
     for (int i = 0; i < 3; ++i) g.EnemyRoster[i] = RosterShip{kTrue, kTrue, static_cast<Int16>(8 + i % 2), 95};
   }
-  void TearDown() override { ui::UnloadCombatScreen(); }
+  void TearDown() override {
+    ui::UnloadCombatScreen();
+    // Gone before the game it belongs to.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
   void Open() {
     ASSERT_TRUE(ui::OpenRegisteredWindow(g, "frmCombat"));
     s = ui::TheCombatScreen();

@@ -8,6 +8,7 @@
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
 #include "combat/ui/BattlegroundPicture.h"
+#include "combat/ui/CombatScreen.h"
 #include "combat/ui/DefeatedColonyWindow.h"
 #include "combat/ui/LobbyWindows.h"
 #include "common/ScriptedPlayer.h"
@@ -45,6 +46,7 @@ struct LobbyFixture : ::testing::Test {
     if (openers.count(kCombatWindow)) realCombat = openers[kCombatWindow];
   }
   void TearDown() override {
+    ui::UnloadCombatScreen();
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

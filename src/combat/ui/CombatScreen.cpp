@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "combat/BattleSetUp.h"
 #include "combat/ui/ChangeWeaponsWindow.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/BGScene.h"
@@ -451,14 +452,8 @@ void CombatScreen::Abort() { Run([this] { AbortWave(g_); }); }
 
 void CombatScreen::RaiseLobby() {
   BringBGSceneToFront();
-  const QString lobby = g_.CombatOrigin == 2 ? "Form21" : "frmYouAttack";
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w != this && w->objectName() == lobby && w->isVisible()) {
-      w->raise();
-      w->activateWindow();
-      return;
-    }
-  }
+  // The lobby comes back to the front and draws its lists again.
+  Run([this] { ReturnToLobby(g_); });
 }
 
 CombatScreen* TheCombatScreen() { return Instance().data(); }

@@ -6,10 +6,12 @@
 #include <QCloseEvent>
 #include <QTimer>
 
+#include "combat/Battle.h"
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
 #include "combat/Lobbies.h"
 #include "combat/ui/BattlegroundPicture.h"
+#include "combat/ui/CombatScreen.h"
 #include "fleet/ui/EquipVessels.h"
 #include "shell/Interaction.h"
 #include "shell/ui/ColonyLink.h"
@@ -30,9 +32,12 @@ QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_ca
 constexpr int kShipPx = 32;
 constexpr int kShipStep = 39;
 
-// The combat screen waits behind the backdrop between the waves.
-void HideCombatScreen() {
-  if (QWidget* w = FindTopLevel(kCombatWindow)) w->hide();
+// The combat screen is loaded, hidden, with the battleground under its field;
+// it waits behind the backdrop between the waves.
+void PrepareCombatScreen(Game& g) {
+  CombatScreen* s = LoadCombatScreen(g);
+  s->hide();
+  s->SetBattleground(CurrentBattleground());
 }
 
 void StopAutoTurnTimer() {
@@ -54,7 +59,10 @@ BattleLobby::BattleLobby(Game& g, QWidget* parent) : GameDialog(g, 433, 344, par
 
 bool BattleLobby::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) Activate();
-  else if (e->type() == QEvent::WindowDeactivate) game().LobbyActive = kFalse;
+  else if (e->type() == QEvent::WindowDeactivate) {
+    game().LobbyActive = kFalse;
+    if (game().battle) ClearEnemyTorpedoes(game());
+  }
   return GameDialog::event(e);
 }
 
@@ -148,9 +156,9 @@ void DefenceLobby::Load() {
   RaiseOverBackdrop(this);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   show();
-  HideCombatScreen();
   StopAutoTurnTimer();
   DrawBattleground(g, Side::Player, 0, g.TargetColony);
+  PrepareCombatScreen(g);
   btnEquip->setEnabled(true);
   DefenceLobbyLoad(g);
   QApplication::restoreOverrideCursor();
@@ -304,10 +312,10 @@ void AttackLobby::Load() {
   g.ModalWait = kTrue;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   show();
-  HideCombatScreen();
   StopAutoTurnTimer();
   const BattlegroundArgs bg = AttackBattleground(g);
   DrawBattleground(g, bg.side, bg.sizeClass, bg.colony);
+  PrepareCombatScreen(g);
   btnRetreat->setText("&Retreat");
   btnStart->setText("&Start Combat");
   btnStart->setEnabled(true);
@@ -369,7 +377,7 @@ void AttackLobby::Start() {
 
 void AttackLobby::Retreat() {
   Game& g = game();
-  if (QWidget* combat = FindTopLevel(kCombatWindow)) combat->close();
+  UnloadCombatScreen();
   hide();
   try {
     AttackLobbyLeave(g);
@@ -403,6 +411,17 @@ void OpenLobby(Game& g, L* open) {
 
 KV_REGISTER_WINDOW(kDefenceLobbyWindow, [](Game& g) { OpenLobby(g, gDefence); });
 KV_REGISTER_WINDOW(kAttackLobbyWindow, [](Game& g) { OpenLobby(g, gAttack); });
+
+// The combat screen hands a wave back: only a lobby that is open comes back.
+template <class L>
+void BackToLobby(L* open) {
+  if (!open) return;
+  open->setEnabled(true);
+  RaiseOverBackdrop(open);
+  open->Activate();
+}
+KV_REGISTER_WINDOW(kDefenceLobbyReturn, [](Game&) { BackToLobby(gDefence); });
+KV_REGISTER_WINDOW(kAttackLobbyReturn, [](Game&) { BackToLobby(gAttack); });
 
 }  // namespace
 
