@@ -192,5 +192,42 @@ TEST_F(LobbyFixture, AnUndefendedColonyIsBeatenAndDestroyed) {
   EXPECT_EQ(g.ModalWait, kFalse);
 }
 
+
+// The real combat screen between the lobby's waves: Start shows it, Abort on it
+// brings the lobby back with the vessel's state written back, Retreat unloads it.
+TEST_F(LobbyFixture, RealCombatScreenHandsTheWaveBackToTheAttackLobby) {
+  tg.player.onOpenWindow = [](Game& game, const std::string& name) { ui::OpenRegisteredWindow(game, name); };
+  if (!ui::WindowOpeners().count(kCombatWindow)) GTEST_SKIP() << "no combat screen in this build";
+  g.SEAMColonies[0].VehicleLevel = 6;
+  g.AttackerSide = Side::Player;
+  g.DefenderSide = Side::SEAM;
+  g.AttackForce = ShipType::Dreadnought;
+  g.TargetColony = 0;
+  g.AttackingVessel = 0;
+  g.PlayerFleet.Dreadnoughts.assign(2, Warship{});
+  g.PlayerFleet.DreadnoughtUpper = 1;
+  g.PlayerFleet.Dreadnoughts[0] = Warship{kTrue, "None", "Samos", {}, 0, {}, ""};
+  StartPlayerAttack(g);
+  ui::AttackLobby* lobby = ui::TheAttackLobby();
+  ASSERT_NE(lobby, nullptr);
+  ui::CombatScreen* screen = ui::TheCombatScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->isVisible());  // loaded, hidden, until the first wave
+  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
+  EXPECT_TRUE(screen->isVisible());
+  EXPECT_EQ(g.LobbyActive, kFalse);
+  EXPECT_EQ(g.TempVariant2.Number(), ShipType::Dreadnought);
+  screen->grab().save("combat_frmCombat_from_lobby.png");
+  QTest::mouseClick(screen->btnAbort, Qt::LeftButton);
+  EXPECT_EQ(g.LobbyActive, kTrue);  // the lobby is back and keeps the battle still
+  EXPECT_EQ(g.CombatVessels[0].Alive, kTrue);
+  EXPECT_EQ(lobby->btnRetreat->text(), "&Retreat");
+  QTest::mouseClick(lobby->btnRetreat, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(ui::TheCombatScreen(), nullptr);
+  EXPECT_NE(ui::FindTopLevel("frmColDestroyed"), nullptr);
+  EXPECT_EQ(g.SEAMColonies[0].VehicleLevel, 6);  // nothing destroyed in an aborted wave
+}
+
 }  // namespace
 }  // namespace kv
