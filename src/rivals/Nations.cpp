@@ -214,7 +214,7 @@ void LaunchRaid(Game& g, Int16 side) {
   if (EnemyRaidHandler& start = EnemyRaidStarter())
     start(g, side, g.TargetColony);
   else
-    BombardRaidedColony(g, side, g.TargetColony);
+    StartEnemyRaid(g, side, g.TargetColony);
   WaitWhileBusy(g);
 }
 
@@ -383,13 +383,10 @@ int RaidBuildingTiles(const Colony& c) {
 }
 
 EnemyRaidHandler& EnemyRaidStarter() {
-  static EnemyRaidHandler handler = BombardRaidedColony;
+  static EnemyRaidHandler handler = [](Game& g, Int16 side, Int16 colonyIndex) {
+    StartEnemyRaid(g, side, colonyIndex);
+  };
   return handler;
-}
-
-void BombardRaidedColony(Game& g, Int16, Int16) {
-  if (g.AttackForce > 0) BombardColony(g, g.TargetColony, g.AttackForce);
-  EnableColonyScreen(g);
 }
 
 void DestroyVesselsAtAASA(Game& g) {

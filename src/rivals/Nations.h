@@ -64,13 +64,11 @@ Int16 TechCountdownFor(int level);
 // or cleared ground (0 to 4 and 50).
 int RaidBuildingTiles(const Colony& c);
 
-// The battle set-up of a raid, StartEnemyRaid(Side, ColonyIndex): called with
-// the hand-off values AttackerSide, DefenderSide 5, AttackForce and
-// TargetColony set, and the colony screen held. The space battle installs its
-// own set-up here; until it does, the raiders bombard the colony as they do an
-// undefended one, and the colony screen is given back.
+// The battle set-up a raid is handed to, with the hand-off values
+// AttackerSide, DefenderSide 5, AttackForce and TargetColony set and the colony
+// screen held: StartEnemyRaid of the space battle, unless a test or tool stands
+// in for it here.
 using EnemyRaidHandler = std::function<void(Game&, Int16 side, Int16 colonyIndex)>;
 EnemyRaidHandler& EnemyRaidStarter();
-void BombardRaidedColony(Game& g, Int16 side, Int16 colonyIndex);
 
 }  // namespace kv

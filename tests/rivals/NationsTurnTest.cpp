@@ -437,23 +437,63 @@ TEST(Raids, TheAliensRaidAfterTurn300OrOnceTheyHaveKilledProbesAtAres) {
   EXPECT_NEAR(static_cast<double>(w.raids.size()) / 3000, 1.0 / 150 + 1.0 / 100, 0.006);
 }
 
-TEST(Raids, WithoutABattleTheRaidersBombardTheColony) {
-  test::TestGame tg(4);
+// The raid handed to the space battle's own set-up: an undefended colony is
+// bombarded and the screen given back; docked vessels open the defence lobby.
+struct BattleWorld {
+  test::TestGame tg{4};
   Game& g = tg.g;
-  InitGameState(g);
-  BuildFirstWorld(g);
-  g.Colonies[0].Name = "Plymouth";
-  for (int t = 0; t < 20; ++t) g.Colonies[0].Tiles[static_cast<std::size_t>(t)] = Tile::Mine;
-  g.Colonies[0].People = 500;
-  g.TargetColony = 0;
-  g.AttackForce = 3;
-  BombardRaidedColony(g, Side::SEAM, 0);
-  EXPECT_LT(g.Colonies[0].People, 500);
-  const auto log = tg.player.log;
-  ASSERT_FALSE(tg.player.Messages().empty());
-  EXPECT_EQ(tg.player.Messages().back().rfind("message 1 picAdvisor: The enemy has attacked our undefended colony", 0),
-            0u);
-  EXPECT_EQ(log.back(), "screen: release");
+  BattleWorld() {
+    InitGameState(g);
+    BuildFirstWorld(g);
+    g.Colonies[0].Name = "Plymouth";
+    g.Colonies[0].Planet = "Salamis";
+    for (int t = 0; t < 20; ++t) g.Colonies[0].Tiles[static_cast<std::size_t>(t)] = Tile::Mine;
+    g.Colonies[0].People = 500;
+    g.TurnNumber = 20;
+  }
+  // Turns of SEAM at open war until it raids; the log from the raid on.
+  std::vector<std::string> Raid() {
+    for (int t = 0; t < 3000; ++t) {
+      g.SEAMRelation = "War Agressive";
+      g.SEAMMood = 20;
+      NationsTurn(g);
+      const auto& log = tg.player.log;
+      const auto at = std::find(log.begin(), log.end(),
+                                "message 2 picSEAM_A: SEAM has just attacked one of your colonies: Plymouth.");
+      if (at != log.end()) return {at, log.end()};
+    }
+    return {};
+  }
+};
+
+TEST(Raids, AnUndefendedColonyIsBombardedByTheRaiders) {
+  BattleWorld w;
+  const auto log = w.Raid();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[1], "screen: hold");
+  EXPECT_LT(w.g.Colonies[0].People, 500);
+  const auto bombarded = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+    return l.rfind("message 1 picAdvisor: The enemy has attacked our undefended colony, Plymouth", 0) == 0;
+  });
+  EXPECT_NE(bombarded, log.end());
+  EXPECT_NE(std::find(log.begin(), log.end(), "window: Form1:Release"), log.end());
+  EXPECT_EQ(w.g.AttackerSide, Side::SEAM);
+  EXPECT_EQ(w.g.DefenderSide, Side::Player);
+}
+
+TEST(Raids, DockedVesselsMeetTheRaidersInTheDefenceLobby) {
+  BattleWorld w;
+  Fleet& f = w.g.PlayerFleet;
+  f.Escorts.assign(2, Warship{});
+  f.EscortUpper = 1;
+  f.Escorts[0].Exists = kTrue;
+  f.Escorts[0].Colony = "Plymouth";
+  f.Escorts[0].Planet = "Salamis";
+  const auto log = w.Raid();
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(std::find(log.begin(), log.end(), "window: Form21"), log.end());
+  EXPECT_EQ(w.g.Colonies[0].People, 500);
+  EXPECT_NE(w.g.Events.GetEvent(0).find("SEAM attacked you at Plymouth."), std::string::npos) << w.g.Events.GetEvent(0);
 }
 
 // ---- lost vessels ---------------------------------------------------------------------
