@@ -10,6 +10,9 @@
 #include <QTest>
 
 #include "combat/Battle.h"
+#include "combat/BattleSetUp.h"
+#include "combat/Combat.h"
+#include "combat/ui/LobbyWindows.h"
 #include "combat/ui/ChangeWeaponsWindow.h"
 #include "combat/ui/CombatScreen.h"
 #include "common/ScriptedPlayer.h"
@@ -259,6 +262,52 @@ TEST_F(ScreenFixture, WaveWonOnScreenStopsTheTimersAndSaysSo) {
   EXPECT_EQ(tg.player.Messages().back(),
             "message 1 picAdvisor: Good shooting, sir.  You have destoyed all enemy ships in this wave.");
   EXPECT_EQ(s->lblMessanger->text(), "An enemy ship has just been destroyed.");
+}
+
+// The defence lobby and the combat screen, both real: Start shows the screen
+// with the wave, the wave won brings the lobby back with the raiders crossed out.
+TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
+  test::TestGame tg;
+  Game& g = tg.g;
+  InitGameState(g);
+  tg.player.onOpenWindow = [](Game& game, const std::string& name) { ui::OpenRegisteredWindow(game, name); };
+  Colony& c = g.Colonies[0];
+  c.Name = "Plymouth";
+  c.Planet = "Salamis";
+  Fleet& f = g.PlayerFleet;
+  f.Escorts.assign(2, Warship{});
+  f.EscortUpper = 1;
+  f.Escorts[0] = Warship{kTrue, "Plymouth", "Salamis", {}, 0, {}, ""};
+  g.AttackerSide = Side::SEAM;
+  g.DefenderSide = Side::Player;
+  g.TargetColony = 0;
+  g.AttackForce = 2;
+  StartEnemyRaid(g, Side::SEAM, 0);
+  ui::DefenceLobby* lobby = ui::TheDefenceLobby();
+  ASSERT_NE(lobby, nullptr);
+  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
+  ui::CombatScreen* s = ui::TheCombatScreen();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(s->isVisible());
+  EXPECT_TRUE(s->tmrEnemyShip->isActive());
+  Battle& b = TheBattle(g);
+  EXPECT_EQ(b.PlayerShip.ShipType, ShipType::Escort);
+  EXPECT_TRUE(b.EnemyShips[0].Existant && b.EnemyShips[1].Existant);
+  g.LobbyActive = kFalse;  // offscreen, the lobby's deactivation is not always sent
+  for (int i = 0; i < 2; ++i) EnemyIsHit(g, i, 1000);
+  QTest::qWait(600);
+  EXPECT_EQ(b.LastEnd, WaveEnd::WaveWon);
+  EXPECT_FALSE(s->tmrEnemyShip->isActive());
+  EXPECT_EQ(g.LobbyActive, kTrue);
+  EXPECT_FALSE(g.EnemyRoster[0].Alive);
+  EXPECT_FALSE(g.EnemyRoster[1].Alive);
+  EXPECT_TRUE(lobby->aimgTheirXes[0]->isVisible());
+  EXPECT_EQ(lobby->btnSurrender->text(), "E&xit");
+  QTest::mouseClick(lobby->btnSurrender, Qt::LeftButton);
+  EXPECT_EQ(g.ModalWait, kFalse);
+  ui::UnloadCombatScreen();
+  for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

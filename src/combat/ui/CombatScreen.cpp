@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "combat/BattleSetUp.h"
+#include "combat/ui/BattlegroundPicture.h"
 #include "combat/ui/ChangeWeaponsWindow.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/BGScene.h"
@@ -125,7 +126,8 @@ class BattlefieldView : public QWidget {
     p.drawLine(width() - 2, 1, width() - 2, height() - 2);
     p.translate(2, 2);
     p.setClipRect(0, 0, kFieldW, kFieldH);
-    if (!s_.battleground_.isNull()) p.drawPixmap(0, 0, s_.battleground_);
+    // The battleground painted for this battle lies under everything.
+    p.drawPixmap(0, 0, s_.battleground_.isNull() ? CurrentBattleground() : s_.battleground_);
 
     const Battle& b = s_.battle();
     std::array<int, kEnemySlots> enemyFrame;
@@ -357,7 +359,10 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
   Sync();
 }
 
-CombatScreen::~CombatScreen() {
+CombatScreen::~CombatScreen() = default;
+
+void CombatScreen::Release() {
+  for (QTimer* t : {YourS, tmrEnemyShip, tmrThirdSecond, tmrOneSecond, tmrAnimation}) t->stop();
   if (g_.battle) battle().onReturnToLobby = nullptr;
 }
 
@@ -410,7 +415,7 @@ void CombatScreen::Sync() {
 }
 
 bool CombatScreen::StartWave() {
-  const int rosterSlots = g_.CombatOrigin == 1 ? 30 : 10;  // the attack lobby's roster has 30 slots
+  const int rosterSlots = WaveRosterSlots(g_);
   bool started = false;
   Run([&] { started = kv::StartWave(g_, rosterSlots); });
   if (started) {
@@ -459,13 +464,21 @@ void CombatScreen::RaiseLobby() {
 CombatScreen* TheCombatScreen() { return Instance().data(); }
 
 CombatScreen* LoadCombatScreen(Game& g) {
-  if (Instance() && &Instance()->game() != &g) UnloadCombatScreen();  // another game's screen
+  if (Instance() && &Instance()->game() != &g) {
+    // A screen of another game, which may be gone: stop it without touching it.
+    CombatScreen* old = Instance().data();
+    for (QTimer* t : old->findChildren<QTimer*>()) t->stop();
+    old->hide();
+    old->deleteLater();
+    Instance() = nullptr;
+  }
   if (!Instance()) Instance() = new CombatScreen(g);
   return Instance().data();
 }
 
 void UnloadCombatScreen() {
   if (CombatScreen* s = Instance().data()) {
+    s->Release();  // nothing of the battle runs on once it is unloaded
     s->hide();
     s->deleteLater();
     Instance() = nullptr;

@@ -46,8 +46,11 @@ class CombatScreen : public QWidget {
   // The lobby's Start of a wave: sets the wave up and, when there is a ship to
   // target, shows the screen with its four timers running.
   bool StartWave();
-  // The battleground drawn for this battle (the battlefield's picture).
+  // A picture for the battlefield in place of the battleground last painted
+  // (DrawBattleground); a null picture gives that one back.
   void SetBattleground(const QPixmap& picture);
+  // Stops every timer and lets go of the battle (before the screen is unloaded).
+  void Release();
   // Brings the model's state to the screen: timers, labels, pictures.
   void Sync();
   // The Change button or C: the weapon change window, shown modally.
