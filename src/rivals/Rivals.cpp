@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rivals/Nations.h"
+#include "rivals/Story.h"
 #include "shell/Interaction.h"
 
 namespace kv {
@@ -115,9 +116,7 @@ void SetUpRivalColonies(Game& g) {
   for (int i = 0; i < 6; ++i) g.AlienColonies[i].ExpansionDay = static_cast<Int16>(Draw(g, 99, 1));
 }
 
-void RunStoryEvents(Game&) {
-  // The story and the disasters grow here; a new world has none yet.
-}
+void RunStoryEvents(Game& g) { RunStory(g); }
 
 void RivalsTurn(Game& g) { GrowRivalNations(g); }
 

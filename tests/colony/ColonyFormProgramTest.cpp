@@ -27,6 +27,9 @@ TEST(ColonyFormProgram, OpenedByNameItDrawsAndEndsThroughTheProgramsPlayer) {
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [] {
     if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    // The first turn's Science window is not modal; the turn waits for it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Form5" && w->isVisible()) w->close();
   });
   closer.start(20);
 

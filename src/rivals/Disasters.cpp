@@ -1,0 +1,153 @@
+#include "rivals/Disasters.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "colony/ColonyMap.h"
+#include "colony/ResourcePanel.h"
+#include "shell/Interaction.h"
+
+namespace kv {
+
+namespace {
+
+struct Damage {
+  std::string_view name;
+  int killedBase, killedSpread;        // base + draw of 0..spread-1
+  int buildingsBase, buildingsSpread;
+};
+
+constexpr std::array<Damage, 6> kDamage = {{
+    {"Lava Spill", 15, 5, 2, 5},
+    {"Solar Flare", 15, 10, 0, 0},
+    {"Earthquake", 20, 4, 2, 4},
+    {"Meteorite Shower", 10, 4, 1, 2},
+    {"Electrical Storm", 14, 4, 0, 2},
+    {"Avalanche", 8, 2, 2, 3},
+}};
+
+// A disaster of a body's row: one chance in `odds`, hit when the draw equals `hit`.
+struct Risk {
+  std::string_view name;
+  int odds;
+  int hit;
+};
+
+struct BodyRisks {
+  std::string_view body;
+  std::array<Risk, 4> risks;
+  int count;
+};
+
+constexpr std::array<BodyRisks, 8> kRisks = {{
+    {"Tempus", {{{"Lava Spill", 150, 5}, {"Solar Flare", 250, 5}, {"Earthquake", 750, 5}, {"Meteorite Shower", 400, 5}}}, 4},
+    {"Delos", {{{"Earthquake", 750, 5}, {"Meteorite Shower", 200, 5}}}, 2},
+    {"Corinthian Asteroids", {{{"Meteorite Shower", 200, 5}}}, 1},
+    {"Salamis", {{{"Meteorite Shower", 2500, 5}, {"Earthquake", 575, 6}, {"Electrical Storm", 750, 7}}}, 3},
+    {"Samos", {{{"Meteorite Shower", 450, 5}, {"Earthquake", 575, 5}, {"Electrical Storm", 575, 5}}}, 3},
+    {"Crete", {{{"Earthquake", 875, 5}, {"Meteorite Shower", 750, 5}}}, 2},
+    {"Thera", {{{"Electrical Storm", 225, 5}, {"Avalanche", 575, 5}, {"Earthquake", 400, 5}}}, 3},
+    {"Argos", {{{"Avalanche", 225, 5}}}, 1},
+}};
+
+int Draw(Game& g, int n) { return n <= 0 ? 0 : static_cast<int>(IntFloor(n * g.rng.Rnd())); }
+
+int CountFinished(const Colony& c, Int16 code) {
+  int n = 0;
+  for (int t = 0; t < kTileCount; ++t)
+    if (c.Tiles[t] == code && c.Countdown[t] == 0) ++n;
+  return n;
+}
+
+}  // namespace
+
+int DisasterDeaths(int drawn, int finishedBanks, bool bloodDrive) {
+  int killed = drawn;
+  for (int i = 0; i <= finishedBanks; ++i) killed = static_cast<int>(IntFloor(killed * 0.7));
+  if (bloodDrive) killed = static_cast<int>(IntFloor(killed * 0.8));
+  return killed;
+}
+
+std::string DisasterArticle(const std::string& disasterName) {
+  return !disasterName.empty() && (disasterName[0] == 'E' || disasterName[0] == 'A') ? "An" : "A";
+}
+
+std::string DisasterBuildingName(const Game& g, Int16 code) {
+  if (code == Tile::EnergyShield && g.Technologies.Researched(Tech::EnergyShield2Building)) return "Energy Shield 2";
+  return std::string(BuildingName(code));
+}
+
+DisasterReport ApplyDisaster(Game& g, const std::string& disasterName, int colonyIndex) {
+  DisasterReport rep;
+  if (colonyIndex < 0 || colonyIndex >= static_cast<int>(g.Colonies.size())) return rep;
+
+  int killed = 0, toDestroy = 0;
+  for (const Damage& d : kDamage) {
+    if (d.name != disasterName) continue;
+    killed = d.killedBase + (d.killedSpread > 0 ? Draw(g, d.killedSpread) : 0);
+    toDestroy = d.buildingsBase + (d.buildingsSpread > 0 ? Draw(g, d.buildingsSpread) : 0);
+  }
+
+  Colony& c = g.Colonies[colonyIndex];
+  killed = DisasterDeaths(killed, CountFinished(c, Tile::Bank), g.BloodDrive != 0);
+  if (c.People < killed) killed = c.People;
+  if (killed < 0) killed = 0;  // a colony with no people left loses nobody
+
+  int buildings = 0, destroyable = 0;
+  for (int t = 0; t < kTileCount; ++t) {
+    if (!IsBuildingTile(c.Tiles[t])) continue;
+    ++buildings;
+    if (c.Tiles[t] != Tile::ControlCenter) ++destroyable;
+  }
+  if (buildings - 1 < toDestroy) toDestroy = buildings - 1;
+  // Never more than there is to flatten, so that the search below ends.
+  toDestroy = std::clamp(toDestroy, 0, destroyable);
+  while (static_cast<int>(rep.lostBuildings.size()) < toDestroy) {
+    const int t = Draw(g, kTileCount);
+    const Int16 code = c.Tiles[t];
+    if (!IsBuildingTile(code) || code == Tile::ControlCenter) continue;
+    rep.lostBuildings.push_back(code);
+    c.Tiles[t] = Tile::Cleared;
+  }
+  c.People = static_cast<Int16>(std::max(0, c.People - killed));
+  rep.killed = killed;
+
+  // The colony screen shows the colony hit.
+  const std::string name = c.Name;
+  const std::string planet = c.Planet;
+  DrawColonyMap(g, colonyIndex);
+  g.SelectedColonyName = name;
+  RefreshScreen(g, ScreenPart::ColonyList);
+  RefreshResourcePanel(g);
+
+  std::string list;
+  for (Int16 code : rep.lostBuildings) list += DisasterBuildingName(g, code) + ", ";
+  list = Trim(list);
+  if (list.empty()) list = "None.";
+  else list = list.substr(0, list.size() - 1) + ".";
+
+  g.StoryState.Disasters = Sat16(g.StoryState.Disasters + 1);
+
+  rep.text = DisasterArticle(disasterName) + " " + disasterName + " has hit " + name + " on " + planet + ".  " +
+             std::to_string(killed) + " people were killed and " + std::to_string(rep.lostBuildings.size()) +
+             " buildings were destoyed.  Buildings lost: " + list;
+  AddEvent(g, rep.text);
+  ShowMessage(g, 1, rep.text, "picAdvisor");
+  return rep;
+}
+
+void RunDisasterPass(Game& g) {
+  const int last = std::min<int>(g.ColonyUpper, static_cast<int>(g.Colonies.size()) - 1);
+  for (int i = 0; i <= last; ++i) {
+    if (CountFinished(g.Colonies[i], Tile::EnergyShield) != 0) continue;
+    const std::string planet = g.Colonies[i].Planet;
+    for (const BodyRisks& b : kRisks) {
+      if (b.body != planet) continue;
+      for (int k = 0; k < b.count; ++k)
+        if (Draw(g, b.risks[k].odds) == b.risks[k].hit) ApplyDisaster(g, std::string(b.risks[k].name), i);
+    }
+  }
+}
+
+}  // namespace kv

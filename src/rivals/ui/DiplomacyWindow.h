@@ -1,0 +1,66 @@
+// The Diplomacy window Form15 ("Diplomatic Relations"): the leader's portrait,
+// the relation with the player, the topics it allows and the gift panel. The
+// Government window's Meet opens it by name and writes its partner line Label1.
+#pragma once
+
+#include <array>
+
+#include "rivals/Diplomacy.h"
+#include "shell/ui/GameDialog.h"
+
+class QLabel;
+class QListWidget;
+class QScrollBar;
+class QFrame;
+
+namespace kv::ui {
+
+class AniButton;
+
+class DiplomacyWindow : public GameDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kTalkWidth = 320;  // 4800 twips
+  static constexpr int kGiftWidth = 556;  // 8340 twips
+  static constexpr int kHeight = 221;     // 3315 twips
+
+  explicit DiplomacyWindow(Game& g, QWidget* parent = nullptr);
+
+  // Form15.ListTalkTopics: the relation line and the topic list.
+  void ListTalkTopics();
+  // Form15.EndTalk(1): the window unloads.
+  void EndTalk(int mode);
+  void DoIt();         // "Do &It"
+  void Give();         // "&Give"
+  void CancelGift();   // "&Cancel"
+  bool Giving() const { return width() == kGiftWidth; }
+  const GiftAmounts& Amounts() const { return amounts_; }
+
+  QLabel* Label1 = nullptr;
+  QLabel* LeaderPic = nullptr;
+  QLabel* Label11 = nullptr;
+  QLabel* Label2 = nullptr;
+  QListWidget* List1 = nullptr;
+  AniButton* SSCommand1 = nullptr;  // Do It
+  AniButton* SSCommand2 = nullptr;  // Give
+  AniButton* SSCommand3 = nullptr;  // Done
+  AniButton* SSCommand4 = nullptr;  // Cancel
+  QLabel* Label10 = nullptr;
+  QFrame* GiveGift = nullptr;
+  std::array<QLabel*, GiftKinds> amountLabels{};  // Label4 .. Label9
+  std::array<QScrollBar*, GiftKinds> bars{};      // VScroll1 .. VScroll6
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void SetTalking(bool talking);
+  void BarChanged(int kind, int value);
+  void ResetAmountLabels();
+
+  GiftAmounts amounts_{};
+  std::string leaderPicture_;
+  bool closed_ = false;
+};
+
+}  // namespace kv::ui
