@@ -356,10 +356,13 @@ void FirstTurn(Game& g) {
               kFirstOfficer);
   ShowMessage(g, 1, "Hello commander, I am your science advisor.  Please, choose a topic to research on the next screen.",
               kScienceAdvisor);
-  // The Science window is shown without waiting; the turn waits for it here.
-  // (The wait is set up first: a window that cannot be shown clears it.)
-  g.ModalWait = kTrue;
+  // The Science window is shown without waiting; the turn waits here until it
+  // closes and gives the colony screen back. A program without the window
+  // goes on at once.
+  if (!g.ui || !g.ui->CanOpenWindow("Form5")) return;
   OpenWindow(g, "Form5");
+  DisableColonyScreen(g);
+  g.ModalWait = kTrue;
   WaitWhileBusy(g);
 }
 

@@ -63,12 +63,13 @@ TEST_F(StoryFixture, TheFirstTurnGreetsAndWaitsForTheScienceWindow) {
   g.TurnNumber = 0;
   ASSERT_TRUE(Turn());
   const std::vector<std::string>& log = tg.player.log;
-  ASSERT_EQ(log.size(), 4u);
+  ASSERT_EQ(log.size(), 5u);
   EXPECT_EQ(log[0].rfind("message 1 picAdvisor: Welcome, commander.  I am your first officer", 0), 0u);
   EXPECT_EQ(log[1], "message 1 picAdvisor1: Hello commander, I am your science advisor.  Please, choose a topic to "
                     "research on the next screen.");
   EXPECT_EQ(log[2], "window: Form5");
-  EXPECT_EQ(log[3], "close: waited window");
+  EXPECT_EQ(log[3], "screen: hold");
+  EXPECT_EQ(log[4], "close: waited window");
   EXPECT_EQ(g.ModalWait, kFalse);
   // The wait holds until the window clears the flag.
   g.TurnNumber = 0;

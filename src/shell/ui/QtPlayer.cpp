@@ -48,11 +48,7 @@ std::string QtPlayer::AskLine(const std::string& prompt, const std::string& titl
 }
 
 void QtPlayer::OpenWindow(const std::string& name) {
-  if (!OpenRegisteredWindow(g_, name)) {
-    std::fprintf(stderr, "Kalvoris: window %s is not available.\n", name.c_str());
-    // Nothing is shown that could clear a wait the caller set up for it.
-    g_.ModalWait = kFalse;
-  }
+  if (!OpenRegisteredWindow(g_, name)) std::fprintf(stderr, "Kalvoris: window %s is not available.\n", name.c_str());
 }
 
 bool QtPlayer::CanOpenWindow(const std::string& name) { return WindowOpeners().count(name) != 0; }
