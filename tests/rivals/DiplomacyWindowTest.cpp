@@ -1,0 +1,175 @@
+// The Diplomacy window offscreen: opened by name as Meet opens it, its topics,
+// an answer through Do It, the gift panel and its bars, Done.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+
+#include "common/ScriptedPlayer.h"
+#include "rivals/Rivals.h"
+#include "rivals/ui/DiplomacyWindow.h"
+#include "shell/ui/AniButton.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/Pictures.h"
+#include "shell/ui/Registry.h"
+
+namespace kv {
+namespace {
+
+struct DiplomacyWindowFixture : ::testing::Test {
+  test::TestGame tg{5};
+  Game& g = tg.g;
+  ui::DiplomacyWindow* w = nullptr;
+  void SetUp() override {
+    InitGameState(g);
+    InitRivals(g);
+    g.BackdropsOn = kTrue;
+  }
+  void TearDown() override {
+    if (w) delete w;
+  }
+  // As the Government window's Meet does it.
+  void Open(const char* agency, const char* caption) {
+    g.CurrentTalk.Agency = agency;
+    ASSERT_TRUE(ui::OpenRegisteredWindow(g, "Form15"));
+    w = qobject_cast<ui::DiplomacyWindow*>(ui::FindTopLevel("Form15"));
+    ASSERT_NE(w, nullptr);
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->Label1->setText(caption);
+  }
+  std::vector<std::string> Topics() const {
+    std::vector<std::string> v;
+    for (int i = 0; i < w->List1->count(); ++i) v.push_back(w->List1->item(i)->text().toStdString());
+    return v;
+  }
+  void Choose(const std::string& topic) {
+    const auto items = w->List1->findItems(QString::fromStdString(topic), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << topic;
+    w->List1->setCurrentItem(items[0]);
+    QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  }
+};
+
+TEST_F(DiplomacyWindowFixture, LoadsTalkingWithTheLeaderAndTheTopicsOfTheWord) {
+  g.RebelRelation = "Peace OK            ";
+  Open("Rebels", "URF Leader:");
+  EXPECT_EQ(w->windowTitle(), "Diplomatic Relations");
+  EXPECT_EQ(w->size(), QSize(320, 221));
+  EXPECT_FALSE(w->Giving());
+  EXPECT_EQ(w->Label11->text(), "Current Relations: Peace OK");
+  EXPECT_EQ(w->Label2->text(), "Talk About:");
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Cancel Peace Treaty", "Give Gift", "Demand Tribute", "Declare War"}));
+  EXPECT_TRUE(w->SSCommand1->isEnabled());
+  EXPECT_TRUE(w->List1->isEnabled());
+  EXPECT_EQ(w->LeaderPic->pixmap().toImage(), ui::ContainerPicture("picRebelAdvisor").toImage());
+  // The gift panel lies beyond the right edge while talking.
+  EXPECT_GE(w->GiveGift->x(), w->width());
+  w->grab().save(QString::fromStdString(tg.folder) + "/Form15_talk.png");
+}
+
+TEST_F(DiplomacyWindowFixture, DoItCarriesOutTheTopicAndListsAgain) {
+  g.AASARelation = "War Passive";
+  g.AASAMood = 41;
+  Open("AASA", "AASA Leader:");
+  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);  // nothing chosen: nothing happens
+  EXPECT_TRUE(tg.player.Messages().empty());
+  Choose("Propose Peace Treaty");
+  EXPECT_EQ(g.AASARelation, "Peace OK");
+  EXPECT_EQ(g.AASAMood, 51);
+  EXPECT_EQ(tg.player.Messages(), (std::vector<std::string>{
+                                      "message 1 picAASAAdvisor: We accept your terms.  We welcome your friendship."}));
+  EXPECT_EQ(w->Label11->text(), "Current Relations: Peace OK");
+  EXPECT_EQ(Topics().front(), "Propose Trade Agreement");
+  // A tribute leaves the list as it stood.
+  w->List1->clear();
+  w->List1->addItem("Demand Tribute");
+  const int ore = g.Colonies[0].Ore;
+  Choose("Demand Tribute");
+  EXPECT_EQ(w->List1->count(), 1);
+  EXPECT_EQ(g.Colonies[0].Ore, ore + 50);  // a mood of 51 pays
+  // Done gives the Government window back.
+  QWidget gov;
+  gov.setObjectName("Form2");
+  gov.setEnabled(false);
+  gov.show();
+  QTest::mouseClick(w->SSCommand3, Qt::LeftButton);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(gov.isEnabled());
+}
+
+TEST_F(DiplomacyWindowFixture, TheTopicsGoByTheAgencyAndTheAnswersByThePartnerLine) {
+  g.SEAMRelation = "War Agressive";
+  g.StoryState.NovaCountdown = 40;
+  g.SEAMMood = 105;
+  Open("SEAM", "SEAM Leader:");
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Urge SEAM to stop tests", "Propose Non-aggressions Pact"}));
+  Choose("Urge SEAM to stop tests");
+  EXPECT_EQ(g.StoryState.NovaCountdown, -1);
+  EXPECT_EQ(g.SEAMMood, 93);
+  EXPECT_EQ(Topics().front(), "Urge SEAM to stop tests") << "stays until the list is rebuilt";
+}
+
+TEST_F(DiplomacyWindowFixture, TheGiftPanelTakesWhatTheBarsAllowAndPleasesTheLeader) {
+  g.AASARelation = "Peace OK";
+  g.AASAMood = 50;
+  Colony& c = g.Colonies[0];
+  c.Ore = 40;
+  c.Food = 300;
+  c.People = 100;
+  g.Money = 0;
+  Open("AASA", "AASA Leader:");
+  Choose("Give Gift");
+  EXPECT_TRUE(w->Giving());
+  EXPECT_EQ(w->size(), QSize(556, 221));
+  EXPECT_FALSE(w->SSCommand1->isEnabled());
+  EXPECT_FALSE(w->SSCommand3->isEnabled());
+  EXPECT_FALSE(w->List1->isEnabled());
+  EXPECT_LT(w->GiveGift->geometry().right(), w->width());
+  // The bars: 100 at the top, 0 at the bottom.
+  QScrollBar* ore = w->bars[GiftOre];
+  EXPECT_TRUE(ore->invertedAppearance());
+  EXPECT_EQ(ore->value(), 0);
+  for (int v = 1; v <= 100; ++v) ore->setValue(v);  // a drag to the top
+  EXPECT_EQ(w->Amounts()[GiftOre], 39);
+  EXPECT_EQ(w->amountLabels[GiftOre]->text(), "Ore: 39");
+  w->bars[GiftFood]->setValue(63);
+  EXPECT_EQ(w->amountLabels[GiftFood]->text(), "Food: 63");
+  w->bars[GiftFunds]->setValue(5);
+  EXPECT_EQ(w->amountLabels[GiftFunds]->text(), "Funds: 0") << "no money to give";
+  w->grab().save(QString::fromStdString(tg.folder) + "/Form15_gift.png");
+  const char* keep = std::getenv("KV_GRAB_DIR");
+  if (keep) w->grab().save(QString(keep) + "/Form15_gift.png");
+
+  // Cancel keeps the amounts; Give hands them over.
+  QTest::mouseClick(w->SSCommand4, Qt::LeftButton);
+  EXPECT_FALSE(w->Giving());
+  EXPECT_TRUE(w->SSCommand1->isEnabled());
+  EXPECT_EQ(w->Amounts()[GiftOre], 39);
+  Choose("Give Gift");
+  QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+  EXPECT_FALSE(w->Giving());
+  EXPECT_EQ(tg.player.Messages().back(), "message 0 picNada: You generously give a large gift.");
+  EXPECT_EQ(c.Ore, 1);
+  EXPECT_EQ(c.Food, 237);
+  EXPECT_EQ(g.AASAMood, 76);  // 50 + 102 / 4 = 75.5, to the even 76
+  EXPECT_EQ(w->Amounts(), GiftAmounts{});
+  for (int k = 0; k < GiftKinds; ++k) EXPECT_EQ(w->amountLabels[k]->text(), QString(kGiftCaptions[k]) + "0");
+  EXPECT_EQ(w->bars[GiftOre]->value(), 100) << "the bars keep their places";
+  EXPECT_TRUE(w->SSCommand1->isEnabled());
+  EXPECT_TRUE(w->List1->isEnabled());
+}
+
+TEST_F(DiplomacyWindowFixture, TheButtonsClick) {
+  g.SoundEffectsOn = kTrue;
+  Open("AASA", "AASA Leader:");
+  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  const auto sounds = tg.player.Lines("sound");
+  EXPECT_EQ(sounds, (std::vector<std::string>{"sound: Bntclck1.wav", "sound: Bntclck2.wav"}));
+}
+
+}  // namespace
+}  // namespace kv
