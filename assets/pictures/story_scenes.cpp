@@ -1,6 +1,6 @@
 // Scenes of the story: the celebration, the arrays of Thera firing at Samos,
 // the nova of Theseus, the asteroid aimed at Plymouth, the alien star
-// destroyer, and the winning ends. All 320 x 200.
+// destroyer. All 320 x 200.
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -365,57 +365,6 @@ void DieAlien3(QPainter& p, int w, int h) {
   Beam(p, QPointF(200, 62), star + QPointF(20, -10), QColor(160, 255, 120), 2);
 }
 
-// The winning ends: the colony holds Salamis, barren or green.
-void YouWin1(QPainter& p, int w, int h, bool terraformed) {
-  if (terraformed) {
-    QLinearGradient sky(0, 0, 0, h);
-    sky.setColorAt(0, QColor(60, 120, 210));
-    sky.setColorAt(1, QColor(170, 210, 240));
-    p.fillRect(0, 0, w, h, sky);
-    Glow(p, QPointF(260, 40), 30, QColor(255, 250, 200), QColor(255, 230, 150));
-    Ground(p, w, h, 140, QColor(70, 160, 70), QColor(30, 90, 40));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 120, 200));
-    p.drawEllipse(QRectF(180, 160, 120, 24));  // a lake
-    for (int i = 0; i < 8; ++i) {  // trees
-      const double x = 170 + i * 18, y = 150 + (i % 2) * 4;
-      p.setBrush(QColor(90, 60, 40));
-      p.drawRect(QRectF(x - 1, y, 2, 8));
-      p.setBrush(QColor(40, 120, 50));
-      p.drawEllipse(QPointF(x, y - 2), 6, 7);
-    }
-  } else {
-    Space(p, w, h, 61, QColor(10, 14, 40), QColor(60, 40, 60));
-    Ground(p, w, h, 140, QColor(160, 120, 90), QColor(70, 50, 40));
-  }
-  Colony(p, 150, true);
-  Dome(p, 150, 152, 14, QColor(70, 130, 170), true);
-  // The flag of the colony.
-  p.setPen(QPen(QColor(220, 220, 220), 2));
-  p.drawLine(20, 150, 20, 100);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(30, 60, 160));
-  p.drawRect(21, 100, 30, 18);
-  p.setBrush(QColor(255, 255, 255));
-  p.drawEllipse(QPointF(36, 109), 5, 5);
-}
-
-void YouWin2(QPainter& p, int w, int h) {
-  Space(p, w, h, 62);
-  Planet(p, QPointF(60, 170), 70, QColor(120, 170, 220), QColor(30, 60, 110));
-  // A fleet leaves through the calmed storm field towards the stars.
-  p.setPen(QPen(QColor(120, 140, 255, 90), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(120, -80, 320, 260), 190 * 16, 80 * 16);
-  const QPointF ships[] = {{200, 90}, {230, 70}, {250, 100}, {275, 55}};
-  for (QPointF s : ships) {
-    p.setPen(QPen(QColor(60, 70, 90), 1));
-    p.setBrush(QColor(190, 200, 215));
-    p.drawPolygon(QPolygonF({s + QPointF(12, 0), s + QPointF(-6, -5), s + QPointF(-3, 0), s + QPointF(-6, 5)}));
-    Glow(p, s + QPointF(-7, 0), 5, QColor(120, 190, 255), QColor(40, 90, 255));
-  }
-}
-
 template <void (*F)(QPainter&, int, int)>
 void Add(const char* store, const char* name) {
   kvgen::Add(store, name, kW, kH, [](QPainter& p, int w, int h) {
@@ -423,9 +372,6 @@ void Add(const char* store, const char* name) {
     F(p, w, h);
   });
 }
-
-void Win1a(QPainter& p, int w, int h) { YouWin1(p, w, h, false); }
-void Win1b(QPainter& p, int w, int h) { YouWin1(p, w, h, true); }
 
 }  // namespace
 
@@ -440,7 +386,4 @@ KV_PICTURE_SET(story_scenes) {
   Add<DieCrete2>("Container2", "picDieCrete2");
   Add<Asteroids1>("Container2", "picAsteroids1");
   Add<Asteroids2>("Container2", "picAsteroids2");
-  Add<Win1a>("Container2", "picYouWin1a");
-  Add<Win1b>("Container2", "picYouWin1b");
-  Add<YouWin2>("Container2", "picYouWin2");
 }
