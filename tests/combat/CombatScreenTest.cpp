@@ -293,6 +293,9 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   Battle& b = TheBattle(g);
   EXPECT_EQ(b.PlayerShip.ShipType, ShipType::Escort);
   EXPECT_TRUE(b.EnemyShips[0].Existant && b.EnemyShips[1].Existant);
+  QTest::qWait(300);
+  QDir().mkpath("shots");
+  s->Picture2->grab().save("shots/frmCombat_raid.png");
   g.LobbyActive = kFalse;  // offscreen, the lobby's deactivation is not always sent
   for (int i = 0; i < 2; ++i) EnemyIsHit(g, i, 1000);
   QTest::qWait(600);
