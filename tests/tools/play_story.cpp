@@ -1,0 +1,157 @@
+// kv_play: the story step, natural disasters and the talks of the Diplomacy
+// window.
+#include <sstream>
+#include <string>
+
+#include "PlayCommands.h"
+#include "rivals/Diplomacy.h"
+#include "rivals/Disasters.h"
+#include "rivals/Rivals.h"
+#include "shell/Interaction.h"
+
+namespace kv::play {
+namespace {
+
+bool Count(Session& s, const std::string& a, long& n, const char* cmd) {
+  n = 1;
+  try {
+    std::size_t used = 0;
+    if (!a.empty()) n = std::stol(a, &used);
+    if ((!a.empty() && used != a.size()) || n < 0 || n > 100000) throw std::invalid_argument(a);
+  } catch (...) {
+    s.Error(std::string(cmd) + " takes a number of turns from 0 to 100000 (" + a + ")");
+    return false;
+  }
+  return true;
+}
+
+// story [N]: N turns of the story step alone, the turn number +1 each.
+KV_PLAY_COMMAND("story", [](Session& s, const std::string& a) {
+  long n = 1;
+  if (!Count(s, a, n, "story")) return;
+  for (long i = 0; i < n && !s.g.Ending; ++i) {
+    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+    try {
+      RunStoryEvents(s.g);
+    } catch (const GameEnded&) {
+      s.Flush();
+      s.out << "the game has ended on turn " << s.g.TurnNumber << "\n";
+      return;
+    }
+    s.Flush();
+  }
+});
+
+// storyline: the story's countdowns and what it has told.
+KV_PLAY_COMMAND("storyline", [](Session& s, const std::string&) {
+  const Game& g = s.g;
+  const StoryFlags& f = g.StoryState;
+  s.out << "turn " << g.TurnNumber << " disasters " << f.Disasters << "\n"
+        << "nova " << f.NovaCountdown << " warned " << g.NovaWarned << "/" << g.NovaEarlyWarned << "/"
+        << g.NovaWarned50 << "/" << g.NovaWarned6 << " threat " << g.SEAMLeaderThreat << "\n"
+        << "arrays " << f.ArraysCountdown << " warned " << g.ArraysWarned << " fired " << g.ArraysFired
+        << " destroyed " << f.ArraysNEDestroyed << "/" << f.ArraysCentralDestroyed << "\n"
+        << "virus " << f.VirusCountdown << " active " << f.VirusActive << " over " << f.VirusOver << "\n"
+        << "star destroyer " << f.StarDestroyerCountdown << " notes " << g.StarDestroyerNotes[0]
+        << g.StarDestroyerNotes[1] << g.StarDestroyerNotes[2] << g.StarDestroyerNotes[3] << "\n"
+        << "asteroid " << g.AsteroidCountdown << " terra units " << g.TerraUnits << " done " << f.TerraformDone
+        << "\n";
+});
+
+// disaster C NAME: one disaster (e.g. "Earthquake") applied to colony C.
+KV_PLAY_COMMAND("disaster", [](Session& s, const std::string& a) {
+  const auto sp = a.find(' ');
+  int c = -1;
+  try {
+    c = std::stoi(a.substr(0, sp));
+  } catch (...) {
+  }
+  if (sp == std::string::npos || c < 0 || c >= static_cast<int>(s.g.Colonies.size())) {
+    s.Error("disaster needs a colony index and a disaster name (" + a + ")");
+    return;
+  }
+  ApplyDisaster(s.g, a.substr(sp + 1), c);
+  s.Flush();
+});
+
+// The Diplomacy window's partner, as Meet hands it over.
+bool Partner(Session& s, const std::string& nation, std::string& caption) {
+  if (nation == "AASA") {
+    s.g.CurrentTalk.Agency = "AASA";
+    caption = "AASA Leader:";
+  } else if (nation == "SEAM") {
+    s.g.CurrentTalk.Agency = "SEAM";
+    caption = "SEAM Leader:";
+  } else if (nation == "URF") {
+    s.g.CurrentTalk.Agency = "Rebels";
+    caption = "URF Leader:";
+  } else {
+    s.Error("the partner is AASA, SEAM or URF (" + nation + ")");
+    return false;
+  }
+  return true;
+}
+
+// topics NATION: the Diplomacy window's relation line and topic list.
+KV_PLAY_COMMAND("topics", [](Session& s, const std::string& a) {
+  std::string caption;
+  if (!Partner(s, a, caption)) return;
+  const TalkTopics t = ListTalkTopics(s.g);
+  s.out << t.relationLine << "\n";
+  for (const auto& topic : t.topics) s.out << "  " << topic << "\n";
+});
+
+// talk NATION TOPIC: Do It on a listed topic; shows the answer, then the mood.
+KV_PLAY_COMMAND("talk", [](Session& s, const std::string& a) {
+  const auto sp = a.find(' ');
+  std::string caption;
+  if (!Partner(s, a.substr(0, sp), caption)) return;
+  const std::string topic = sp == std::string::npos ? std::string() : a.substr(sp + 1);
+  const TalkTopics t = ListTalkTopics(s.g);
+  bool listed = false;
+  for (const auto& x : t.topics) listed = listed || x == topic;
+  if (!listed) {
+    s.Error("\"" + topic + "\" is not in the list at " + t.relationLine);
+    return;
+  }
+  if (topic != "Give Gift") DoTalkTopic(s.g, caption, topic, LeaderPicture(s.g.CurrentTalk.Agency));
+  s.Flush();
+  const Game& g = s.g;
+  s.out << "moods AASA " << g.AASAMood << " SEAM " << g.SEAMMood << " URF " << g.RebelMood << "; words "
+        << g.AASARelation << " / " << g.SEAMRelation << " / " << g.RebelRelation << "\n";
+});
+
+const char* const kGiftKeys[GiftKinds] = {"ore", "power", "air", "food", "people", "funds"};
+
+// gift NATION [ore=N] [power=N] [air=N] [food=N] [people=N] [funds=N]: the gift
+// panel's bars moved to the amounts, then "&Give".
+void Gift(Session& s, const std::string& a) {
+  std::istringstream in(a);
+  std::string nation, item, caption;
+  in >> nation;
+  if (!Partner(s, nation, caption)) return;
+  GiftAmounts amounts{};
+  while (in >> item) {
+    const auto eq = item.find('=');
+    int kind = -1;
+    for (int k = 0; k < GiftKinds; ++k)
+      if (item.substr(0, eq) == kGiftKeys[k]) kind = k;
+    int v = -1;
+    try {
+      if (eq != std::string::npos) v = std::stoi(item.substr(eq + 1));
+    } catch (...) {
+    }
+    if (kind < 0 || v < 0 || v > 100) {
+      s.Error("gift amounts are ore, power, air, food, people or funds = 0 to 100 (" + item + ")");
+      return;
+    }
+    SetGiftAmount(s.g, amounts, kind, v);
+  }
+  GiveGift(s.g, caption, amounts);
+  s.Flush();
+  s.out << "moods AASA " << s.g.AASAMood << " SEAM " << s.g.SEAMMood << " URF " << s.g.RebelMood << "\n";
+}
+KV_PLAY_COMMAND("gift", Gift);
+
+}  // namespace
+}  // namespace kv::play
