@@ -3,6 +3,8 @@
 // the game changes.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "shell/SaveSlots.h"
@@ -69,9 +71,15 @@ void PlayOn(kv::Game& g) {
   g.Events.AddEvent(g.TurnNumber, "The colonies grew.");
 }
 
+// A save into a slot used before: from the third save on, the slot's spare
+// holds the game of two saves ago and only what changed is written.
 void BM_SaveSlot(benchmark::State& state) {
   kv::test::TestGame tg;
   BuildBigGame(tg.g);
+  for (int i = 0; i < 2; ++i) {
+    PlayOn(tg.g);
+    if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
+  }
   for (auto _ : state) {
     state.PauseTiming();
     PlayOn(tg.g);
@@ -82,6 +90,24 @@ void BM_SaveSlot(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
+
+// The first save into a slot: every file written.
+void BM_SaveSlotFirstTime(benchmark::State& state) {
+  kv::test::TestGame tg;
+  BuildBigGame(tg.g);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::error_code ec;
+    std::filesystem::remove_all(kv::SlotDir(tg.g, 1), ec);
+    std::filesystem::remove_all(kv::SlotSpareDir(tg.g, 1), ec);
+    kv::MakeSaveDirs(tg.g);
+    state.ResumeTiming();
+    const bool ok = kv::SaveGame(tg.g, 1, "Benchmark");
+    benchmark::DoNotOptimize(ok);
+    if (!ok) state.SkipWithError("the save failed");
+  }
+}
+BENCHMARK(BM_SaveSlotFirstTime)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSlot(benchmark::State& state) {
   kv::test::TestGame tg;
