@@ -10,6 +10,7 @@
 
 #include <QDir>
 
+#include "colony/Building.h"
 #include "colony/ColonyReport.h"
 #include "colony/ui/BaseInfoWindow.h"
 #include "colony/ui/BuildDialog.h"
@@ -273,6 +274,39 @@ TEST_F(ColonyWindows, ManufactureTakesEveryOfferedProject) {
     w->List1->setCurrentRow(row);
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_EQ(g.Colonies[0].Products[17], all[row].toStdString());
+  }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST_F(ColonyWindows, BuildDialogBuildsEveryKindItOffers) {
+  for (int t : {Tech::NuclearPowerPlant, Tech::AntimatterPowerPlant, Tech::ResearchCenter, Tech::MedicalCenter,
+                Tech::University, Tech::RecreationFacility, Tech::EnergyShieldBuilding, Tech::GunTower,
+                Tech::CommerceCenter, Tech::Buisness, Tech::Bank})
+    g.Technologies.Set(t, -1);
+  const auto items = BuildableItems(g.Technologies);
+  ASSERT_EQ(items.size(), 20u);  // everything but the improved shield
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    SCOPED_TRACE(std::string(items[k]->name));
+    Colony& c = g.Colonies[0];
+    c.Ore = c.Power = c.Air = 100;
+    c.People = 1000;
+    g.SelectedTile = static_cast<Int16>(20 + k);
+    const std::string name(items[k]->name);
+    WhenShown("Form4", [name](QWidget* w) {
+      auto* d = static_cast<ui::BuildDialog*>(w);
+      const auto found = d->List1->findItems(QString::fromStdString(name), Qt::MatchExactly);
+      ASSERT_EQ(found.size(), 1);
+      d->List1->setCurrentItem(found.first());
+      QTest::mouseClick(d->Command1, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ui::RunBuildDialog(g));
+    EXPECT_EQ(c.Tiles[20 + k], items[k]->tile);
+    EXPECT_EQ(c.Ore, 100 - items[k]->ore);
   }
 }
 
