@@ -1,6 +1,8 @@
 #include "combat/Combat.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "colony/ColonyMap.h"
 #include "combat/BattleSetUp.h"
@@ -164,9 +166,11 @@ void StartEnemyRaid(Game& g, Int16 side, int colonyIndex) {
     g.TempVariant = true;
     OpenWindow(g, kColonyDefenceWindow);
     while (g.TempVariant.Truth()) {
-      if (g.ui) g.ui->ProcessEvents();
-      CheckEnding(g);
       if (!g.ui) break;
+      g.ui->ProcessEvents();
+      CheckEnding(g);
+      // The window is read by the player: no need to spin.
+      if (g.TempVariant.Truth()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
 

@@ -12,6 +12,7 @@
 #include "combat/ui/DefeatedColonyWindow.h"
 #include "combat/ui/LobbyWindows.h"
 #include "common/ScriptedPlayer.h"
+#include "fleet/ui/EquipVessels.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Registry.h"
 
@@ -192,6 +193,34 @@ TEST_F(LobbyFixture, AnUndefendedColonyIsBeatenAndDestroyed) {
   EXPECT_EQ(g.ModalWait, kFalse);
 }
 
+
+TEST_F(LobbyFixture, EquipBeforeTheFirstWaveOpensTheSelectedClassAndComesBack) {
+  const int nova = AppendEntry(g.Colonies, g.ColonyUpper);
+  g.Colonies[static_cast<std::size_t>(nova)].Name = "Nova";
+  g.PlayerFleet.StealthFighters.assign(2, Warship{});
+  g.PlayerFleet.StealthFighterUpper = 1;
+  g.PlayerFleet.StealthFighters[0] = Warship{kTrue, "Nova", "Samos", {}, 0, {}, ""};
+  g.TargetColony = static_cast<Int16>(nova);
+  g.AttackForce = 2;
+  StartEnemyRaid(g, Side::AASA, nova);
+  ui::DefenceLobby* lobby = ui::TheDefenceLobby();
+  ASSERT_NE(lobby, nullptr);
+  QTest::mouseClick(lobby->btnEquip, Qt::LeftButton);
+  EXPECT_EQ(g.EquipFromCombat, kTrue);
+  EXPECT_FALSE(lobby->isEnabled());
+  auto* equip = qobject_cast<ui::EquipVessels*>(ui::FindTopLevel("Form13"));
+  ASSERT_NE(equip, nullptr);
+  EXPECT_EQ(equip->SelectedClass(), 2);  // Stealth Fighter
+  equip->close();
+  EXPECT_TRUE(lobby->isEnabled());
+  EXPECT_EQ(g.EquipFromCombat, kFalse);
+  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);  // the stand-in wins the wave
+  EXPECT_FALSE(lobby->btnEquip->isEnabled());
+  EXPECT_EQ(lobby->btnSurrender->text(), "E&xit");
+  QTest::mouseClick(lobby->btnSurrender, Qt::LeftButton);
+  EXPECT_EQ(g.ModalWait, kFalse);
+  EXPECT_EQ(g.PlayerFleet.StealthFighters[0].Exists, kTrue);
+}
 
 // The real combat screen between the lobby's waves: Start shows it, Abort on it
 // brings the lobby back with the vessel's state written back, Retreat unloads it.

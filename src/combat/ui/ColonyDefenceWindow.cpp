@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 
 #include "combat/BattleSetUp.h"
 #include "combat/DefenceVolley.h"
@@ -46,6 +47,7 @@ class WindowView : public VolleyView {
     do {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       CheckEnding(w_.game());
+      if (t.elapsed() <= ColonyDefenceWindow::PauseMs()) QThread::msleep(10);
     } while (t.elapsed() <= ColonyDefenceWindow::PauseMs());
   }
 
