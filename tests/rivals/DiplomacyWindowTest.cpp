@@ -11,7 +11,9 @@
 
 #include "common/ScriptedPlayer.h"
 #include "rivals/Rivals.h"
+#include "colony/ui/GovernmentWindow.h"
 #include "rivals/ui/DiplomacyWindow.h"
+#include "shell/ui/QtPlayer.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Pictures.h"
@@ -69,6 +71,7 @@ TEST_F(DiplomacyWindowFixture, LoadsTalkingWithTheLeaderAndTheTopicsOfTheWord) {
   // The gift panel lies beyond the right edge while talking.
   EXPECT_GE(w->GiveGift->x(), w->width());
   w->grab().save(QString::fromStdString(tg.folder) + "/Form15_talk.png");
+  if (const char* keep = std::getenv("KV_GRAB_DIR")) w->grab().save(QString(keep) + "/Form15_talk.png");
 }
 
 TEST_F(DiplomacyWindowFixture, DoItCarriesOutTheTopicAndListsAgain) {
@@ -141,8 +144,7 @@ TEST_F(DiplomacyWindowFixture, TheGiftPanelTakesWhatTheBarsAllowAndPleasesTheLea
   w->bars[GiftFunds]->setValue(5);
   EXPECT_EQ(w->amountLabels[GiftFunds]->text(), "Funds: 0") << "no money to give";
   w->grab().save(QString::fromStdString(tg.folder) + "/Form15_gift.png");
-  const char* keep = std::getenv("KV_GRAB_DIR");
-  if (keep) w->grab().save(QString(keep) + "/Form15_gift.png");
+  if (const char* keep = std::getenv("KV_GRAB_DIR")) w->grab().save(QString(keep) + "/Form15_gift.png");
 
   // Cancel keeps the amounts; Give hands them over.
   QTest::mouseClick(w->SSCommand4, Qt::LeftButton);
@@ -169,6 +171,35 @@ TEST_F(DiplomacyWindowFixture, TheButtonsClick) {
   QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
   const auto sounds = tg.player.Lines("sound");
   EXPECT_EQ(sounds, (std::vector<std::string>{"sound: Bntclck1.wav", "sound: Bntclck2.wav"}));
+}
+
+// Meet in the real Government window opens the real Diplomacy window with the
+// URF's partner line, and Done gives the Government window back.
+TEST_F(DiplomacyWindowFixture, MeetOpensItAndDoneGivesTheGovernmentWindowBack) {
+  ui::QtPlayer qt(g);
+  g.ui = &qt;
+  g.RebelBase.Planet = "Tempus";
+  g.ProbeKnowledge.ProbeCount[*ProbeCountIndex("Tempus")] = 1;
+  auto* gov = ui::OpenGovernment(g);
+  gov->setAttribute(Qt::WA_DeleteOnClose, false);
+  const auto found = gov->List1->findItems("URF", Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  gov->List1->setCurrentItem(found[0]);
+  QTest::mouseClick(gov->SSCommand2, Qt::LeftButton);
+  w = qobject_cast<ui::DiplomacyWindow*>(ui::FindTopLevel("Form15"));
+  ASSERT_NE(w, nullptr);
+  w->setAttribute(Qt::WA_DeleteOnClose, false);
+  EXPECT_EQ(w->Label1->text(), "URF Leader:");
+  EXPECT_EQ(g.CurrentTalk.Agency, "Rebels");
+  EXPECT_EQ(w->Label11->text(), "Current Relations: War Passive");
+  EXPECT_EQ(Topics(), (std::vector<std::string>{"Propose Peace Treaty", "Cancel Non-aggressions Pact"}));
+  EXPECT_FALSE(gov->isEnabled());
+  QTest::mouseClick(w->SSCommand3, Qt::LeftButton);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(gov->isEnabled());
+  gov->close();
+  delete gov;
+  g.ui = &tg.player;
 }
 
 }  // namespace
