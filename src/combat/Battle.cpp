@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/BattleSetUp.h"
 #include "shell/Interaction.h"
 
 namespace kv {
@@ -271,26 +272,20 @@ void InitializePlayerShip(Game& g) {
   }
   s.LeftWeaponPower.fill(100);
   s.RightWeaponPower.fill(100);
-  const auto& T = g.Technologies;
-  struct Step { int tech; Int16 value; };
-  auto first = [&](std::initializer_list<Step> list, Int16 none) {
-    for (const Step& st : list)
-      if (T.Researched(st.tech)) return st.value;
-    return none;
-  };
-  s.MaxShields = first({{Tech::PhasedEnergyShield4, 50}, {Tech::PhasedEnergyShield3, 44},
-                        {Tech::PhasedEnergyShield2, 40}, {Tech::PhasedEnergyShield1, 36},
-                        {Tech::EnergyShield5, 20}, {Tech::EnergyShield4, 16}, {Tech::EnergyShield3, 12},
-                        {Tech::EnergyShield2, 10}, {Tech::EnergyShield1, 8}},
-                       0);
+  // The lobbies count a ship without shield research as 1 so that their damage
+  // line never divides by 0; the ship itself has no shields then.
+  const Int16 shields = BestShields(g);
+  s.MaxShields = shields == 1 ? 0 : shields;
   s.CurShields = s.MaxShields;
-  s.MaxArmor = first({{Tech::AdvancedCompositeArmor, 140}, {Tech::CarbonCarbonFiberArmor, 60},
-                      {Tech::TitaniumArmor, 32}},
-                     20);
+  s.MaxArmor = BestArmor(g);
   s.CurArmor = s.MaxArmor;
-  s.Power = first({{Tech::FusionReactor2, 55}, {Tech::FusionReactor1, 30}, {Tech::PlasmaGenerator2, 20},
-                   {Tech::PlasmaGenerator1, 15}, {Tech::FuelCell2, 10}},
-                  5);
+  const auto& T = g.Technologies;
+  s.Power = T.Researched(Tech::FusionReactor2)     ? 55
+            : T.Researched(Tech::FusionReactor1)   ? 30
+            : T.Researched(Tech::PlasmaGenerator2) ? 20
+            : T.Researched(Tech::PlasmaGenerator1) ? 15
+            : T.Researched(Tech::FuelCell2)        ? 10
+                                                   : 5;
   s.iTarget = 0;
   s.frozenMs = 0;
 }
@@ -463,19 +458,6 @@ void FirePlayerWeapon(Game& g, bool left) {
 
 // ---- enemy ships --------------------------------------------------------------------------
 
-namespace {
-int BaseHitPoints(int type) {
-  switch (type) {
-    case 5: return 100;
-    case 6: return 150;
-    case 7: return 200;
-    case 8: return 95;
-    case 9: return 65;
-    case 10: return 100;
-    default: return 0;
-  }
-}
-}  // namespace
 
 int EnemySide(const Game& g) { return g.AttackerSide == Side::Player ? g.DefenderSide : g.AttackerSide; }
 
@@ -603,7 +585,7 @@ void InitializeEnemyShip(Game& g, int shipType, int i) {
   b.enemyImages[i].visible = true;
   e.SpeedClass = 2;
   e.Existant = kTrue;
-  e.iMaxHitPoints = static_cast<Int16>(BaseHitPoints(shipType));
+  e.iMaxHitPoints = EnemyBaseHitPoints(static_cast<Int16>(shipType));
   e.Weapons = EnemyBays(shipType);
   e.WeaponPower.fill(100);
   switch (EnemySide(g)) {
