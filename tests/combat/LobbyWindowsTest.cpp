@@ -8,6 +8,7 @@
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
 #include "combat/ui/BattlegroundPicture.h"
+#include "combat/ui/ColonyDefenceWindow.h"
 #include "combat/ui/CombatScreen.h"
 #include "combat/ui/DefeatedColonyWindow.h"
 #include "combat/ui/LobbyWindows.h"
@@ -220,6 +221,39 @@ TEST_F(LobbyFixture, EquipBeforeTheFirstWaveOpensTheSelectedClassAndComesBack) {
   QTest::mouseClick(lobby->btnSurrender, Qt::LeftButton);
   EXPECT_EQ(g.ModalWait, kFalse);
   EXPECT_EQ(g.PlayerFleet.StealthFighters[0].Exists, kTrue);
+}
+
+// A raid through the real windows: the tower volley, Done, then the lobby.
+TEST_F(LobbyFixture, RaidThroughTheTowerVolleyIntoTheLobby) {
+  ui::ColonyDefenceWindow::PauseMs() = 0;
+  const int nova = AppendEntry(g.Colonies, g.ColonyUpper);
+  Colony& c = g.Colonies[static_cast<std::size_t>(nova)];
+  c.Name = "Nova";
+  c.Tiles[16] = Tile::ControlCenter;
+  for (int t = 0; t < 5; ++t) c.Tiles[static_cast<std::size_t>(t)] = Tile::GunTower;
+  g.PlayerFleet.Escorts[0] = Warship{kTrue, "Nova", "Samos", {}, 0, {}, ""};
+  g.TargetColony = static_cast<Int16>(nova);
+  g.AttackForce = 1;
+  int doneClicks = 0;
+  tg.player.onProcessEvents = [&](Game&) {
+    QCoreApplication::processEvents();
+    if (auto* w = qobject_cast<ui::ColonyDefenceWindow*>(ui::FindTopLevel("Form20")); w && w->isVisible()) {
+      ASSERT_TRUE(w->btnDone->isVisible());
+      ++doneClicks;
+      QTest::mouseClick(w->btnDone, Qt::LeftButton);
+    }
+  };
+  StartEnemyRaid(g, Side::SEAM, nova);
+  EXPECT_EQ(doneClicks, 1);
+  EXPECT_FALSE(g.TempVariant.Truth());
+  // 25 shots at one ship of 95: it falls (no seed leaves 23 of them missing).
+  EXPECT_EQ(g.EnemyRoster[0].Alive, kFalse);
+  EXPECT_NE(tg.player.Lines("message 1 picAdvisor: You have destroyed all enemy ships").size(), 0u);
+  ui::DefenceLobby* lobby = ui::TheDefenceLobby();
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(lobby->btnSurrender->text(), "E&xit");
+  EXPECT_FALSE(lobby->btnStart->isEnabled());
+  EXPECT_TRUE(lobby->aimgTheirXes[0]->isVisible());
 }
 
 // The real combat screen between the lobby's waves: Start shows it, Abort on it
