@@ -884,13 +884,11 @@ TEST_F(BattleFixture, ALobbyInFrontRemovesEnemyTorpedoesButOnlyFreezesThePlayers
   SetEnemyTorpedoActive(g, 1, true);
   g.LobbyActive = kTrue;
   const Int16 x = b.Torpedoes[0].CX, y = b.Torpedoes[0].CY;
-  const Int16 ex = b.EnemyShips[0].CX;
   TickEnemyShips(g);
   EXPECT_FALSE(ept.bActive);
   EXPECT_TRUE(b.Torpedoes[0].bActive);
   EXPECT_EQ(b.Torpedoes[0].CX, x);
   EXPECT_EQ(b.Torpedoes[0].CY, y);
-  (void)ex;
   const Int16 hp = b.EnemyShips[0].iHitPoints;
   EnemyIsHit(g, 0, 50);
   EXPECT_EQ(b.EnemyShips[0].iHitPoints, hp);

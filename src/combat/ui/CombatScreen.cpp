@@ -48,7 +48,6 @@ const char* HullArray(int shipType) {
 }
 
 // The gauges' places in the panel.
-struct Gauge { QRect back; };
 const QRect kSpeedBack(528, 18, 28, 124), kShieldsBack(561, 18, 28, 124), kArmorBack(594, 18, 28, 124);
 const QRect kLeftBack(543, 186, 28, 100), kRightBack(582, 186, 28, 100);
 const QPoint kLeftIcon(543, 288), kRightIcon(582, 288), kTargetIcon(531, 378);
