@@ -38,8 +38,5 @@ struct BombardmentResult {
 // colony, and the advisor reports the damage.
 BombardmentResult BombardColony(Game& g, int colonyIndex, int strength);
 
-// The name the bombardment report gives a building ("Energy Shield 2" once the
-// improved shield is researched).
-std::string LostBuildingName(const Game& g, Int16 code);
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "colony/ColonyDamage.h"
 #include "colony/ColonyMap.h"
 #include "colony/ResourcePanel.h"
 #include "shell/Interaction.h"
@@ -73,11 +74,6 @@ std::string DisasterArticle(const std::string& disasterName) {
   return !disasterName.empty() && (disasterName[0] == 'E' || disasterName[0] == 'A') ? "An" : "A";
 }
 
-std::string DisasterBuildingName(const Game& g, Int16 code) {
-  if (code == Tile::EnergyShield && g.Technologies.Researched(Tech::EnergyShield2Building)) return "Energy Shield 2";
-  return std::string(BuildingName(code));
-}
-
 DisasterReport ApplyDisaster(Game& g, const std::string& disasterName, int colonyIndex) {
   DisasterReport rep;
   if (colonyIndex < 0 || colonyIndex >= static_cast<int>(g.Colonies.size())) return rep;
@@ -94,38 +90,15 @@ DisasterReport ApplyDisaster(Game& g, const std::string& disasterName, int colon
   if (c.People < killed) killed = c.People;
   if (killed < 0) killed = 0;  // a colony with no people left loses nobody
 
-  int buildings = 0, destroyable = 0;
-  for (int t = 0; t < kTileCount; ++t) {
-    if (!IsBuildingTile(c.Tiles[t])) continue;
-    ++buildings;
-    if (c.Tiles[t] != Tile::ControlCenter) ++destroyable;
-  }
-  if (buildings - 1 < toDestroy) toDestroy = buildings - 1;
-  // Never more than there is to flatten, so that the search below ends.
-  toDestroy = std::clamp(toDestroy, 0, destroyable);
-  while (static_cast<int>(rep.lostBuildings.size()) < toDestroy) {
-    const int t = Draw(g, kTileCount);
-    const Int16 code = c.Tiles[t];
-    if (!IsBuildingTile(code) || code == Tile::ControlCenter) continue;
-    rep.lostBuildings.push_back(code);
-    c.Tiles[t] = Tile::Cleared;
-  }
+  rep.lostBuildings = FlattenBuildings(g, c, toDestroy);
   c.People = static_cast<Int16>(std::max(0, c.People - killed));
   rep.killed = killed;
 
   // The colony screen shows the colony hit.
   const std::string name = c.Name;
   const std::string planet = c.Planet;
-  DrawColonyMap(g, colonyIndex);
-  g.SelectedColonyName = name;
-  RefreshScreen(g, ScreenPart::ColonyList);
-  RefreshResourcePanel(g);
-
-  std::string list;
-  for (Int16 code : rep.lostBuildings) list += DisasterBuildingName(g, code) + ", ";
-  list = Trim(list);
-  if (list.empty()) list = "None.";
-  else list = list.substr(0, list.size() - 1) + ".";
+  ShowColonyHit(g, colonyIndex);
+  const std::string list = LostBuildingsList(g, rep.lostBuildings);
 
   g.StoryState.Disasters = Sat16(g.StoryState.Disasters + 1);
 

@@ -31,8 +31,5 @@ int DisasterDeaths(int drawn, int finishedBanks, bool bloodDrive);
 
 // "A" or "An" for the disaster's name.
 std::string DisasterArticle(const std::string& disasterName);
-// A destroyed building's name in the report ("Energy Shield 2" once the
-// improved shield is researched).
-std::string DisasterBuildingName(const Game& g, Int16 code);
 
 }  // namespace kv

@@ -2,6 +2,8 @@
 // MIDI device with a fake millisecond clock.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <fstream>
 #include <set>
 
@@ -364,7 +366,13 @@ namespace {
 
 // Directories of runs that were killed: swept when the next run makes its own.
 TEST_F(MusicFixture, LeftoversOfKilledRunsAreSweptButNothingElse) {
-  const fs::path tmp = fs::temp_directory_path();
+  // A temporary folder of this test's own, so that no other test's start-up
+  // sweeps the folders planted here while it runs.
+  const fs::path tmp = fs::temp_directory_path() / ("kvsweep-" + std::to_string(::getpid()));
+  fs::create_directories(tmp);
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string savedTmp = oldTmp ? oldTmp : "";
+  ::setenv("TMPDIR", tmp.c_str(), 1);
   const std::string dead = "4194305";  // above the largest process number there can be
   const fs::path onlySongs = tmp / ("kvTmpMIDI-" + dead + "-1");
   const fs::path withOther = tmp / ("kvTmpMIDI-" + dead + "-2");
@@ -385,6 +393,9 @@ TEST_F(MusicFixture, LeftoversOfKilledRunsAreSweptButNothingElse) {
   EXPECT_NE(Music(g).TempDir.filename().string().find(std::to_string(::getpid())), std::string::npos);
   for (const auto& d : {onlySongs, withOther, living, notOurs}) fs::remove_all(d);
   EndMusic(g);
+  if (oldTmp) ::setenv("TMPDIR", savedTmp.c_str(), 1);
+  else ::unsetenv("TMPDIR");
+  fs::remove_all(tmp);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/ScriptedPlayer.h"
+#include "colony/ColonyDamage.h"
 #include "rivals/Disasters.h"
 #include "rivals/Rivals.h"
 
@@ -93,13 +94,13 @@ TEST_F(DisasterFixture, TheReportNamesTheLostBuildingsInOrderOfDestruction) {
   g.Colonies[0].Countdown[3] = 4;  // the shield is still going up
   const DisasterReport r = ApplyDisaster(g, "Lava Spill", 0);
   std::string list;
-  for (Int16 code : r.lostBuildings) list += DisasterBuildingName(g, code) + ", ";
+  for (Int16 code : r.lostBuildings) list += LostBuildingName(g, code) + ", ";
   list = list.substr(0, list.size() - 2) + ".";
   EXPECT_EQ(r.text.substr(r.text.size() - list.size()), list);
   EXPECT_NE(list.find("Buisness"), std::string::npos) << "a Lava Spill of 2..6 over 5 buildings flattens all of them";
 
   g.Technologies.Set(Tech::EnergyShield2Building, -1);
-  EXPECT_EQ(DisasterBuildingName(g, Tile::EnergyShield), "Energy Shield 2");
+  EXPECT_EQ(LostBuildingName(g, Tile::EnergyShield), "Energy Shield 2");
 }
 
 TEST_F(DisasterFixture, OnlyTheControlCenterLeftLosesNothingAndSaysNone) {
