@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake make pkg-config ccache qt6-base-dev qt6-svg-dev libsdl2-mixer-dev
-          timgm6mb-soundfont fonts-liberation2 fonts-dejavu-core libgtest-dev libbenchmark-dev)
+          timgm6mb-soundfont fonts-liberation2 fonts-dejavu-core libgtest-dev libbenchmark-dev
+          xvfb openbox xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
