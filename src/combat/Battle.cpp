@@ -86,16 +86,15 @@ void ClearLasers(Game& g) {
 
 // ---- target ------------------------------------------------------------------------------
 
-std::string ShipStatusText(double p) {
-  if (p == 100) return "Ship Status: Undamaged";
-  if (p > 90) return "Ship Status: Scratched";
-  if (p > 70) return "Ship Status: Mild Damage";
-  if (p > 50) return "Ship Status: Moderate Damage";
-  if (p > 20) return "Ship Status: Heavy Damage";
-  if (p > 10) return "Ship Status: Hull  Is Buckling";
-  if (p > 0) return "Ship Status: About To Blow";
-  if (p == 0) return "Ship Status: Unknown";
-  return "Ship Status: Destroyed";
+std::string ShipStatusText(int hitPoints, int maxHitPoints) {
+  // A slot never used has no hit points at all: it reads as unknown.
+  if (maxHitPoints == 0) return "Ship Status: Unknown";
+  static constexpr const char* kWords[] = {"Ship Status: Undamaged",       "Ship Status: Scratched",
+                                           "Ship Status: Mild Damage",     "Ship Status: Moderate Damage",
+                                           "Ship Status: Heavy Damage",    "Ship Status: Hull  Is Buckling",
+                                           "Ship Status: About To Blow",   "Ship Status: Unknown",
+                                           "Ship Status: Destroyed"};
+  return kWords[static_cast<int>(DamageBandOf(hitPoints, maxHitPoints))];
 }
 
 void ResetTarget(Game& g) {
@@ -141,10 +140,8 @@ void SetTargetedIndex(Game& g, int slot) {
 void UpdateTargetLabel(Game& g) {
   Battle& b = B(g);
   const EnemyShip& e = b.EnemyShips[b.CurrentTarget.slot];
-  // A slot never used has no hit points at all: it reads as unknown.
-  const double p = e.iMaxHitPoints == 0 ? 0.0 : static_cast<double>(e.iHitPoints) / e.iMaxHitPoints * 100;
-  b.TargetStatus = ShipStatusText(p);
-  if (p < 0) ResetTarget(g);
+  b.TargetStatus = ShipStatusText(e.iHitPoints, e.iMaxHitPoints);
+  if (e.iMaxHitPoints != 0 && DamageBandOf(e.iHitPoints, e.iMaxHitPoints) == DamageBand::Destroyed) ResetTarget(g);
   if (!b.CurrentTarget.bIsTarget) b.TargetStatus = kShipStatusNone;
   ShowTypePicture(b, b.EnemyShips[b.CurrentTarget.slot].ShipType);
 }
@@ -197,6 +194,7 @@ void EndWave(Game& g, WaveEnd cause) {
   StopTimers(b);
   b.WaveRunning = false;
   b.LastEnd = cause;
+  g.LobbyActive = kTrue;  // the lobby comes back in front: the battle stands still
   if (cause == WaveEnd::ShipLost) {
     if (g.SelectedVessel >= 0 && g.SelectedVessel < static_cast<int>(g.CombatVessels.size()))
       g.CombatVessels[g.SelectedVessel].Alive = kFalse;
@@ -582,7 +580,10 @@ void InitializeEnemyShip(Game& g, int shipType, int i) {
   EnemyMakeWaypoint(g, i);
   e.ShipType = static_cast<Int16>(shipType);
   e.iIndex = static_cast<Int16>(i);
+  // The image shows this ship's hull from the start, not the one it showed last.
   b.enemyImages[i].visible = true;
+  b.enemyImages[i].picType = e.ShipType;
+  b.enemyImages[i].picHeading = e.iHeading;
   e.SpeedClass = 2;
   e.Existant = kTrue;
   e.iMaxHitPoints = EnemyBaseHitPoints(static_cast<Int16>(shipType));
@@ -954,7 +955,10 @@ void TickOneSecond(Game& g) {
     AMine& m = b.Mines[i];
     if (!m.bActive) continue;
     m.LifeLeft = static_cast<Int16>(m.LifeLeft - 1);
-    if (m.LifeLeft <= 0) SetMineActive(g, m.CurIndex & 15, 0);
+    if (m.LifeLeft <= 0) {
+      SetMineActive(g, m.CurIndex & 15, 0);
+      continue;  // gone: its image blinks no more
+    }
     if (m.BlinkNo >= 2) m.BlinkNo = 0;
     b.mineImages[m.CurIndex & 15].picture = m.BlinkNo;
     m.BlinkNo = static_cast<Int16>(m.BlinkNo + 1);
@@ -1077,7 +1081,8 @@ KeyResult BattleKeyDown(Game& g, int key) {
     case BattleKey::Z: FirePlayerWeapon(g, true); return KeyResult::Done;
     case BattleKey::X: FirePlayerWeapon(g, false); return KeyResult::Done;
     case BattleKey::C: return KeyResult::ChangeWeapons;
-    case BattleKey::V: NextTarget(g); return KeyResult::Done;
+    case BattleKey::V:
+    case BattleKey::N: NextTarget(g); return KeyResult::Done;  // the torpedo hints name N
     default: return KeyResult::Ignored;
   }
 }
@@ -1088,9 +1093,21 @@ void TogglePause(Game& g) {
     StopTimers(b);
     b.PausedCaption = true;
   } else {
-    StartTimers(b);
+    if (b.WaveRunning) StartTimers(b);
     b.PausedCaption = false;
   }
+}
+
+bool HoldBattleTime(Game& g) {
+  Battle& b = B(g);
+  if (!b.TimersRunning) return false;
+  StopTimers(b);
+  return true;
+}
+
+void ResumeBattleTime(Game& g) {
+  Battle& b = B(g);
+  if (b.WaveRunning && !b.PausedCaption) StartTimers(b);
 }
 
 bool BeginWeaponChange(Game& g) {
@@ -1161,6 +1178,8 @@ bool StartWave(Game& g, int rosterSlots) {
   ChooseTarget(g, s);
   b.WaveRunning = true;
   b.LastEnd = WaveEnd::None;
+  b.PausedCaption = false;  // every wave starts unpaused
+  g.LobbyActive = kFalse;   // the battle moves from here until the wave ends
   StartTimers(b);
   return true;
 }

@@ -227,6 +227,11 @@ void TogglePause(Game& g);
 bool BeginWeaponChange(Game& g);
 // After the change window closed: one recharge, the timers start again.
 void EndWeaponChange(Game& g);
+// Battle time held while the player answers a question over the battle (the
+// timers stop); true when they were running. Resume starts them again unless
+// the wave has ended or is paused meanwhile.
+bool HoldBattleTime(Game& g);
+void ResumeBattleTime(Game& g);
 // A click on enemy image `index` (hidden images take no clicks).
 void ClickEnemyImage(Game& g, int index);
 // V: drop every frame and target the next ship.
@@ -258,7 +263,8 @@ void ResetTarget(Game& g);
 void SetTargetedIndex(Game& g, int slot);
 void UpdateTargetLabel(Game& g);
 int NextTargetSearch(const Game& g);  // -1 when no ship exists
-std::string ShipStatusText(double percent);
+// The target panel's status line for a ship's hit points of its most.
+std::string ShipStatusText(int hitPoints, int maxHitPoints);
 
 // ---- projectiles ------------------------------------------------------------------------
 void SetTorpedoActive(Game& g, int slot, bool on);

@@ -57,20 +57,21 @@ int FirstNamed(const std::vector<C>& arr, Int16 upper, const std::string& name) 
 // Reads the nation off the carrier's destination, shortening it to the bare
 // colony name as it goes, and finds the target (index 0 when no name matches).
 bool FindTarget(Game& g, Text& dest, Target& t, int& index) {
+  // The nation is the destination's prefix, read once: a colony whose own name
+  // begins like another nation's word ("SEAM: AASA Rock") stays that nation's.
   std::optional<Nation> nation;
   if (dest.compare(0, 4, "SEAM") == 0) {
     dest = Mid(dest, 6);
     nation = Nation::SEAM;
-  }
-  if (dest.compare(0, 4, "AASA") == 0) {
+  } else if (dest.compare(0, 4, "AASA") == 0) {
     dest = Mid(dest, 6);
     nation = Nation::AASA;
-  }
-  if (dest.compare(0, 4, "Alie") == 0) {
+  } else if (dest.compare(0, 4, "Alie") == 0) {
     dest = Mid(dest, 8);
     nation = Nation::Aliens;
+  } else if (dest.compare(0, 4, "Rebe") == 0) {
+    nation = Nation::URF;
   }
-  if (dest.compare(0, 4, "Rebe") == 0) nation = Nation::URF;
   if (!nation) return false;
   switch (*nation) {
     case Nation::SEAM:
@@ -151,10 +152,19 @@ constexpr std::array<Int16, 19> kDrawnBuildings = {
     Tile::SolarPowerPlant, Tile::SolarPowerPlant, Tile::Habitat, Tile::Habitat,   Tile::Habitat,
     Tile::StorageBay,   Tile::Laboratory,   Tile::Factory,      Tile::SpacePort};
 
+// A drawn tile from 0 to 54 for a building; the colony's control centre (tile
+// 16) is never built over: such a draw is made again.
+std::size_t DrawBuildingTile(Game& g, const Colony& c) {
+  for (;;) {
+    const auto t = static_cast<std::size_t>(g.rng.Below(55));
+    if (c.Tiles[t] != Tile::ControlCenter) return t;
+  }
+}
+
 void LayBuildings(Game& g, Colony& c, bool eiffel) {
   g.rng.ReseedFromClock();
   if (eiffel) {
-    for (int i = 0; i < 5; ++i) c.Tiles[static_cast<std::size_t>(g.rng.Below(55))] = Tile::ResearchCenter;
+    for (int i = 0; i < 5; ++i) c.Tiles[DrawBuildingTile(g, c)] = Tile::ResearchCenter;
   } else {
     const int layout = g.rng.Below(6);
     if (layout <= 1) {
@@ -163,7 +173,7 @@ void LayBuildings(Game& g, Colony& c, bool eiffel) {
       return;
     }
   }
-  for (Int16 code : kDrawnBuildings) c.Tiles[static_cast<std::size_t>(g.rng.Below(55))] = code;
+  for (Int16 code : kDrawnBuildings) c.Tiles[DrawBuildingTile(g, c)] = code;
 }
 
 void Capture(Game& g, Target& t) {
@@ -210,7 +220,7 @@ void Capture(Game& g, Target& t) {
       t.nation == Nation::SEAM
           ? AskColonyName(g, "Enter a name for your new colony  (that you just captured) at " + t.planet + ".",
                           "That name has too many letters.")
-          : AskColonyName(g, "Enter a name for your new colony at " + t.planet + ".");
+          : AskColonyName(g, "Enter a name for your new colony at " + t.planet + ".", "");  // only asks again
   Colony& c = g.Colonies[static_cast<std::size_t>(k)];
   c.Name = name;
   c.Planet = t.planet;

@@ -660,14 +660,17 @@ TEST_F(BattleFixture, WaypointsStayAHundredPixelsAwayFromTheShip) {
 // ---- target selection ----------------------------------------------------------------------
 
 TEST(BattleTarget, StatusWordsAtTheirBounds) {
-  struct Case { double p; const char* text; };
-  const Case cases[] = {{100, "Ship Status: Undamaged"},       {101, "Ship Status: Scratched"},
-                        {90.5, "Ship Status: Scratched"},      {90, "Ship Status: Mild Damage"},
-                        {70, "Ship Status: Moderate Damage"},  {50, "Ship Status: Heavy Damage"},
-                        {20, "Ship Status: Hull  Is Buckling"}, {10, "Ship Status: About To Blow"},
-                        {0.5, "Ship Status: About To Blow"},   {0, "Ship Status: Unknown"},
-                        {-1, "Ship Status: Destroyed"}};
-  for (const Case& c : cases) EXPECT_EQ(ShipStatusText(c.p), c.text) << c.p;
+  // Exact bounds fall into the lower band, judged in whole numbers.
+  struct Case { int hp, max; const char* text; };
+  const Case cases[] = {{100, 100, "Ship Status: Undamaged"},      {101, 100, "Ship Status: Scratched"},
+                        {181, 200, "Ship Status: Scratched"},      {90, 100, "Ship Status: Mild Damage"},
+                        {18, 20, "Ship Status: Mild Damage"},      {7, 10, "Ship Status: Moderate Damage"},
+                        {70, 100, "Ship Status: Moderate Damage"}, {50, 100, "Ship Status: Heavy Damage"},
+                        {20, 100, "Ship Status: Hull  Is Buckling"}, {13, 65, "Ship Status: Hull  Is Buckling"},
+                        {10, 100, "Ship Status: About To Blow"},   {1, 200, "Ship Status: About To Blow"},
+                        {0, 100, "Ship Status: Unknown"},          {5, 0, "Ship Status: Unknown"},
+                        {-1, 100, "Ship Status: Destroyed"}};
+  for (const Case& c : cases) EXPECT_EQ(ShipStatusText(c.hp, c.max), c.text) << c.hp << "/" << c.max;
 }
 
 TEST_F(BattleFixture, FirstTargetIsSlotOneAndVCyclesAndWraps) {
@@ -683,7 +686,15 @@ TEST_F(BattleFixture, FirstTargetIsSlotOneAndVCyclesAndWraps) {
   EXPECT_EQ(b.CurrentTarget.slot, 0);
   EXPECT_TRUE(b.enemyImages[0].framed);
   EXPECT_FALSE(b.enemyImages[3].framed);
-  EXPECT_EQ(BattleKeyDown(g, BattleKey::N), KeyResult::Ignored);
+  // N does what the torpedo and drone hints say: the next target, as V.
+  EXPECT_EQ(BattleKeyDown(g, BattleKey::N), KeyResult::Done);
+  EXPECT_EQ(b.CurrentTarget.slot, 1);
+  EXPECT_TRUE(b.enemyImages[1].framed);
+  EXPECT_FALSE(b.enemyImages[0].framed);
+  BattleKeyDown(g, BattleKey::V);
+  EXPECT_EQ(b.CurrentTarget.slot, 2);
+  BattleKeyDown(g, BattleKey::V);
+  BattleKeyDown(g, BattleKey::V);
   EXPECT_EQ(b.CurrentTarget.slot, 0);
   // A click frames the ship clicked.
   ClickEnemyImage(g, 2);
@@ -909,14 +920,20 @@ TEST_F(BattleFixture, PauseStopsTimersAndKeys) {
   EXPECT_TRUE(b.enemyImages[0].framed);
   AbortWave(g);
   EXPECT_EQ(Messages().back(), "message 0 picAdvisor: You fall back to take a breather.");
-  // The next wave starts with the caption "Un&Pause" while the timers run.
+  // An Abort while paused: Pause on the ended wave starts no timers.
+  TogglePause(g);
+  EXPECT_FALSE(b.TimersRunning);
+  TogglePause(g);
+  // The next wave starts unpaused: steering, fire and Change work at once.
   Start({9});
   EXPECT_TRUE(b.TimersRunning);
-  EXPECT_TRUE(b.PausedCaption);
-  EXPECT_EQ(BattleKeyDown(g, BattleKey::Up), KeyResult::Ignored);
-  TogglePause(g);
   EXPECT_FALSE(b.PausedCaption);
-  EXPECT_TRUE(b.TimersRunning);
+  EXPECT_EQ(BattleKeyDown(g, BattleKey::Up), KeyResult::Done);
+  EXPECT_TRUE(BeginWeaponChange(g));
+  EndWeaponChange(g);
+  TogglePause(g);
+  EXPECT_TRUE(b.PausedCaption);
+  EXPECT_FALSE(b.TimersRunning);
 }
 
 TEST_F(BattleFixture, WeaponChangeStopsTheTimersAndRechargesOnce) {

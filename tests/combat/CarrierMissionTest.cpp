@@ -191,10 +191,10 @@ TEST_F(CarrierTest, CaptureFoundsANamedColonyWhereTheEnemyStood) {
   EXPECT_EQ(c.Food, 300);
   EXPECT_GE(std::count_if(c.Tiles.begin(), c.Tiles.end(), [](Int16 t) { return IsBuildingTile(t); }), 10);
   const auto m = player.Messages();
-  ASSERT_GE(m.size(), 3u);
-  EXPECT_EQ(m[m.size() - 3],
+  ASSERT_GE(m.size(), 2u);
+  // A name too long is only asked again: no message but the SEAM capture's.
+  EXPECT_EQ(m[m.size() - 2],
             "message 1 picAdvisor: You take over the Rebel colony.  You have complete control over it.");
-  EXPECT_EQ(m[m.size() - 2], "message 0 picNada: Your colony name may not exceed ten characters.");
   EXPECT_EQ(m.back(), "message 2 picNewCol: Colony Freeport has been established.");
   EXPECT_EQ(g.Events.GetEvent(0), "Turn " + std::to_string(g.TurnNumber) + ":  You capture a Rebel colony.");
 }

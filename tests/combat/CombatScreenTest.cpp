@@ -114,12 +114,12 @@ TEST_F(ScreenFixture, KeysSteerFireAndTarget) {
   EXPECT_TRUE(b().Torpedoes[0].bActive);
   QTest::keyClick(s, Qt::Key_V);
   EXPECT_EQ(b().CurrentTarget.slot, 2);
-  QTest::keyClick(s, Qt::Key_N);
-  EXPECT_EQ(b().CurrentTarget.slot, 2);
-  // A click on an enemy ship targets it.
-  const EnemyShip& e = b().EnemyShips[0];
-  QTest::mouseClick(s->Picture1, Qt::LeftButton, {}, QPoint(2 + e.CX, 2 + e.CY));
+  QTest::keyClick(s, Qt::Key_N);  // as the torpedo hint says: the next target
   EXPECT_EQ(b().CurrentTarget.slot, 0);
+  // A click on an enemy ship targets it.
+  const EnemyShip& e = b().EnemyShips[1];
+  QTest::mouseClick(s->Picture1, Qt::LeftButton, {}, QPoint(2 + e.CX, 2 + e.CY));
+  EXPECT_EQ(b().CurrentTarget.slot, 1);
   // The real timers move the enemy ships.
   const Int16 x = e.CX, y = e.CY;
   QTest::qWait(400);
@@ -296,7 +296,6 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   QTest::qWait(300);
   QDir().mkpath("shots");
   s->Picture2->grab().save("shots/frmCombat_raid.png");
-  g.LobbyActive = kFalse;  // offscreen, the lobby's deactivation is not always sent
   for (int i = 0; i < 2; ++i) EnemyIsHit(g, i, 1000);
   QTest::qWait(600);
   EXPECT_EQ(b.LastEnd, WaveEnd::WaveWon);

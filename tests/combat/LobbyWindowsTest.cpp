@@ -68,6 +68,7 @@ struct LobbyFixture : ::testing::Test {
     CombatVessel& v = game.CombatVessels[static_cast<std::size_t>(game.SelectedVessel)];
     v.Armor = static_cast<Int16>(v.Armor / 2);
     if (loseShip) v.Alive = kFalse;
+    game.LobbyActive = kTrue;  // as the end of a real wave
     ReturnToLobby(game);
   }
 };
@@ -99,6 +100,12 @@ TEST_F(LobbyFixture, DefenceLobbyFightsWavesUntilTheRaidersAreGone) {
   lobby->grab().save("combat_Form21.png");
   ui::CurrentBattleground().save("combat_battleground_own.png");
 
+  // The rows show the combat screen's hulls at heading 0.
+  for (std::size_t i : {std::size_t{0}, std::size_t{1}})
+    EXPECT_EQ(lobby->aimgYourShips[i]->pixmap().toImage(),
+              ui::CombatShipPicture(g.CombatVessels[i].ShipType, 0).toImage());
+  EXPECT_EQ(lobby->aimgTheirShips[0]->pixmap().toImage(),
+            ui::CombatShipPicture(g.EnemyRoster[0].ShipType, 0).toImage());
   QTest::mouseClick(lobby->aimgYourShips[1], Qt::LeftButton);
   EXPECT_EQ(g.SelectedVessel, 1);
   EXPECT_EQ(lobby->lblShipType->text(), "Ship Type: Escort");

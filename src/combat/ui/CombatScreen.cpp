@@ -7,12 +7,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <cstdio>
-#include <cstdlib>
 
 #include "combat/BattleSetUp.h"
 #include "combat/ui/BattlegroundPicture.h"
 #include "combat/ui/ChangeWeaponsWindow.h"
+#include "shell/Interaction.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/BGScene.h"
 #include "shell/ui/Backdrop.h"
@@ -279,10 +278,13 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
     if (endProgram) endProgram();
   };
   lblWeapons = weapons;
-  endProgram = [] {
-    // Ends the program at once: no question, no saving, no closing work.
-    std::fflush(nullptr);
-    std::_Exit(0);
+  endProgram = [this] {
+    // The game's one way to end: it asks "Are you sure you want to quit?" and
+    // does the closing work. The battle stands still while the player answers.
+    const bool held = HoldBattleTime(g_);
+    Sync();
+    Run([this] { UnloadColonyScreen(g_); });
+    if (held && !g_.Ending) Run([this] { ResumeBattleTime(g_); });
   };
 
   imgChange = new ClickImage(panel);
@@ -411,6 +413,7 @@ void CombatScreen::Sync() {
   const bool threeD = g_.ButtonStyleFile == "\\anibtn3D1.ccb";
   imgChange->setPixmap(CombatPicture(threeD ? "imgChange1Source" : "imgChange2Source"));
   Picture2->update();
+  Picture1->update();  // the battlefield shows every move at its timer
 }
 
 bool CombatScreen::StartWave() {
@@ -455,6 +458,9 @@ void CombatScreen::Pause() { Run([this] { TogglePause(g_); }); }
 void CombatScreen::Abort() { Run([this] { AbortWave(g_); }); }
 
 void CombatScreen::RaiseLobby() {
+  // Between the waves the screen is not mapped: nothing of a finished wave can
+  // come up over the lobby or the colony screen.
+  hide();
   BringBGSceneToFront();
   // The lobby comes back to the front and draws its lists again.
   Run([this] { ReturnToLobby(g_); });

@@ -57,13 +57,10 @@ BattleLobby::BattleLobby(Game& g, QWidget* parent) : GameDialog(g, 433, 344, par
   SetBackdrop(g.BackdropsOn != 0);
 }
 
-bool BattleLobby::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Activate();
-  else if (e->type() == QEvent::WindowDeactivate) {
-    game().LobbyActive = kFalse;
-    if (game().battle) ClearEnemyTorpedoes(game());
-  }
-  return GameDialog::event(e);
+void BattleLobby::changeEvent(QEvent* e) {
+  // Enabled again after the Equip Vessels window: the rows are drawn afresh.
+  if (e->type() == QEvent::EnabledChange && isEnabled() && isVisible()) Activate();
+  GameDialog::changeEvent(e);
 }
 
 QLabel* BattleLobby::RedLabel(const QString& text, double points, QRect r) {
@@ -103,7 +100,9 @@ AniButton* BattleLobby::Button(const QString& caption, const char* name, QRect r
 }
 
 void BattleLobby::SetShipPicture(QLabel* image, Int16 shipType) {
-  image->setPixmap(ContainerPicture(QString("picLobbyShip(%1)").arg(shipType)));
+  // The hull the combat screen shows at heading 0, so that lobby ships and
+  // battle ships look alike.
+  image->setPixmap(CombatShipPicture(shipType, 0));
 }
 
 // ---- the defence lobby -----------------------------------------------------------------------
@@ -165,10 +164,7 @@ void DefenceLobby::Load() {
   Activate();
 }
 
-void DefenceLobby::Activate() {
-  RefreshDefenseLists();
-  game().LobbyActive = kTrue;
-}
+void DefenceLobby::Activate() { RefreshDefenseLists(); }
 
 void DefenceLobby::RefreshDefenseLists() {
   const Game& g = game();
@@ -264,6 +260,8 @@ void DefenceLobby::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
     Game& g = game();
+    // The battle goes with the lobby: no combat window stays behind.
+    UnloadCombatScreen();
     ReleaseColonyScreen(g, true);
     DefenceLobbyUnload(g);
     if (gDefence == this) gDefence = nullptr;
@@ -324,10 +322,7 @@ void AttackLobby::Load() {
   Activate();
 }
 
-void AttackLobby::Activate() {
-  RefreshAttackLists();
-  game().LobbyActive = kTrue;
-}
+void AttackLobby::Activate() { RefreshAttackLists(); }
 
 void AttackLobby::RefreshAttackLists() {
   const Game& g = game();
@@ -387,6 +382,7 @@ void AttackLobby::Retreat() {
 }
 
 void AttackLobby::closeEvent(QCloseEvent* e) {
+  UnloadCombatScreen();
   if (gAttack == this) gAttack = nullptr;
   game().LobbyActive = kFalse;
   e->accept();
