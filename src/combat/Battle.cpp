@@ -1027,45 +1027,75 @@ void AdvanceAnimations(Game& g, int ms) {
   }
 }
 
+namespace {
+constexpr long long kNever = -1;
+
+// Brings the clock's timers in line with the battle after a tick or a command,
+// as the screen's timers follow the model: a start of the four timers restarts
+// each from now, a new interval restarts the player ship's timer, stopped
+// timers never fire.
+void FollowTimers(Battle& b) {
+  BattleClock& c = b.clock;
+  if (!b.TimersRunning) {
+    c.dueYour = c.dueEnemy = c.dueHoming = c.dueSecond = kNever;
+    c.interval = -1;
+    return;
+  }
+  const bool restarted = b.timerStarts != c.starts;
+  c.starts = b.timerStarts;
+  if (restarted) {
+    c.dueEnemy = c.now + kEnemyTickMs;
+    c.dueHoming = c.now + kHomingTickMs;
+    c.dueSecond = c.now + kSecondTickMs;
+  }
+  const int interval = b.PlayerShip.Interval;
+  if (restarted || interval != c.interval) c.dueYour = interval > 0 ? c.now + interval : kNever;
+  c.interval = interval;
+}
+
+bool Due(long long due, long long now) { return due != kNever && due <= now; }
+}  // namespace
+
 void RunBattleFor(Game& g, int ms) {
   Battle& b = B(g);
-  // Next due time of each timer, relative to the start of this run.
-  int starts = b.timerStarts;
-  int interval = b.PlayerShip.Interval;
-  long long dueYour = interval, dueEnemy = kEnemyTickMs, dueHoming = kHomingTickMs, dueSecond = kSecondTickMs;
-  for (long long now = 0; now < ms; now += 10) {
-    AdvanceAnimations(g, 10);
-    const long long t = now + 10;
-    if (!b.TimersRunning) continue;
-    if (b.timerStarts != starts) {  // started again: every timer counts from now
-      starts = b.timerStarts;
-      dueYour = t + b.PlayerShip.Interval;
-      dueEnemy = t + kEnemyTickMs;
-      dueHoming = t + kHomingTickMs;
-      dueSecond = t + kSecondTickMs;
-      continue;
+  BattleClock& c = b.clock;
+  if (c.dueFrame == kNever) c.dueFrame = c.now + kAnimationTickMs;
+  const long long end = c.now + std::max(0, ms);
+  for (;;) {
+    FollowTimers(b);
+    long long next = c.dueFrame;
+    for (long long d : {c.dueYour, c.dueEnemy, c.dueHoming, c.dueSecond})
+      if (d != kNever && d < next) next = d;
+    if (next > end) break;
+    c.now = next;
+    // Timers due at the same moment fire in this order, each seeing what the
+    // one before it did.
+    if (Due(c.dueFrame, c.now)) {
+      c.dueFrame += kAnimationTickMs;
+      AdvanceAnimations(g, kAnimationTickMs);
+      FollowTimers(b);
     }
-    if (b.PlayerShip.Interval != interval) {
-      interval = b.PlayerShip.Interval;
-      dueYour = t + interval;
-    }
-    if (interval > 0 && t >= dueYour) {
+    if (Due(c.dueYour, c.now)) {
+      c.dueYour += c.interval;
       TickPlayerShip(g);
-      dueYour = t + interval;
+      FollowTimers(b);
     }
-    if (b.TimersRunning && t >= dueEnemy) {
+    if (Due(c.dueEnemy, c.now)) {
+      c.dueEnemy += kEnemyTickMs;
       TickEnemyShips(g);
-      dueEnemy += kEnemyTickMs;
+      FollowTimers(b);
     }
-    if (b.TimersRunning && t >= dueHoming) {
+    if (Due(c.dueHoming, c.now)) {
+      c.dueHoming += kHomingTickMs;
       TickHoming(g);
-      dueHoming += kHomingTickMs;
+      FollowTimers(b);
     }
-    if (b.TimersRunning && t >= dueSecond) {
+    if (Due(c.dueSecond, c.now)) {
+      c.dueSecond += kSecondTickMs;
       TickOneSecond(g);
-      dueSecond += kSecondTickMs;
     }
   }
+  c.now = end;
 }
 
 // ---- commands --------------------------------------------------------------------------------

@@ -31,6 +31,7 @@ inline constexpr int kEnemyTickMs = 90;
 inline constexpr int kHomingTickMs = 100;
 inline constexpr int kSecondTickMs = 1000;
 inline constexpr int kExplosionFrameMs = 100;  // four frames of Exploder(0..3)
+inline constexpr int kAnimationTickMs = 20;    // the screen counts explosion frames this often
 
 // Bearing from (cx, cy) to (tx, ty), degrees clockwise from up. `upLeft` tells
 // that the target lies left of and above the shooter (where a heading of 0 is
@@ -157,6 +158,17 @@ struct Explosion {
 
 enum class WaveEnd { None, Abort, ShipLost, WaveWon };
 
+// Battle time for a headless run: one clock from the first wave on, on which
+// every timer of the combat screen fires at its own multiples from its last
+// start, exactly as the screen's timers do (due times in ms, -1 stopped).
+struct BattleClock {
+  long long now = 0;
+  long long dueYour = -1, dueEnemy = -1, dueHoming = -1, dueSecond = -1;
+  long long dueFrame = -1;  // the explosion frames' timer, which always runs
+  int starts = -1;          // the start of the four timers last followed
+  int interval = -1;        // the player ship's interval last followed
+};
+
 // Keys of the combat screen by their key codes.
 namespace BattleKey {
 inline constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Z = 90, X = 88, C = 67, V = 86, N = 78;
@@ -189,6 +201,7 @@ struct Battle {
   bool WaveRunning = false;
   WaveEnd LastEnd = WaveEnd::None;
   int timerStarts = 0;         // counts every start of the four timers
+  BattleClock clock;           // battle time of the headless driver
 
   // The screen's part of a return to the lobby: bring BGScene and the lobby to
   // the front (called before the advisor message).
@@ -216,8 +229,10 @@ void TickHoming(Game& g);        // tmrThirdSecond, every 100 ms
 void TickOneSecond(Game& g);     // tmrOneSecond
 // Explosion frames: advances them by `ms` and carries out what follows each.
 void AdvanceAnimations(Game& g, int ms);
-// Headless driver: runs the four timers and the animations for `ms`
-// milliseconds of battle time, each at its interval, while the timers run.
+// Headless driver: `ms` milliseconds more of battle time on the battle's one
+// clock; each timer fires at its interval counted from its last start (which a
+// pause, a weapon change or a new speed restarts), the explosion frames every
+// 20 ms. Two runs of 500 ms are one run of 1000 ms.
 void RunBattleFor(Game& g, int ms);
 
 // ---- commands ------------------------------------------------------------------------------

@@ -905,6 +905,57 @@ TEST_F(BattleFixture, ALobbyInFrontRemovesEnemyTorpedoesButOnlyFreezesThePlayers
   EXPECT_EQ(b.EnemyShips[0].iHitPoints, hp);
 }
 
+// ---- battle time ---------------------------------------------------------------------------
+
+// The headless clock fires each timer at its own multiples, as the screen's
+// timers do: the player's ship every 275 - 25 x speed ms from its last start,
+// the one-second work once a second however the time is cut into runs.
+TEST_F(BattleFixture, EveryTimerFiresAtItsOwnMultiplesOnOneClock) {
+  Vessel(ShipType::Dreadnought, 30000, 0);
+  Start({9});
+  Still();
+  RotatePlayerShip(g, 1);
+  RotatePlayerShip(g, 1);  // heading 0: ten pixels up a step
+  b.PlayerShip.CY = 400;
+  SetPlayerSpeed(g, 10);   // every 25 ms
+  RunBattleFor(g, 100);
+  EXPECT_EQ(b.PlayerShip.CY, 360);  // four steps, at 25, 50, 75 and 100 ms
+  RunBattleFor(g, 60);
+  RunBattleFor(g, 40);
+  EXPECT_EQ(b.PlayerShip.CY, 320);  // 125 .. 200 ms, across two runs
+  SetPlayerSpeed(g, 9);   // 50 ms from the key on
+  RunBattleFor(g, 49);
+  EXPECT_EQ(b.PlayerShip.CY, 320);
+  RunBattleFor(g, 1);
+  EXPECT_EQ(b.PlayerShip.CY, 310);
+  SetPlayerSpeed(g, 0);
+  // The one-second tick: a mine's life runs down once a second, also when the
+  // second is played as two halves.
+  AMine& m = b.Mines[0];
+  m.CX = m.CY = 30;
+  SetMineActive(g, 0, -1);
+  ASSERT_EQ(m.LifeLeft, 10);
+  const long long start = b.clock.now;
+  RunBattleFor(g, 500);
+  RunBattleFor(g, 500);
+  ASSERT_EQ(b.clock.now, start + 1000);
+  EXPECT_EQ(m.LifeLeft, 9);  // the wave's first second ends inside these two halves
+  RunBattleFor(g, 749);
+  EXPECT_EQ(m.LifeLeft, 9);
+  RunBattleFor(g, 1);
+  EXPECT_EQ(m.LifeLeft, 8);
+  // A pause restarts every timer when it ends: the next second is a full one away.
+  RunBattleFor(g, 300);
+  TogglePause(g);
+  RunBattleFor(g, 5000);
+  EXPECT_EQ(m.LifeLeft, 8);
+  TogglePause(g);
+  RunBattleFor(g, 999);
+  EXPECT_EQ(m.LifeLeft, 8);
+  RunBattleFor(g, 1);
+  EXPECT_EQ(m.LifeLeft, 7);
+}
+
 // ---- pause, weapon change, abort ------------------------------------------------------------
 
 TEST_F(BattleFixture, PauseStopsTimersAndKeys) {
