@@ -44,6 +44,20 @@ bool InContact(int x1, int y1, int x2, int y2);
 
 // ---- the combat objects ----------------------------------------------------------------
 
+// The weapon code a bay holds (a byte of the loadout).
+namespace Weapon {
+enum Code : Int16 {
+  Empty = 0,
+  Laser1 = 1, Laser2 = 2, Laser3 = 3,  // the three laser cannons
+  Ion1 = 4, Ion2 = 5,                  // the two ion cannons
+  PhotonTorpedo1 = 6, PhotonTorpedo2 = 7,
+  AntimatterMine = 8,
+  NuclearDrone = 9,
+};
+// Codes 1 to 5 fire a beam.
+constexpr bool IsBeam(int code) { return code >= Laser1 && code <= Ion2; }
+}  // namespace Weapon
+
 // The gauges of the right column, as last drawn.
 struct BarGraphs {
   Int16 G_Speed = 0;
@@ -175,6 +189,21 @@ inline constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Z = 90, X = 88, 
 }
 enum class KeyResult { Ignored, Done, ChangeWeapons };
 
+// What the combat screen shows beside the model: the images on the field, the
+// message line, the target panel and the pause caption. The rules write it as
+// they go (the original screen kept these on its controls); the screen paints
+// from it.
+struct BattleView {
+  std::array<EnemyImage, kEnemySlots> enemyImages{};
+  std::array<ProjectileImage, kTorpedoSlots> torpedoImages{};
+  std::array<ProjectileImage, kEnemyTorpedoSlots> enemyTorpedoImages{};
+  std::array<ProjectileImage, kMineSlots> mineImages{};
+  std::string Message = "Combat Begins. . .";              // lblMessanger
+  std::string TargetStatus = "Ship Status:  Undamaged";    // lblTargetedShipStatus
+  Int16 TargetPicture = 0;                                  // imgTargetedShip: type 5..10 or 0
+  bool PausedCaption = false;  // btnPause reads "Un&Pause": keys and Change are ignored
+};
+
 struct Battle {
   YourShip PlayerShip;
   BarGraphs CombatBars;
@@ -185,19 +214,13 @@ struct Battle {
   TargeteShip CurrentTarget;
   std::array<BeamLine, kBeamLines> Lasers{};
 
-  // What the screen shows.
-  std::array<EnemyImage, kEnemySlots> enemyImages{};
-  std::array<ProjectileImage, kTorpedoSlots> torpedoImages{};
-  std::array<ProjectileImage, kEnemyTorpedoSlots> enemyTorpedoImages{};
-  std::array<ProjectileImage, kMineSlots> mineImages{};
-  std::string Message = "Combat Begins. . .";              // lblMessanger
-  std::string TargetStatus = "Ship Status:  Undamaged";    // lblTargetedShipStatus
-  Int16 TargetPicture = 0;                                  // imgTargetedShip: type 5..10 or 0
   std::array<Explosion, 32> explosions{};
 
-  // Timers and states of the screen.
+  // What the screen shows.
+  BattleView view;
+
+  // Timers and states of the wave.
   bool TimersRunning = false;
-  bool PausedCaption = false;  // btnPause reads "Un&Pause"
   bool WaveRunning = false;
   WaveEnd LastEnd = WaveEnd::None;
   int timerStarts = 0;         // counts every start of the four timers
@@ -253,7 +276,7 @@ void ClickEnemyImage(Game& g, int index);
 void NextTarget(Game& g);
 
 // ---- the player's ship ----------------------------------------------------------------------
-void InitializePlayerShip(Game& g);  // ShipType from TempVariant2
+void InitializePlayerShip(Game& g, Int16 shipType);
 void SetPlayerSpeed(Game& g, int v);
 void RotatePlayerShip(Game& g, int n);  // 0 clockwise, 1 anticlockwise
 void MovePlayerShip(Game& g);
@@ -284,7 +307,7 @@ std::string ShipStatusText(int hitPoints, int maxHitPoints);
 // ---- projectiles ------------------------------------------------------------------------
 void SetTorpedoActive(Game& g, int slot, bool on);
 void SetEnemyTorpedoActive(Game& g, int slot, bool on);
-void SetMineActive(Game& g, int slot, int value);  // -1 arms (slot from TempVariant), 0 removes
+void SetMineActive(Game& g, int slot, int value);  // -1 arms mine `slot` with its own image, 0 removes
 void ClearEnemyTorpedoes(Game& g);
 void MoveTorpedo(Game& g, int slot);
 void RotateTorpedo(Game& g, int slot);

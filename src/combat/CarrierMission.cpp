@@ -101,17 +101,16 @@ void Raise(Int16* field, int by) {
   if (field) *field = Sat16(*field + by);
 }
 
-void Raid(Game& g, CargoVessel& carrier, Target& t, int home) {
+// The raid; returns its result word.
+std::string Raid(Game& g, CargoVessel& carrier, Target& t, int home) {
   const int defence = *t.vehicleLevel + (t.nation == Nation::Aliens ? 5 : 0);
   const bool success = defence < CarrierStrength(g) ? g.rng.Below(10) < 8 : g.rng.Below(5) >= 3;
   if (!success) {
     if (g.rng.Below(4) == 2) {
-      g.TempVariant2 = Word(t.nation) + " RAID FAILURE 2";
       carrier.Exists = kFalse;
-    } else {
-      g.TempVariant2 = Word(t.nation) + " RAID FAILURE 1";
+      return Word(t.nation) + " RAID FAILURE 2";
     }
-    return;
+    return Word(t.nation) + " RAID FAILURE 1";
   }
   Raise(t.vehicleCountdown, g.rng.Below(10));
   Raise(t.levelCountdown, g.rng.Below(6));
@@ -120,7 +119,7 @@ void Raid(Game& g, CargoVessel& carrier, Target& t, int home) {
   Colony& h = g.Colonies[static_cast<std::size_t>(home)];
   for (Int16* stock : {&h.Ore, &h.Power, &h.Air, &h.Food}) Raise(stock, loot);
   if (t.nation == Nation::SEAM && t.name == "Eiffel" && g.StoryState.NovaCountdown > 0) Raise(&g.StoryState.NovaCountdown, 3);
-  g.TempVariant2 = Word(t.nation) + " RAID SUCCESS";
+  return Word(t.nation) + " RAID SUCCESS";
 }
 
 // ---- capture -------------------------------------------------------------------
@@ -264,38 +263,37 @@ std::string CarrierMissionText(const GameState& g, int carrier) {
          "of these things are guaranteed to be sucessful.";
 }
 
-void CarrierDoIt(Game& g, CarrierChoice choice) {
-  const int index = static_cast<int>(g.TempVariant.Number());
+std::string RunCarrierMission(Game& g, int carrierIndex, CarrierChoice choice) {
   auto& carriers = g.PlayerFleet.Carriers;
-  if (index < 0 || index >= static_cast<int>(carriers.size()) || choice == CarrierChoice::Retreat) {
-    g.TempVariant2 = std::string("RETREAT");
-    return;
-  }
-  CargoVessel& carrier = carriers[static_cast<std::size_t>(index)];
+  if (carrierIndex < 0 || carrierIndex >= static_cast<int>(carriers.size()) || choice == CarrierChoice::Retreat)
+    return "RETREAT";
+  CargoVessel& carrier = carriers[static_cast<std::size_t>(carrierIndex)];
   Target t{};
   int targetIndex = 0;
-  if (!FindTarget(g, carrier.Dest.Colony, t, targetIndex)) {
-    g.TempVariant2 = std::string("RETREAT");
-    return;
-  }
+  if (!FindTarget(g, carrier.Dest.Colony, t, targetIndex)) return "RETREAT";
   int home = g.FindColonyFirst(carrier.Colony);
   if (home < 0) home = 0;
 
-  if (choice == CarrierChoice::ResourceRaid) {
-    if (home < static_cast<int>(g.Colonies.size())) Raid(g, carrier, t, home);
-    return;
-  }
+  if (choice == CarrierChoice::ResourceRaid)
+    return home < static_cast<int>(g.Colonies.size()) ? Raid(g, carrier, t, home) : std::string();
   const bool weak = *t.vehicleLevel <= (t.nation == Nation::Aliens ? 1 : 2);
   if (g.rng.Below(2) == 1 && weak) {
     Capture(g, t);
-    return;
+    return std::string();
   }
   if (g.rng.Below(5) == 1) {
-    g.TempVariant2 = Word(t.nation) + " CC FAILURE 1";
-    carriers[static_cast<std::size_t>(index)].Exists = kFalse;
-  } else {
-    g.TempVariant2 = Word(t.nation) + " CC FAILURE 2";
+    carrier.Exists = kFalse;
+    return Word(t.nation) + " CC FAILURE 1";
   }
+  return Word(t.nation) + " CC FAILURE 2";
+}
+
+void CarrierDoIt(Game& g, CarrierChoice choice) {
+  // The window's hand-off with the vessels' turn step: the carrier's index
+  // comes in TempVariant, the result word goes back in TempVariant2 (nothing
+  // after a capture).
+  const std::string word = RunCarrierMission(g, static_cast<int>(g.TempVariant.Number()), choice);
+  if (!word.empty()) g.TempVariant2 = word;
 }
 
 }  // namespace kv

@@ -217,8 +217,7 @@ TEST(ChangeWeapons, EscortShowsOneBayEachAndOkayAtOnceChangesNothing) {
   Game& g = tg.g;
   g.DefaultLoadout.Bay[2] = 1;
   g.DefaultLoadout.Bay[3] = 6;
-  g.TempVariant2 = 1.0;
-  InitializePlayerShip(g);
+  InitializePlayerShip(g, ShipType::Escort);
   ui::ChangeWeaponsWindow w(g);
   w.show();
   QApplication::processEvents();

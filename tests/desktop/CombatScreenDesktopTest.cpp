@@ -186,15 +186,19 @@ TEST_F(BattleDesktop, TheDefenceLobbysPictureChoosesTheShipThatFights) {
   EXPECT_EQ(g.SelectedVessel, 0);
   // Another window has the focus; the click on the picture comes from the X server.
   QWidget other;
-  other.setGeometry(0, 0, 120, 80);
+  other.resize(60, 40);
   other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  other.move(0, 0);  // clear of the lobby, wherever the window manager placed it
   other.activateWindow();
-  QTest::qWait(200);
-  ClickOnScreen(lobby->aimgYourShips[static_cast<std::size_t>(escort)], [&] { return g.SelectedVessel == escort; });
+  QWidget* picture = lobby->aimgYourShips[static_cast<std::size_t>(escort)];
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QApplication::topLevelAt(picture->mapToGlobal(picture->rect().center())) == lobby; }, 2000));
+  ClickOnScreen(picture, [&] { return g.SelectedVessel == escort; });
   QTest::qWait(300);  // the window manager's activation comes after the click
   EXPECT_EQ(g.SelectedVessel, escort);
   EXPECT_EQ(lobby->lblShipType->text(), "Ship Type: Escort");
-  ClickOnScreen(lobby->btnStart, [&] { return b().TimersRunning; });
+  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
   ui::CombatScreen* s = ui::TheCombatScreen();
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(s->isVisible());

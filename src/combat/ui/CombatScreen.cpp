@@ -139,13 +139,13 @@ class BattlefieldView : public QWidget {
     }
     auto at = [](int cx, int cy) { return QPoint(cx - 16, cy - 16); };
     for (int i = 0; i < kMineSlots; ++i) {
-      if (!b.mineImages[i].visible) continue;
+      if (!b.view.mineImages[i].visible) continue;
       const AMine& m = b.Mines[i];
       p.drawPixmap(at(m.CX, m.CY),
-                   CombatPicture(b.mineImages[i].picture == 1 ? "AntiMatterMineSource2" : "AntiMatterMineSource"));
+                   CombatPicture(b.view.mineImages[i].picture == 1 ? "AntiMatterMineSource2" : "AntiMatterMineSource"));
     }
     for (int i = 0; i < kEnemySlots; ++i) {
-      const EnemyImage& im = b.enemyImages[i];
+      const EnemyImage& im = b.view.enemyImages[i];
       if (!im.visible) continue;
       const EnemyShip& e = b.EnemyShips[i];
       const QPoint tl = at(e.CX, e.CY);
@@ -165,12 +165,12 @@ class BattlefieldView : public QWidget {
       else p.drawPixmap(tl, CombatShipPicture(s.ShipType, s.Picture));
     }
     for (int i = 0; i < kTorpedoSlots; ++i) {
-      if (!b.torpedoImages[i].visible) continue;
+      if (!b.view.torpedoImages[i].visible) continue;
       const PhotonTorpedo& t = b.Torpedoes[i];
-      p.drawPixmap(at(t.CX, t.CY), CombatPicture("imgTorpedoSource", b.torpedoImages[i].picture));
+      p.drawPixmap(at(t.CX, t.CY), CombatPicture("imgTorpedoSource", b.view.torpedoImages[i].picture));
     }
     for (int i = 0; i < kEnemyTorpedoSlots; ++i) {
-      const ProjectileImage& im = b.enemyTorpedoImages[i];
+      const ProjectileImage& im = b.view.enemyTorpedoImages[i];
       if (!im.visible) continue;
       const EnemyTorpedo& t = b.EnemyTorpedoes[i];
       p.drawPixmap(at(t.CX, t.CY), CombatPicture(im.pictureSet == 2 ? "imgEnemyPT2" : "imgEnemyPT1", im.picture));
@@ -188,7 +188,7 @@ class BattlefieldView : public QWidget {
     const Battle& b = s_.battle();
     // The image on top takes the click (the higher slot lies above).
     for (int i = kEnemySlots - 1; i >= 0; --i) {
-      if (!b.enemyImages[i].visible) continue;
+      if (!b.view.enemyImages[i].visible) continue;
       const EnemyShip& en = b.EnemyShips[i];
       if (QRect(en.CX - 16, en.CY - 16, 32, 32).contains(pt)) {
         s_.Run([&] { ClickEnemyImage(s_.game(), i); });
@@ -229,7 +229,7 @@ class CombatPanel : public QWidget {
     const int right = ship.RightWeapons[ship.CurRightWeapon & 3];
     if (left >= 1 && left <= 9) p.drawPixmap(kLeftIcon, CombatPicture("imgWeaponsSource", left));
     if (right >= 1 && right <= 9) p.drawPixmap(kRightIcon, CombatPicture("imgWeaponsSource", right));
-    if (b.TargetPicture) p.drawPixmap(kTargetIcon, CombatShipPicture(b.TargetPicture, 0));
+    if (b.view.TargetPicture) p.drawPixmap(kTargetIcon, CombatShipPicture(b.view.TargetPicture, 0));
     p.setPen(QColor(255, 255, 255));
     p.drawLine(522, 0, 522, height() - 1);
     for (int y : {153, 351, 417}) p.drawLine(522, y, width() - 1, y);
@@ -407,9 +407,9 @@ void CombatScreen::Sync() {
     YourS->stop();
     seenInterval_ = -1;
   }
-  lblMessanger->setText(Q(b.Message));
-  lblTargetedShipStatus->setText(Q(b.TargetStatus));
-  btnPause->setText(b.PausedCaption ? "Un&Pause" : "&Pause");
+  lblMessanger->setText(Q(b.view.Message));
+  lblTargetedShipStatus->setText(Q(b.view.TargetStatus));
+  btnPause->setText(b.view.PausedCaption ? "Un&Pause" : "&Pause");
   const bool threeD = g_.ButtonStyleFile == "\\anibtn3D1.ccb";
   imgChange->setPixmap(CombatPicture(threeD ? "imgChange1Source" : "imgChange2Source"));
   Picture2->update();
