@@ -14,6 +14,11 @@ inline double Cos(double deg) { return std::cos(deg * kDegToRad); }
 // A real value stored into a 16-bit field: rounded half to even, saturated.
 inline Int16 I16(double v) { return Sat16(static_cast<long long>(RoundEven(v))); }
 inline Battle& B(Game& g) { return TheBattle(g); }
+// A heading turned by 45 degrees (clockwise or anticlockwise), kept in 0..315.
+inline Int16 TurnHeading(Int16 heading, bool clockwise) {
+  const int h = heading + (clockwise ? 45 : -45);
+  return static_cast<Int16>(h >= 360 ? 0 : h < 0 ? 315 : h);
+}
 inline double Distance(double x1, double y1, double x2, double y2) {
   return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
 }

@@ -49,13 +49,7 @@ std::array<Int16, 8> EnemyBays(int type) {
 void RotateEnemyShip(Game& g, int slot, int degs) {
   Battle& b = B(g);
   EnemyShip& e = b.EnemyShips[slot];
-  if (degs == 1) {
-    e.iHeading = static_cast<Int16>(e.iHeading + 45);
-    if (e.iHeading >= 360) e.iHeading = 0;
-  } else if (degs == 2) {
-    e.iHeading = static_cast<Int16>(e.iHeading - 45);
-    if (e.iHeading < 0) e.iHeading = 315;
-  }
+  if (degs == 1 || degs == 2) e.iHeading = TurnHeading(e.iHeading, degs == 1);
   if (e.ShipType >= 5 && e.ShipType <= 10) {
     EnemyImage& im = b.view.enemyImages[e.iIndex & 15];
     im.picType = e.ShipType;

@@ -26,13 +26,7 @@ void SetPlayerSpeed(Game& g, int v) {
 
 void RotatePlayerShip(Game& g, int n) {
   YourShip& s = B(g).PlayerShip;
-  if (n == 0) {
-    s.Heading = static_cast<Int16>(s.Heading + 45);
-    if (s.Heading >= 360) s.Heading = 0;
-  } else if (n == 1) {
-    s.Heading = static_cast<Int16>(s.Heading - 45);
-    if (s.Heading < 0) s.Heading = 315;
-  }
+  if (n == 0 || n == 1) s.Heading = TurnHeading(s.Heading, n == 0);
   s.Picture = s.Heading;
 }
 

@@ -29,42 +29,35 @@ void ClearLasers(Game& g) {
 
 // ---- projectiles ------------------------------------------------------------------------
 
+namespace {
+// Switches a torpedo of either side on (its image shown) or off (back off the
+// field, its image hidden, its flight forgotten).
+template <class T>
+void SwitchProjectile(T& t, ProjectileImage& image, bool on) {
+  image.visible = on;
+  t.bActive = on;
+  t.exploding = false;
+  if (on) return;
+  t.CX = t.CY = -30;
+  t.CurIndex = 0;
+  t.TimeFlying = 0;
+  t.iAngle = 0;
+}
+}  // namespace
+
 void SetTorpedoActive(Game& g, int slot, bool on) {
   Battle& b = B(g);
   PhotonTorpedo& t = b.Torpedoes[slot];
-  if (on) {
-    t.bActive = true;
-    t.exploding = false;
-    b.view.torpedoImages[t.CurIndex & 15].visible = true;
-    return;
-  }
-  t.CX = t.CY = -30;
-  b.view.torpedoImages[t.CurIndex & 15].visible = false;
-  t.CurIndex = 0;
-  t.bActive = false;
-  t.TimeFlying = 0;
+  SwitchProjectile(t, b.view.torpedoImages[t.CurIndex & 15], on);
+  if (on) return;
   t.iTargetShip = -1;
   t.PhotonType = 0;
-  t.iAngle = 0;
-  t.exploding = false;
 }
 
 void SetEnemyTorpedoActive(Game& g, int slot, bool on) {
   Battle& b = B(g);
   EnemyTorpedo& t = b.EnemyTorpedoes[slot];
-  if (on) {
-    t.bActive = true;
-    t.exploding = false;
-    b.view.enemyTorpedoImages[t.CurIndex % kEnemyTorpedoSlots].visible = true;
-    return;
-  }
-  t.CX = t.CY = -30;
-  b.view.enemyTorpedoImages[t.CurIndex % kEnemyTorpedoSlots].visible = false;
-  t.CurIndex = 0;
-  t.bActive = false;
-  t.TimeFlying = 0;
-  t.iAngle = 0;
-  t.exploding = false;
+  SwitchProjectile(t, b.view.enemyTorpedoImages[t.CurIndex % kEnemyTorpedoSlots], on);
 }
 
 void SetMineActive(Game& g, int slot, int value) {
@@ -108,13 +101,7 @@ void HomingTurn(Int16& angle, int cx, int cy, int tx, int ty) {
   else clockwise = angle < T && angle < O;
   const double diff = angle - T;
   if (diff > -40 && diff < 40) return;
-  if (clockwise) {
-    angle = static_cast<Int16>(angle + 45);
-    if (angle >= 360) angle = 0;
-  } else {
-    angle = static_cast<Int16>(angle - 45);
-    if (angle < 0) angle = 315;
-  }
+  angle = TurnHeading(angle, clockwise);
 }
 }  // namespace
 

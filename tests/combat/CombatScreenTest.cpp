@@ -15,6 +15,7 @@
 #include "combat/ui/LobbyWindows.h"
 #include "combat/ui/ChangeWeaponsWindow.h"
 #include "combat/ui/CombatScreen.h"
+#include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Pictures.h"
@@ -274,9 +275,7 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   c.Name = "Plymouth";
   c.Planet = "Salamis";
   Fleet& f = g.PlayerFleet;
-  f.Escorts.assign(2, Warship{});
-  f.EscortUpper = 1;
-  f.Escorts[0] = Warship{kTrue, "Plymouth", "Salamis", {}, 0, {}, ""};
+  test::DockOne(f.Escorts, f.EscortUpper, "Plymouth", "Salamis");
   g.AttackerSide = Side::SEAM;
   g.DefenderSide = Side::Player;
   g.TargetColony = 0;

@@ -12,6 +12,7 @@
 #include "combat/ui/CombatScreen.h"
 #include "combat/ui/DefeatedColonyWindow.h"
 #include "combat/ui/LobbyWindows.h"
+#include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
 #include "fleet/ui/EquipVessels.h"
 #include "shell/ui/ColonyLink.h"
@@ -30,15 +31,8 @@ struct LobbyFixture : ::testing::Test {
 
   void SetUp() override {
     InitGameState(g);
-    Colony& c = g.Colonies[0];
-    c.Name = "Plymouth";
-    c.Planet = "Salamis";
-    g.SEAMColonies.assign(2, RivalColony{});
-    g.SEAMColonyUpper = 1;
-    g.SEAMColonies[0] = RivalColony{"Samos", "Central", kTrue, "Cork", 3, 10, 12, 10, 5};
-    g.PlayerFleet.Escorts.assign(2, Warship{});
-    g.PlayerFleet.EscortUpper = 1;
-    g.PlayerFleet.Escorts[0] = Warship{kTrue, "None", "Samos", {}, 0, {}, ""};
+    test::PlymouthBesideSamos(g);
+    test::DockOne(g.PlayerFleet.Escorts, g.PlayerFleet.EscortUpper, "None", "Samos");
     // The rules' windows open for real, the combat screen is a stand-in.
     tg.player.onOpenWindow = [this](Game& game, const std::string& name) {
       if (name == kCombatWindow) return StandInWave(game);

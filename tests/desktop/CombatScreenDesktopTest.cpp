@@ -16,6 +16,7 @@
 #include "combat/Lobbies.h"
 #include "combat/ui/CombatScreen.h"
 #include "combat/ui/LobbyWindows.h"
+#include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
 #include "desktop/Desktop.h"
 #include "shell/ui/Registry.h"
@@ -68,12 +69,7 @@ struct BattleDesktop : ::testing::Test {
     InitGameState(g);
     g.ButtonStyleFile = "\\anibtn3D1.ccb";
     tg.player.onOpenWindow = [](Game& game, const std::string& name) { ui::OpenRegisteredWindow(game, name); };
-    Colony& c = g.Colonies[0];
-    c.Name = "Plymouth";
-    c.Planet = "Salamis";
-    g.SEAMColonies.assign(2, RivalColony{});
-    g.SEAMColonyUpper = 1;
-    g.SEAMColonies[0] = RivalColony{"Samos", "Central", kTrue, "Cork", 3, 10, 12, 10, 5};
+    test::PlymouthBesideSamos(g);
   }
   void TearDown() override {
     ui::UnloadCombatScreen();
@@ -86,15 +82,9 @@ struct BattleDesktop : ::testing::Test {
   // A raid on Plymouth by `raiders` SEAM ships, defended by the docked vessels.
   ui::DefenceLobby* Raid(int raiders) {
     Fleet& f = g.PlayerFleet;
-    f.Escorts.assign(2, Warship{});
-    f.EscortUpper = 1;
-    f.Escorts[0] = Warship{kTrue, "Plymouth", "Salamis", {}, 0, {}, ""};
-    f.StealthFighters.assign(2, Warship{});
-    f.StealthFighterUpper = 1;
-    f.StealthFighters[0] = Warship{kTrue, "Plymouth", "Salamis", {}, 0, {}, ""};
-    f.Dreadnoughts.assign(2, Warship{});
-    f.DreadnoughtUpper = 1;
-    f.Dreadnoughts[0] = Warship{kTrue, "Plymouth", "Salamis", {}, 0, {}, ""};
+    test::DockOne(f.Escorts, f.EscortUpper, "Plymouth", "Salamis");
+    test::DockOne(f.StealthFighters, f.StealthFighterUpper, "Plymouth", "Salamis");
+    test::DockOne(f.Dreadnoughts, f.DreadnoughtUpper, "Plymouth", "Salamis");
     g.AttackerSide = Side::SEAM;
     g.DefenderSide = Side::Player;
     g.TargetColony = 0;
@@ -109,9 +99,7 @@ struct BattleDesktop : ::testing::Test {
   // The player's escort attacks the SEAM colony Samos, defended by `defenders`.
   ui::AttackLobby* Attack(Int16 defenders) {
     g.SEAMColonies[0].VehicleLevel = defenders;
-    g.PlayerFleet.Escorts.assign(2, Warship{});
-    g.PlayerFleet.EscortUpper = 1;
-    g.PlayerFleet.Escorts[0] = Warship{kTrue, "None", "Samos", {}, 0, {}, ""};
+    test::DockOne(g.PlayerFleet.Escorts, g.PlayerFleet.EscortUpper, "None", "Samos");
     g.AttackerSide = Side::Player;
     g.DefenderSide = Side::SEAM;
     g.TargetColony = 0;
