@@ -233,13 +233,27 @@ TEST(ChangeWeapons, EscortShowsOneBayEachAndOkayAtOnceChangesNothing) {
   EXPECT_EQ(TheBattle(g).PlayerShip.CurRightWeapon, 0);
 }
 
-TEST_F(ScreenFixture, WeaponsCaptionEndsTheProgramAtOnce) {
+// "Weapons" takes the game's one way to end, which asks first: declined, the
+// battle goes on where it stood; confirmed, the program ends with its closing
+// work instead of vanishing.
+TEST_F(ScreenFixture, WeaponsCaptionAsksBeforeTheProgramEnds) {
   Open();
-  int ended = 0;
-  s->endProgram = [&] { ++ended; };
+  tg.player.allowEnd = false;
   QTest::mouseClick(s->lblWeapons, Qt::LeftButton);
-  EXPECT_EQ(ended, 1);
-  EXPECT_TRUE(tg.player.Messages().empty());
+  EXPECT_EQ(tg.player.log.back(), "end");
+  EXPECT_FALSE(g.Ending);
+  EXPECT_TRUE(b().TimersRunning);
+  EXPECT_TRUE(s->tmrEnemyShip->isActive());
+  // While paused, a declined quit leaves the battle paused.
+  QTest::mouseClick(s->btnPause, Qt::LeftButton);
+  QTest::mouseClick(s->lblWeapons, Qt::LeftButton);
+  EXPECT_FALSE(b().TimersRunning);
+  EXPECT_EQ(s->btnPause->text(), "Un&Pause");
+  QTest::mouseClick(s->btnPause, Qt::LeftButton);
+  tg.player.allowEnd = true;
+  QTest::mouseClick(s->lblWeapons, Qt::LeftButton);
+  EXPECT_TRUE(g.Ending);
+  EXPECT_FALSE(b().TimersRunning);
 }
 
 TEST_F(ScreenFixture, NoShipToTargetStartsNothing) {
