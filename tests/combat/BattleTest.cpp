@@ -955,6 +955,23 @@ TEST_F(BattleFixture, EveryTimerFiresAtItsOwnMultiplesOnOneClock) {
   EXPECT_EQ(m.LifeLeft, 7);
 }
 
+// A mine that runs out is gone: its last second blinks no image, not even
+// mine image 0 (which its slot number falls back to once switched off).
+TEST_F(BattleFixture, AMineRunningOutBlinksNoImage) {
+  Start({9});
+  Still();
+  AMine& m = b.Mines[5];
+  m.CX = m.CY = 30;
+  SetMineActive(g, 5, -1);
+  m.LifeLeft = 1;
+  b.view.mineImages[0].picture = 7;  // no blink ever shows 7
+  TickOneSecond(g);
+  EXPECT_FALSE(m.bActive);
+  EXPECT_FALSE(b.view.mineImages[5].visible);
+  EXPECT_EQ(b.view.mineImages[0].picture, 7);
+  EXPECT_FALSE(b.view.mineImages[0].visible);
+}
+
 // ---- pause, weapon change, abort ------------------------------------------------------------
 
 TEST_F(BattleFixture, PauseStopsTimersAndKeys) {
