@@ -25,11 +25,14 @@
 namespace kv {
 namespace {
 
-// Counts the paint events a widget receives from the window system.
+// Counts the paint events and mouse presses a widget receives from the window
+// system.
 struct PaintCounter : QObject {
   int paints = 0;
+  int presses = 0;
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::Paint) ++paints;
+    if (e->type() == QEvent::MouseButtonPress) ++presses;
     return false;
   }
 };
@@ -40,13 +43,18 @@ QImage OnScreen(QWidget* w) {
   return QGuiApplication::primaryScreen()->grabWindow(0, tl.x(), tl.y(), w->width(), w->height()).toImage();
 }
 
-// A real click through the X server (the window manager sees it as a player's);
-// waits up to two seconds for `done`.
-template <class F>
-bool ClickOnScreen(QWidget* w, F done) {
+// A real click through the X server (the window manager sees it as a player's),
+// given again should a busy server lose it before the widget gets the press.
+bool ClickOnScreen(QWidget* w) {
+  PaintCounter presses;
+  w->installEventFilter(&presses);
   const QPoint c = w->mapToGlobal(w->rect().center());
-  QProcess::execute("xdotool", {"mousemove", QString::number(c.x()), QString::number(c.y()), "click", "1"});
-  return QTest::qWaitFor(done, 2000);
+  for (int attempt = 0; attempt < 3 && presses.presses == 0; ++attempt) {
+    QProcess::execute("xdotool", {"mousemove", QString::number(c.x()), QString::number(c.y()), "click", "1"});
+    if (QTest::qWaitFor([&] { return presses.presses > 0; }, 2000)) break;
+  }
+  w->removeEventFilter(&presses);
+  return presses.presses > 0;
 }
 
 // Is a combat window mapped anywhere on the screen?
@@ -182,8 +190,8 @@ TEST_F(BattleDesktop, TheDefenceLobbysPictureChoosesTheShipThatFights) {
   QWidget* picture = lobby->aimgYourShips[static_cast<std::size_t>(escort)];
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return QApplication::topLevelAt(picture->mapToGlobal(picture->rect().center())) == lobby; }, 2000));
-  ClickOnScreen(picture, [&] { return g.SelectedVessel == escort; });
-  QTest::qWait(300);  // the window manager's activation comes after the click
+  ASSERT_TRUE(ClickOnScreen(picture));
+  QTest::qWait(500);  // the activation that follows the click has come
   EXPECT_EQ(g.SelectedVessel, escort);
   EXPECT_EQ(lobby->lblShipType->text(), "Ship Type: Escort");
   QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
