@@ -16,7 +16,7 @@ namespace kv {
 // A vessel is idle when it exists and is not under way.
 template <class V>
 bool IsIdle(const V& v) {
-  return v.Exists == kTrue && v.Moving == kFalse;
+  return IsTrue(v.Exists) && !IsTrue(v.Moving);
 }
 template <class V>
 int IdleCount(const std::vector<V>& arr, Int16 upper) {

@@ -165,7 +165,7 @@ void PlayList::AddSong(const std::string& fName, Int16 n) {
 }
 
 void PlayList::PlayTheList(Game& g) {
-  if (g.MusicOn == 0) return;
+  if (!IsTrue(g.MusicOn)) return;
   if (ListStarted == 0) {
     SongDone = kTrue;
     CurSong = -1;
@@ -301,11 +301,11 @@ void MusicTick(Game& g) {
     MusicState& m;
     ~Leave() { m.InTick = false; }
   } leave{m};
-  if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4 && g.MusicOn != 0) {
+  if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4 && IsTrue(g.MusicOn)) {
     PrepareMusic(g);
     PlayListNumber(g, g.CurrentPlayList).PlayTheList(g);
   }
-  if (!m.SilentNotice.empty() && !m.NoticeShown && g.MusicOn != 0 && !g.TurnRunning && !g.Ending) {
+  if (!m.SilentNotice.empty() && !m.NoticeShown && IsTrue(g.MusicOn) && !g.TurnRunning && !g.Ending) {
     m.NoticeShown = true;
     try {
       ShowMessage(g, 0, m.SilentNotice);
@@ -315,7 +315,7 @@ void MusicTick(Game& g) {
 }
 
 void ApplyMusicSetting(Game& g) {
-  if (g.MusicOn != kTrue) {
+  if (!IsTrue(g.MusicOn)) {
     ResetAllPlayLists(g);
   } else if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4) {
     PrepareMusic(g);

@@ -922,6 +922,7 @@ bool LoadGame(Game& g, int slot) {
   GameState loaded;
   SlotError error;
   if (!DecodeSlot(source, loaded, error)) return failed(error);
+  NormaliseFlags(loaded);
 
   // A complete, sound slot: only now is the running game touched.
   if (!g.WorldExists()) {

@@ -275,15 +275,34 @@ TEST_F(StoryFixture, TheDelosVirusBreaksOutWeakensIsRemindedAndEndsWithItsHosts)
   EXPECT_EQ(LastLog(), "Turn " + std::to_string(remindedAt) +
                            ":  Reminder:  there is still a virus on Delos that is killing our colonists.");
   g.Colonies[1].People = 1;
+  g.Colonies[1].Happiness = 5;
   ASSERT_TRUE(Turn());  // 1 - 2: the last colonist dies this turn
-  EXPECT_EQ(g.Colonies[1].People, -1);
+  EXPECT_EQ(g.Colonies[1].People, 0) << "nobody is left, and no fewer";
+  EXPECT_EQ(g.Colonies[1].Happiness, 0);
   ASSERT_TRUE(Turn());
   EXPECT_TRUE(Said("all of the colonists on Delos have died"));
   EXPECT_EQ(g.StoryState.VirusOver, kTrue);
-  EXPECT_EQ(g.Colonies[1].People, -3) << "the counts come first, the toll of that turn still falls";
+  EXPECT_EQ(g.Colonies[1].People, 0) << "the counts come first, the toll of that turn still falls, floored";
   ASSERT_TRUE(Turn());
-  EXPECT_EQ(g.Colonies[1].People, -3) << "the virus is over";
+  EXPECT_EQ(g.Colonies[1].People, 0) << "the virus is over";
   EXPECT_TRUE(tg.player.log.empty());
+}
+
+TEST_F(StoryFixture, AfterACureAnEmptiedDelosIsNotBlamedOnTheVirus) {
+  g.Colonies.resize(3);
+  g.ColonyUpper = 2;
+  g.Colonies[1] = g.Colonies[0];
+  g.Colonies[1].Name = "Delos One";
+  g.Colonies[1].Planet = "Delos";
+  g.Colonies[1].People = 0;  // left empty by other causes
+  g.Colonies[1].Happiness = 50;
+  g.StoryState.VirusActive = kTrue;
+  g.StoryState.VirusOver = kTrue;  // cured (researched or bought)
+  g.StoryState.VirusCountdown = -1;
+  ASSERT_TRUE(Turn());
+  EXPECT_FALSE(Said("died of the virus"));
+  EXPECT_EQ(g.VirusDeathsTold, kFalse);
+  EXPECT_EQ(g.Colonies[1].Happiness, 50) << "a cured virus costs no morale";
 }
 
 TEST_F(StoryFixture, TheVirusNeverBreaksOutWithoutAColonyOnDelos) {

@@ -44,14 +44,22 @@ KV_PLAY_COMMAND("answer", [](Session& s, const std::string& a) {
 });
 
 KV_PLAY_COMMAND("set", [](Session& s, const std::string& a) {
-  const auto sp = a.rfind(' ');
-  if (sp == std::string::npos) {
-    s.Error("set needs PATH VALUE");
-    return;
+  // A path may hold blanks ("Technologies.Counters.Jet Propulsion") and so may
+  // a value ("Corinthian Asteroids"). A value in double quotes is taken as it
+  // stands; otherwise the path is the shortest leading part of the line that
+  // names a field, and the rest of the line is the value.
+  std::string err = "set needs PATH VALUE";
+  if (a.size() >= 2 && a.back() == '"') {
+    const auto open = a.rfind('"', a.size() - 2);
+    if (open != std::string::npos && open > 0 && a[open - 1] == ' ')
+      err = SetStateField(s.g, Trim(a.substr(0, open)), a.substr(open + 1, a.size() - open - 2));
+  } else {
+    for (auto sp = a.find(' '); sp != std::string::npos; sp = a.find(' ', sp + 1)) {
+      err = SetStateField(s.g, a.substr(0, sp), Trim(a.substr(sp + 1)));
+      if (err != kNoSuchField) break;
+    }
   }
-  // A path may hold blanks ("Technologies.Counters.Jet Propulsion"): the value
-  // is the last word.
-  const std::string err = SetStateField(s.g, a.substr(0, sp), a.substr(sp + 1));
+  NormaliseFlags(s.g);  // a flag holds -1 or 0, whatever was typed
   if (!err.empty()) s.Error(err + " (" + a + ")");
 });
 

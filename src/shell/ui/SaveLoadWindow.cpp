@@ -212,7 +212,7 @@ void SaveLoadWindow::CancelClick() {
 
 void SaveLoadWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (game().BackdropsOn != 0) PaintBackdrop(*this, p, ContainerPicture("TBG"));
+  if (IsTrue(game().BackdropsOn)) PaintBackdrop(*this, p, ContainerPicture("TBG"));
   else p.fillRect(rect(), Qt::black);
   DrawDialogFrame(p, size());
 }
