@@ -215,6 +215,9 @@ std::vector<std::string> CarrierDestinations(const GameState& g, const std::stri
   return list;
 }
 
+std::vector<std::string> ProbeDestinations() { return {kChartOrder.begin(), kChartOrder.end()}; }
+std::vector<std::string> WarshipDestinations() { return {kLandingOrder.begin(), kLandingOrder.end()}; }
+
 std::string WarshipLocation(const Warship& w) {
   static constexpr std::array<std::pair<Sector, const char*>, 7> kOrder = {{{Sector::Central, " (Central)"},
                                                                             {Sector::NorthEast, " (NE)"},

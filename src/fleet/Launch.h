@@ -115,6 +115,10 @@ bool IsEnemyTarget(const GameState& g, const std::string& destination);
 // have found. With no idle vessel the lists hold "None" alone.
 std::vector<std::string> TransportDestinations(const GameState& g, const std::string& baseColony, bool anyIdle);
 std::vector<std::string> CarrierDestinations(const GameState& g, const std::string& baseColony, bool anyIdle);
+// The bodies of the Probe panel's list (the star and the eleven bodies, chart
+// order) and of the three warship panels' lists (the landing order).
+std::vector<std::string> ProbeDestinations();
+std::vector<std::string> WarshipDestinations();
 // Probes of Ares it takes before the alien colonies are offered to carriers.
 inline constexpr Int16 kAlienTargetProbes = 2;
 

@@ -23,6 +23,26 @@ std::vector<std::string> Words(const std::string& s) {
   return w;
 }
 
+bool ColonyArg(Session& s, const std::string& word, int& index) {
+  try {
+    std::size_t n = 0;
+    index = std::stoi(word, &n);
+    if (n != word.size()) throw std::invalid_argument(word);
+  } catch (...) {
+    s.Error("not a colony index: " + word);
+    return false;
+  }
+  if (index < 0 || index > s.g.ColonyUpper || index >= static_cast<int>(s.g.Colonies.size())) {
+    s.Error("no colony " + word);
+    return false;
+  }
+  if (index == s.g.ColonyUpper || s.g.Colonies[static_cast<std::size_t>(index)].Name.empty()) {
+    s.Error("no colony " + word + ": the blank last entry of the colonies");
+    return false;
+  }
+  return true;
+}
+
 void Session::Flush() {
   for (; printed < player.log.size(); ++printed) out << player.log[printed] << "\n";
 }

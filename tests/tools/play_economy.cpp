@@ -9,21 +9,6 @@
 namespace kv::play {
 namespace {
 
-// A colony index of the script, checked against the array.
-bool ColonyArg(Session& s, const std::string& word, int& index) {
-  try {
-    index = std::stoi(word);
-  } catch (...) {
-    s.Error("not a colony index: " + word);
-    return false;
-  }
-  if (index < 0 || index > s.g.ColonyUpper || index >= static_cast<int>(s.g.Colonies.size())) {
-    s.Error("no colony " + word);
-    return false;
-  }
-  return true;
-}
-
 // The words after the first `skip` words, joined by single blanks.
 std::string Rest(const std::vector<std::string>& w, std::size_t skip) {
   std::string r;
@@ -33,15 +18,19 @@ std::string Rest(const std::vector<std::string>& w, std::size_t skip) {
 
 KV_PLAY_COMMAND("colony", [](Session& s, const std::string& a) {
   // colony NAME [PLANET [SECTOR]]: a colony of bare ground before the blank entry.
-  const auto w = Words(a);
+  // The planet may take several words ("Corinthian Asteroids").
+  auto w = Words(a);
   if (w.empty()) return s.Error("colony needs a name");
   int sector = 4;
   if (w.size() > 2) {
-    const auto i = SectorIndexByCode(w[2]);
-    if (!i) return s.Error("no sector " + w[2]);
+    const auto i = SectorIndexByCode(w.back());
+    if (!i) return s.Error("no sector " + w.back());
     sector = *i;
+    w.pop_back();
   }
-  test::AddColony(s.g, w[0], w.size() > 1 ? w[1] : "Salamis", sector);
+  const std::string planet = w.size() > 1 ? Rest(w, 1) : "Salamis";
+  if (!ChartIndex(planet) || planet == "Kalvoris") return s.Error("no body " + planet);
+  test::AddColony(s.g, w[0], planet, sector);
 });
 
 KV_PLAY_COMMAND("ground", [](Session& s, const std::string& a) {

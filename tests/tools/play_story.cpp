@@ -62,14 +62,11 @@ KV_PLAY_COMMAND("storyline", [](Session& s, const std::string&) {
 KV_PLAY_COMMAND("disaster", [](Session& s, const std::string& a) {
   const auto sp = a.find(' ');
   int c = -1;
-  try {
-    c = std::stoi(a.substr(0, sp));
-  } catch (...) {
-  }
-  if (sp == std::string::npos || c < 0 || c >= static_cast<int>(s.g.Colonies.size())) {
+  if (sp == std::string::npos) {
     s.Error("disaster needs a colony index and a disaster name (" + a + ")");
     return;
   }
+  if (!ColonyArg(s, a.substr(0, sp), c)) return;
   ApplyDisaster(s.g, a.substr(sp + 1), c);
   s.Flush();
 });
