@@ -323,6 +323,16 @@ void ApplyMusicSetting(Game& g) {
   }
 }
 
+void SetMusicOption(Game& g, bool ticked) {
+  if (ticked) {
+    if (IsTrue(g.MusicOn)) ApplyMusicSetting(g);  // the list's tick; while off it would do nothing
+    g.MusicOn = kTrue;
+  } else {
+    g.MusicOn = kFalse;
+    ApplyMusicSetting(g);
+  }
+}
+
 void EndMusic(Game& g) {
   ResetAllPlayLists(g);
   DeleteMusicCache(g);

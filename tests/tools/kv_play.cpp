@@ -99,6 +99,7 @@ KV_PLAY_COMMAND("events", [](Session& s, const std::string&) {
 int main() {
   kv::test::TestGame tg(1);
   kv::play::Session s{tg.g, tg.player, std::cout};
+  kv::play::UseScriptMusicClock(s);
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

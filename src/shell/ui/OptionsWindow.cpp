@@ -90,16 +90,7 @@ void OptionsWindow::SaveSetup() {
   if (g.AASATechLevel != 0) RestyleButtons(FindTopLevel("Form1"), g.ButtonStyleFile);
   RestyleButtons(FindTopLevel("Form7"), g.ButtonStyleFile);
   g.SoundEffectsOn = SSCheck1->isChecked() ? kTrue : kFalse;
-  if (SSCheck2->isChecked()) {
-    // The current list's tick first (a tick does nothing while music is still
-    // off), then music on: music that was off resumes at the next tick of the
-    // backdrop's timer with the list's next song.
-    if (IsTrue(g.MusicOn)) ApplyMusicSetting(g);
-    g.MusicOn = kTrue;
-  } else {
-    g.MusicOn = kFalse;
-    ApplyMusicSetting(g);  // every list reset: the song stops
-  }
+  SetMusicOption(g, SSCheck2->isChecked());
   SaveSettings(g);
   close();
 }
