@@ -51,6 +51,16 @@ struct StoryFixture : ::testing::Test {
   Int16& Scans(const char* body, Sector s) {
     return g.ProbeKnowledge.SectorScans[*SectorScanIndex(body) * kSectorCount + static_cast<int>(s)];
   }
+  // A second colony, "Delos One" on Delos, before the blank entry.
+  void AddDelosColony(Int16 people, Int16 happiness) {
+    g.Colonies.resize(3);
+    g.ColonyUpper = 2;
+    g.Colonies[1] = g.Colonies[0];
+    g.Colonies[1].Name = "Delos One";
+    g.Colonies[1].Planet = "Delos";
+    g.Colonies[1].People = people;
+    g.Colonies[1].Happiness = happiness;
+  }
   void ExpectForcedEnd() {
     EXPECT_TRUE(g.Ending);
     EXPECT_TRUE(g.TempVariant2.IsText("Force Quit"));
@@ -238,13 +248,7 @@ TEST_F(StoryFixture, TheArraysWarningIsDecidedOnTheStartTurnOnly) {
 }
 
 TEST_F(StoryFixture, TheDelosVirusBreaksOutWeakensIsRemindedAndEndsWithItsHosts) {
-  g.Colonies.resize(3);
-  g.ColonyUpper = 2;
-  g.Colonies[1] = g.Colonies[0];
-  g.Colonies[1].Name = "Delos One";
-  g.Colonies[1].Planet = "Delos";
-  g.Colonies[1].People = 500;
-  g.Colonies[1].Happiness = 90;
+  AddDelosColony(500, 90);
   // Energy shields keep the quakes and meteorites of Delos away.
   g.Colonies[1].Tiles[0] = Tile::EnergyShield;
   g.Colonies[1].Countdown[0] = 0;
@@ -289,13 +293,7 @@ TEST_F(StoryFixture, TheDelosVirusBreaksOutWeakensIsRemindedAndEndsWithItsHosts)
 }
 
 TEST_F(StoryFixture, AfterACureAnEmptiedDelosIsNotBlamedOnTheVirus) {
-  g.Colonies.resize(3);
-  g.ColonyUpper = 2;
-  g.Colonies[1] = g.Colonies[0];
-  g.Colonies[1].Name = "Delos One";
-  g.Colonies[1].Planet = "Delos";
-  g.Colonies[1].People = 0;  // left empty by other causes
-  g.Colonies[1].Happiness = 50;
+  AddDelosColony(0, 50);  // left empty by other causes
   g.StoryState.VirusActive = kTrue;
   g.StoryState.VirusOver = kTrue;  // cured (researched or bought)
   g.StoryState.VirusCountdown = -1;

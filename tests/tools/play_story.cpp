@@ -1,9 +1,11 @@
 // kv_play: the story step, natural disasters and the talks of the Diplomacy
 // window.
+#include <algorithm>
 #include <sstream>
 #include <string>
 
 #include "PlayCommands.h"
+#include "colony/Government.h"
 #include "rivals/Diplomacy.h"
 #include "rivals/Disasters.h"
 #include "rivals/Rivals.h"
@@ -71,8 +73,17 @@ KV_PLAY_COMMAND("disaster", [](Session& s, const std::string& a) {
   s.Flush();
 });
 
-// The Diplomacy window's partner, as Meet hands it over.
+// The Diplomacy window's partner, as Meet hands it over. Only a party that the
+// Government window's contact list offers can be met.
 bool Partner(Session& s, const std::string& nation, std::string& caption) {
+  const auto parties = ContactParties(s.g);
+  if ((nation == "AASA" || nation == "SEAM" || nation == "URF") &&
+      std::find(parties.begin(), parties.end(), nation) == parties.end()) {
+    std::string all;
+    for (const auto& p : parties) all += (all.empty() ? "" : ", ") + p;
+    s.Error("the Government window's contact list offers no " + nation + " (it offers " + all + ")");
+    return false;
+  }
   if (nation == "AASA") {
     s.g.CurrentTalk.Agency = "AASA";
     caption = "AASA Leader:";
