@@ -40,8 +40,7 @@ bool RunTurn(Game& g, TurnForm form, const TurnSteps& steps) {
   TurnGuard guard(g);
 
   if (form == TurnForm::Button) PlaySoundEffect(g, "mscclck1.wav");
-  g.TurnClock = Sat32(static_cast<long long>(g.Turns()) + 1);
-  g.TurnNumber = Sat16(g.TurnClock);
+  g.CountTurn();
   RefreshScreen(g, ScreenPart::TurnCounter);
   g.FiveTurnCounter = Sat16(g.FiveTurnCounter + 1);
 

@@ -60,7 +60,7 @@ void EnableColonyScreen(Game& g) {
   if (g.ui) g.ui->ReleaseColonyScreen();
 }
 
-void AddEvent(Game& g, const std::string& text) { g.Events.AddEvent(g.TurnNumber, text); }
+void AddEvent(Game& g, const std::string& text) { g.Events.AddEvent(g.Turns(), text); }
 
 void UnloadColonyScreen(Game& g) {
   CheckEnding(g);

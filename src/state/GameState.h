@@ -166,6 +166,11 @@ struct GameState {
   // 32767 here, so that what comes every 100th or 150th turn keeps coming.
   // Below the limit it is TurnNumber itself.
   Int32 Turns() const { return TurnNumber < 32767 ? TurnNumber : std::max<Int32>(TurnClock, 32767); }
+  // The turn step's count: one turn more, the saved number held at 32767.
+  void CountTurn() {
+    TurnClock = Sat32(static_cast<long long>(Turns()) + 1);
+    TurnNumber = Sat16(TurnClock);
+  }
   // A world exists once the rivals are set up.
   bool WorldExists() const { return RebelBase.Name == "Shikoku"; }
   bool GameRunning() const { return AASATechLevel != 0; }

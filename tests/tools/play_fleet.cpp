@@ -48,7 +48,7 @@ KV_PLAY_COMMAND("move", [](Session& s, const std::string& a) {
     return;
   }
   for (int i = 0; i < n; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+    s.g.CountTurn();
     MoveVessels(s.g);
     s.Flush();
   }

@@ -32,7 +32,7 @@ KV_PLAY_COMMAND("story", [](Session& s, const std::string& a) {
   long n = 1;
   if (!Count(s, a, n, "story")) return;
   for (long i = 0; i < n && !s.g.Ending; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+    s.g.CountTurn();
     try {
       RunStoryEvents(s.g);
     } catch (const GameEnded&) {
