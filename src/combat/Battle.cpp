@@ -328,7 +328,7 @@ void PlayerShipIsHit(Game& g, int damage) {
   } else {
     s.CurArmor = I16(IntFloor(s.CurArmor - damage / 1.5));
     const int v = g.SelectedVessel;
-    if (s.CurArmor <= 0 && v >= 0 && v < static_cast<int>(g.CombatVessels.size()) && g.CombatVessels[v].Alive &&
+    if (s.CurArmor <= 0 && v >= 0 && v < static_cast<int>(g.CombatVessels.size()) && IsTrue(g.CombatVessels[v].Alive) &&
         b.WaveRunning)
       EndWave(g, WaveEnd::ShipLost);
   }
@@ -719,7 +719,7 @@ void EnemyIsHit(Game& g, int slot, int strength) {
   e.iHitPoints = Sat16(e.iHitPoints - strength);
   if (e.iHitPoints <= 0 && e.Existant) {
     for (auto& r : g.EnemyRoster) {
-      if (r.ShipType == e.ShipType && r.Alive) {
+      if (r.ShipType == e.ShipType && IsTrue(r.Alive)) {
         r.Alive = kFalse;
         break;
       }

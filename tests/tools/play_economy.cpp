@@ -99,22 +99,22 @@ KV_PLAY_COMMAND("vessels", [](Session& s, const std::string&) {
   auto cargo = [&s](const char* name, const std::vector<CargoVessel>& a, Int16 upper) {
     s.out << name << " upper " << upper << ":";
     for (int i = 0; i <= upper && i < static_cast<int>(a.size()); ++i)
-      if (a[i].Exists == kTrue) s.out << " " << i << "@" << a[i].Colony << (a[i].Moving ? "(moving)" : "");
+      if (IsTrue(a[i].Exists)) s.out << " " << i << "@" << a[i].Colony << (IsTrue(a[i].Moving) ? "(moving)" : "");
     s.out << "\n";
   };
   auto war = [&s](const char* name, const std::vector<Warship>& a, Int16 upper) {
     s.out << name << " upper " << upper << ":";
     for (int i = 0; i <= upper && i < static_cast<int>(a.size()); ++i)
-      if (a[i].Exists == kTrue)
-        s.out << " " << i << "@" << a[i].Colony << (a[i].Moving ? "(moving)" : "") << "[" << a[i].Orders << "]";
+      if (IsTrue(a[i].Exists))
+        s.out << " " << i << "@" << a[i].Colony << (IsTrue(a[i].Moving) ? "(moving)" : "") << "[" << a[i].Orders << "]";
     s.out << "\n";
   };
   cargo("Transports", f.Transports, f.TransportUpper);
   cargo("Carriers", f.Carriers, f.CarrierUpper);
   s.out << "Probes upper " << f.ProbeUpper << ":";
   for (int i = 0; i <= f.ProbeUpper && i < static_cast<int>(f.Probes.size()); ++i)
-    if (f.Probes[i].Exists == kTrue)
-      s.out << " " << i << "@" << f.Probes[i].Colony << (f.Probes[i].Moving ? "(moving)" : "") << "["
+    if (IsTrue(f.Probes[i].Exists))
+      s.out << " " << i << "@" << f.Probes[i].Colony << (IsTrue(f.Probes[i].Moving) ? "(moving)" : "") << "["
             << f.Probes[i].MissionCode << "]";
   s.out << "\n";
   war("Escorts", f.Escorts, f.EscortUpper);

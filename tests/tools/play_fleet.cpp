@@ -16,7 +16,7 @@ namespace {
 std::string Flags(const SectorFlags& s) {
   std::string out;
   for (int i = 0; i < kSectorCount; ++i)
-    if (s[i] != 0) out += (out.empty() ? "" : "+") + std::string(kSectorCodes[static_cast<std::size_t>(i)]);
+    if (IsTrue(s[i])) out += (out.empty() ? "" : "+") + std::string(kSectorCodes[static_cast<std::size_t>(i)]);
   return out.empty() ? "-" : out;
 }
 
@@ -33,7 +33,7 @@ void Line(Session& s, const char* kind, std::size_t i, const V& v) {
 template <class V>
 void List(Session& s, const char* kind, const std::vector<V>& arr, Int16 upper) {
   for (std::size_t i = 0; i < arr.size() && static_cast<int>(i) <= upper; ++i) {
-    if (arr[i].Exists == 0 && arr[i].Moving == 0 && static_cast<int>(i) == upper) continue;  // the blank entry
+    if (!IsTrue(arr[i].Exists) && !IsTrue(arr[i].Moving) && static_cast<int>(i) == upper) continue;  // the blank entry
     Line(s, kind, i, arr[i]);
   }
 }
