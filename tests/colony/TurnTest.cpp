@@ -153,8 +153,8 @@ TEST_F(TurnFixture, PastTheLastSavedTurnNumberTheHundredthTurnsStillCompact) {
   // the every-100th-turn compaction (and the label) going.
   g.TurnNumber = 32750;
   std::vector<Int32> compactedAt, shown;
-  rec.actions["CompactArrays"] = [&](Game& g) { compactedAt.push_back(g.Turns()); };
-  rec.actions["CheckAllOffline"] = [&](Game& g) { shown.push_back(g.Turns()); };
+  rec.actions["CompactArrays"] = [&](Game& game) { compactedAt.push_back(game.Turns()); };
+  rec.actions["CheckAllOffline"] = [&](Game& game) { shown.push_back(game.Turns()); };
   for (int t = 0; t < 350; ++t) ASSERT_TRUE(RunTurn(g, TurnForm::Button, rec.Steps()));
   EXPECT_EQ(g.TurnNumber, 32767);
   EXPECT_EQ(g.Turns(), 33100);
