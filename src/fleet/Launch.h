@@ -116,7 +116,7 @@ bool IsEnemyTarget(const GameState& g, const std::string& destination);
 std::vector<std::string> TransportDestinations(const GameState& g, const std::string& baseColony, bool anyIdle);
 std::vector<std::string> CarrierDestinations(const GameState& g, const std::string& baseColony, bool anyIdle);
 // The bodies of the Probe panel's list (the star and the eleven bodies, chart
-// order) and of the three warship panels' lists (the landing order).
+// order) and of the three warship panels' lists (the nine solid bodies).
 std::vector<std::string> ProbeDestinations();
 std::vector<std::string> WarshipDestinations();
 // Probes of Ares it takes before the alien colonies are offered to carriers.

@@ -142,6 +142,8 @@ bool LaunchProbe(Game& g, int probe, ProbeMission mission, const std::string& bo
   if (probe < 0 || probe > f.ProbeUpper || probe >= static_cast<int>(f.Probes.size()) ||
       !IsTrue(f.Probes[probe].Exists) || IsTrue(f.Probes[probe].Moving))
     return Refuse(g, "There are no Probes left.");
+  // Only a body of the panel's list has a distance to fly: anything else stays home.
+  if (!ChartIndex(body)) return false;
   switch (mission) {
     case ProbeMission::SpaceProbe: return SpaceProbe(g, probe, body);
     case ProbeMission::SurfaceProbe: return SurfaceProbe(g, probe, body, sector);
