@@ -166,14 +166,14 @@ void PlayList::AddSong(const std::string& fName, Int16 n) {
 
 void PlayList::PlayTheList(Game& g) {
   if (!IsTrue(g.MusicOn)) return;
-  if (ListStarted == 0) {
+  if (!IsTrue(ListStarted)) {
     SongDone = kTrue;
     CurSong = -1;
     ListStarted = kTrue;
   }
   MusicState& m = Music(g);
   MusicDevice& dev = *m.device;
-  if (SongDone != 0) {
+  if (IsTrue(SongDone)) {
     if (Songs == 0) return;  // nothing to play
     if (CurSong + 1 >= Songs || CurSong < -1) CurSong = -1;
     ++CurSong;
