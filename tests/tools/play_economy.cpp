@@ -22,14 +22,15 @@ KV_PLAY_COMMAND("colony", [](Session& s, const std::string& a) {
   auto w = Words(a);
   if (w.empty()) return s.Error("colony needs a name");
   int sector = 4;
-  if (w.size() > 2) {
-    const auto i = SectorIndexByCode(w.back());
-    if (!i) return s.Error("no sector " + w.back());
-    sector = *i;
+  const std::string last = w.back();
+  const auto code = w.size() > 2 ? SectorIndexByCode(last) : std::nullopt;
+  if (code) {
+    sector = *code;
     w.pop_back();
   }
   const std::string planet = w.size() > 1 ? Rest(w, 1) : "Salamis";
-  if (!ChartIndex(planet) || planet == "Kalvoris") return s.Error("no body " + planet);
+  if (!ChartIndex(planet) || planet == "Kalvoris")
+    return s.Error(w.size() > 2 && !code ? "no body " + planet + " and no sector " + last : "no body " + planet);
   test::AddColony(s.g, w[0], planet, sector);
 });
 
