@@ -302,7 +302,7 @@ void AdvanceAnimations(Game& g, int ms) {
         break;
       case Explosion::After::EnemyDeath:
         b.view.enemyImages[done.image].visible = false;
-        if (!AnyExistant(b) && !g.LobbyActive && b.WaveRunning) EndWave(g, WaveEnd::WaveWon);
+        if (!AnyExistant(b) && !IsTrue(g.LobbyActive) && b.WaveRunning) EndWave(g, WaveEnd::WaveWon);
         break;
       case Explosion::After::TorpedoHit:
         if (b.Torpedoes[done.slot].bActive) SetTorpedoActive(g, done.slot, false);
@@ -488,7 +488,7 @@ bool StartWave(Game& g, int rosterSlots) {
   int placed = 0;
   for (int r = 0; r < rosterSlots && placed < 4; ++r) {
     const RosterShip& rs = g.EnemyRoster[r];
-    if (!rs.Present || !rs.Alive) continue;
+    if (!IsTrue(rs.Present) || !IsTrue(rs.Alive)) continue;
     InitializeEnemyShip(g, rs.ShipType, placed);
     ++placed;
   }

@@ -171,7 +171,7 @@ EnemyBeamRow EnemyBeam(int code, bool alien) {
 }  // namespace
 
 void EnemyFireWeapon(Game& g, int slot) {
-  if (g.LobbyActive) return;
+  if (IsTrue(g.LobbyActive)) return;
   Battle& b = B(g);
   EnemyShip& e = b.EnemyShips[slot];
   const YourShip& p = b.PlayerShip;
@@ -265,13 +265,13 @@ void EnemyDoMovement(Game& g, int slot) {
 }
 
 void EnemyIsHit(Game& g, int slot, int strength) {
-  if (g.LobbyActive) return;
+  if (IsTrue(g.LobbyActive)) return;
   Battle& b = B(g);
   EnemyShip& e = b.EnemyShips[slot];
   e.iHitPoints = Sat16(e.iHitPoints - strength);
   if (e.iHitPoints <= 0 && e.Existant) {
     for (auto& r : g.EnemyRoster) {
-      if (r.ShipType == e.ShipType && r.Alive) {
+      if (r.ShipType == e.ShipType && IsTrue(r.Alive)) {
         r.Alive = kFalse;
         break;
       }

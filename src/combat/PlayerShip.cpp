@@ -110,7 +110,7 @@ void ChargePlayerShip(Game& g) {
 }
 
 void PlayerShipIsHit(Game& g, int damage) {
-  if (g.LobbyActive) return;
+  if (IsTrue(g.LobbyActive)) return;
   Battle& b = B(g);
   YourShip& s = b.PlayerShip;
   if (s.CurShields > 0) {
@@ -118,7 +118,7 @@ void PlayerShipIsHit(Game& g, int damage) {
   } else {
     s.CurArmor = I16(IntFloor(s.CurArmor - damage / 1.5));
     const int v = g.SelectedVessel;
-    if (s.CurArmor <= 0 && v >= 0 && v < static_cast<int>(g.CombatVessels.size()) && g.CombatVessels[v].Alive &&
+    if (s.CurArmor <= 0 && v >= 0 && v < static_cast<int>(g.CombatVessels.size()) && IsTrue(g.CombatVessels[v].Alive) &&
         b.WaveRunning)
       EndWave(g, WaveEnd::ShipLost);
   }
@@ -126,7 +126,7 @@ void PlayerShipIsHit(Game& g, int damage) {
 }
 
 void MovePlayerShip(Game& g) {
-  if (g.LobbyActive) return;
+  if (IsTrue(g.LobbyActive)) return;
   Battle& b = B(g);
   YourShip& s = b.PlayerShip;
   if (s.frozenMs > 0) return;
@@ -159,7 +159,7 @@ const BeamRow kPlayerBeams[6] = {{0, 0, 0, 0, 0, ""},
 }  // namespace
 
 void FirePlayerWeapon(Game& g, bool left) {
-  if (g.LobbyActive) return;
+  if (IsTrue(g.LobbyActive)) return;
   Battle& b = B(g);
   YourShip& s = b.PlayerShip;
   const int bay = (left ? s.CurLeftWeapon : s.CurRightWeapon) & 3;

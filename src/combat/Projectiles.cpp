@@ -106,7 +106,7 @@ void HomingTurn(Int16& angle, int cx, int cy, int tx, int ty) {
 }  // namespace
 
 void MoveTorpedo(Game& g, int slot) {
-  if (g.LobbyActive) return;
+  if (IsTrue(g.LobbyActive)) return;
   Battle& b = B(g);
   PhotonTorpedo& t = b.Torpedoes[slot];
   if (t.exploding) return;
@@ -134,7 +134,7 @@ void RotateTorpedo(Game& g, int slot) {
 }
 
 void MoveEnemyTorpedo(Game& g, int slot) {
-  if (g.LobbyActive) {
+  if (IsTrue(g.LobbyActive)) {
     SetEnemyTorpedoActive(g, slot, false);
     return;
   }
