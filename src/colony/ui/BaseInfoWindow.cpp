@@ -9,11 +9,11 @@
 #include "shell/ui/Registry.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 QString Num(long long v) { return QString::number(v); }
 QString Money(Currency c) {
   // A currency value in plain decimal, up to its four places.

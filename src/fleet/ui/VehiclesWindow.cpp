@@ -17,13 +17,12 @@
 #include "shell/ui/Threed.h"
 #include "survey/ProbeLaunch.h"
 #include "survey/ui/SectorMapWidget.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toLatin1().toStdString(); }
 
 const char* kTabCaptions[6] = {"Probe", " Transport", "Carrier", "Escort", "Stealth Fighter", "Dreadnought"};
 const int kTabLeft[6] = {9, 108, 405, 207, 306, 504};
