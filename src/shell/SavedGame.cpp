@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "colony/ColonyMap.h"
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "colony/ResourcePanel.h"
 #include "fleet/Compaction.h"

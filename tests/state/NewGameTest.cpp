@@ -92,6 +92,29 @@ TEST(NewGame, KeepsResearchCountersAlreadyOpen) {
   EXPECT_EQ(tg.g.Technologies.Get(Tech::FuelCell2), 2000);
 }
 
+TEST(Records, SectorFlagsIndexTheSevenSectorsInOrder) {
+  struct Row {
+    Bool16 SectorFlags::*member;
+    const char* name;
+  };
+  const Row rows[kSectorCount] = {
+      {&SectorFlags::NorthWest, "NorthWest"}, {&SectorFlags::SouthWest, "SouthWest"},
+      {&SectorFlags::NorthEast, "NorthEast"}, {&SectorFlags::SouthEast, "SouthEast"},
+      {&SectorFlags::Central, "Central"},     {&SectorFlags::SouthPolar, "SouthPolar"},
+      {&SectorFlags::NorthPolar, "NorthPolar"}};
+  for (int i = 0; i < kSectorCount; ++i) {
+    SCOPED_TRACE(rows[i].name);
+    SectorFlags f;
+    f[i] = kTrue;
+    EXPECT_EQ(f.*rows[i].member, kTrue);
+    EXPECT_EQ(f, SectorFlags::Only(i));
+    const SectorFlags& cf = f;
+    for (int j = 0; j < kSectorCount; ++j) EXPECT_EQ(cf[j], i == j ? kTrue : kFalse);
+    EXPECT_TRUE(f.Any());
+  }
+  EXPECT_FALSE(SectorFlags{}.Any());
+}
+
 TEST(Records, BlockRecordsHaveTheirFileSizes) {
   EXPECT_EQ(sizeof(SectorFlags), 14u);
   EXPECT_EQ(sizeof(StoryFlags), 44u);
