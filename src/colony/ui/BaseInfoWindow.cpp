@@ -67,8 +67,8 @@ BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 29
     p->setGeometry(r);
     return p;
   };
-  auto label = [&](QWidget* parent, const char* name, const QString& text, int x, int y, int w = 125) {
-    auto* l = new QLabel(text, parent);
+  auto label = [&](QWidget* on, const char* name, const QString& text, int x, int y, int w = 125) {
+    auto* l = new QLabel(text, on);
     l->setObjectName(name);
     l->setFont(GameFont("Arial", 8.25));
     l->setGeometry(x, y, w, 16);

@@ -308,7 +308,7 @@ void VehiclesWindow::RefreshPanel(int tab) {
     p.base->setText("(None)");
   } else {
     p.pos = 1;
-    p.current = idle.front();
+    p.current = static_cast<Int16>(idle.front());
     p.position->setText(QString("1/%1").arg(idle.size()));
     p.base->setText(Q(BaseText(game(), tab, p.current)));
   }
