@@ -16,13 +16,16 @@ kv_start_xservers
 # The sanitizer run. The desktop tests stay with the main run: they ask a real
 # X server about stacking, focus and repaint, which a slowed-down program only
 # makes less certain, and the same windows run here offscreen.
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/kalvoris-ccache}"
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_NOHASHDIR=1
 if [ ! -f build-asan/CMakeCache.txt ]; then
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKV_WERROR=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fi
 cmake --build build-asan -j "$(nproc)"
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 (cd build-asan && ctest --output-on-failure -j "$(nproc)" --timeout 600 -E '^(bare|wm)\.')
 

@@ -425,15 +425,15 @@ bool VehiclesWindow::eventFilter(QObject* o, QEvent* e) {
     }
     for (int i = 0; i < 5; ++i) {
       if (o != p.cargoIcon[i] || !p.cargoIcon[i]) continue;
-      auto* me = static_cast<QMouseEvent*>(e);
       if (e->type() == QEvent::MouseButtonPress) {
+        const auto* me = static_cast<QMouseEvent*>(e);
         const int button = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2 : 0;
         p.held[i] = true;
         CargoStep(tab, i, button);
         return true;
       }
       if (e->type() == QEvent::MouseMove && p.held[i]) {
-        const auto b = me->buttons();
+        const auto b = static_cast<QMouseEvent*>(e)->buttons();
         CargoStep(tab, i, b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : 0);
         return true;
       }
