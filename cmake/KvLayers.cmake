@@ -7,7 +7,8 @@
 # configure step then reads every #include "folder/Name.h" of the library's
 # sources and of their headers (Name.cpp with Name.h) and stops with an error
 # when the header belongs to a library that is neither the library itself nor
-# one it uses, directly or through others: an include that would close a cycle
+# one it uses, directly or through others (and the state, under all, includes
+# nothing but itself): an include that would close a cycle
 # between subsystems cannot come in unnoticed.
 #
 #   kv_rule_group(NAME MEMBERS lib... [USES lib...])
@@ -122,6 +123,17 @@ function(kv_check_rule_layers srcroot)
           list(APPEND faults "  ${rel} (${lib}) includes ${header} (${owner})")
         endif()
       endforeach()
+    endforeach()
+  endforeach()
+  # The state under everything includes nothing of the game but itself.
+  file(GLOB state_files ${srcroot}/state/*.h ${srcroot}/state/*.cpp)
+  foreach(f IN LISTS state_files)
+    file(STRINGS ${f} includes REGEX "^#include \"[a-z]+/")
+    foreach(line IN LISTS includes)
+      if(NOT line MATCHES "^#include \"state/")
+        file(RELATIVE_PATH rel ${srcroot} ${f})
+        list(APPEND faults "  ${rel} (kv_state) ${line}")
+      endif()
     endforeach()
   endforeach()
   if(faults)
