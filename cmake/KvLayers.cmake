@@ -8,14 +8,15 @@
 # sources and of their headers (Name.cpp with Name.h) and stops with an error
 # when the header belongs to a library that is neither the library itself nor
 # one it uses, directly or through others (and the state, under all, includes
-# nothing but itself): an include that would close a cycle
-# between subsystems cannot come in unnoticed.
+# nothing but itself): an include that would close a cycle between subsystems
+# cannot come in unnoticed.
 #
-#   kv_rule_group(NAME MEMBERS lib... [USES lib...])
+#   kv_rule_group(NAME MEMBERS lib...)
 #
 # is for subsystems whose rules really call each other: the members are linked
 # together as one group (the linker reads them until nothing is left open), may
-# include each other, and later libraries use the group by its NAME only.
+# include each other, and later libraries use the group by its NAME only (each
+# member declares its own uses first).
 
 set_property(GLOBAL PROPERTY KV_RULE_LIBRARIES "")
 
@@ -80,7 +81,7 @@ function(kv_rule_library name)
 endfunction()
 
 function(kv_rule_group name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "MEMBERS;USES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "MEMBERS")
   add_library(${name} INTERFACE)
   string(JOIN "," members ${ARG_MEMBERS})
   target_link_libraries(${name} INTERFACE "$<LINK_GROUP:RESCAN,${members}>")
