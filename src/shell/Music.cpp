@@ -160,15 +160,15 @@ void PlayList::AddSong(const std::string& fName, Int16 n) {
 }
 
 void PlayList::PlayTheList(Game& g) {
-  if (g.MusicOn == 0) return;
-  if (ListStarted == 0) {
+  if (!IsTrue(g.MusicOn)) return;
+  if (!IsTrue(ListStarted)) {
     SongDone = kTrue;
     CurSong = -1;
     ListStarted = kTrue;
   }
   MusicState& m = Music(g);
   MusicDevice& dev = *m.device;
-  if (SongDone != 0) {
+  if (IsTrue(SongDone)) {
     if (Songs == 0) return;  // nothing to play
     if (CurSong + 1 >= Songs || CurSong < -1) CurSong = -1;
     ++CurSong;
@@ -296,11 +296,11 @@ void MusicTick(Game& g) {
     MusicState& m;
     ~Leave() { m.InTick = false; }
   } leave{m};
-  if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4 && g.MusicOn != 0) {
+  if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4 && IsTrue(g.MusicOn)) {
     PrepareMusic(g);
     PlayListNumber(g, g.CurrentPlayList).PlayTheList(g);
   }
-  if (!m.SilentNotice.empty() && !m.NoticeShown && g.MusicOn != 0 && !g.TurnRunning && !g.Ending) {
+  if (!m.SilentNotice.empty() && !m.NoticeShown && IsTrue(g.MusicOn) && !g.TurnRunning && !g.Ending) {
     m.NoticeShown = true;
     try {
       ShowMessage(g, 0, m.SilentNotice);
@@ -310,11 +310,21 @@ void MusicTick(Game& g) {
 }
 
 void ApplyMusicSetting(Game& g) {
-  if (g.MusicOn != kTrue) {
+  if (!IsTrue(g.MusicOn)) {
     ResetAllPlayLists(g);
   } else if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4) {
     PrepareMusic(g);
     PlayListNumber(g, g.CurrentPlayList).PlayTheList(g);
+  }
+}
+
+void SetMusicOption(Game& g, bool ticked) {
+  if (ticked) {
+    if (IsTrue(g.MusicOn)) ApplyMusicSetting(g);  // the list's tick; while off it would do nothing
+    g.MusicOn = kTrue;
+  } else {
+    g.MusicOn = kFalse;
+    ApplyMusicSetting(g);
   }
 }
 

@@ -920,6 +920,7 @@ bool LoadGame(Game& g, int slot) {
   GameState loaded;
   SlotError error;
   if (!DecodeSlot(source, loaded, error)) return failed(error);
+  NormaliseFlags(loaded);
 
   // A complete, sound slot: only now is the running game touched.
   if (!g.WorldExists()) {
@@ -927,6 +928,7 @@ bool LoadGame(Game& g, int slot) {
     if (!g.WorldExists()) BuildFirstWorld(g);
   }
   ApplySavedVariables(loaded, g);
+  g.TurnClock = g.TurnNumber;  // turns past the saved 32767 are counted on from there
   g.AutoTurn = kFalse;  // whatever the slot says: the loaded game waits for the player
   return true;
 }

@@ -72,8 +72,8 @@ bool LoadSettings(Game& g) {
 
 bool SaveSettings(const Game& g) {
   SettingsRecord rec;
-  rec.SoundEffects = g.SoundEffectsOn ? kTrue : kFalse;
-  rec.Music = g.MusicOn ? kTrue : kFalse;
+  rec.SoundEffects = NormalFlag(g.SoundEffectsOn);
+  rec.Music = NormalFlag(g.MusicOn);
   rec.ButtonStyle = CheckedButtonStyle(g.ButtonStyleFile);
   const auto bytes = rec.Encode();
   const auto file = g.GamePath(kSettingsFile);

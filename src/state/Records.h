@@ -37,7 +37,7 @@ struct SectorFlags {
   }
   bool Any() const {
     for (int i = 0; i < kSectorCount; ++i)
-      if ((*this)[i] != 0) return true;
+      if (IsTrue((*this)[i])) return true;
     return false;
   }
   friend bool operator==(const SectorFlags&, const SectorFlags&) = default;

@@ -6,6 +6,7 @@
 #include "colony/Founding.h"
 #include "colony/Turn.h"
 #include "common/ScriptedPlayer.h"
+#include "rivals/Rivals.h"
 #include "shell/Interaction.h"
 
 namespace kv {
@@ -146,6 +147,38 @@ TEST_F(TurnFixture, CountersSaturateInsteadOfWrapping) {
   RunTurn(g, TurnForm::Button, rec.Steps());
   EXPECT_EQ(g.TurnNumber, 32767);
   EXPECT_EQ(g.FiveTurnCounter, 0);  // above 4: back to 0
+}
+
+TEST_F(TurnFixture, PastTheLastSavedTurnNumberTheHundredthTurnsStillCompact) {
+  // The saved turn number stops at 32767; the turns counted on past it keep
+  // the every-100th-turn compaction (and the label) going.
+  g.TurnNumber = 32750;
+  std::vector<Int32> compactedAt, shown;
+  rec.actions["CompactArrays"] = [&](Game& game) { compactedAt.push_back(game.Turns()); };
+  rec.actions["CheckAllOffline"] = [&](Game& game) { shown.push_back(game.Turns()); };
+  for (int t = 0; t < 350; ++t) ASSERT_TRUE(RunTurn(g, TurnForm::Button, rec.Steps()));
+  EXPECT_EQ(g.TurnNumber, 32767);
+  EXPECT_EQ(g.Turns(), 33100);
+  EXPECT_EQ(compactedAt, (std::vector<Int32>{32800, 32900, 33000, 33100}));
+  ASSERT_EQ(shown.size(), 350u);
+  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], shown[i - 1] + 1) << "every turn its own number";
+}
+
+TEST_F(TurnFixture, AGameDrivenPast32767TurnsKeepsItsCelebrations) {
+  g.TurnNumber = 32700;
+  g.AnnualCelebration = kTrue;
+  TurnSteps steps = rec.Steps();
+  steps.runStoryEvents = RunStoryEvents;  // the real story, every other step recorded
+  std::vector<Int32> celebrated;
+  for (int t = 0; t < 400; ++t) {
+    tg.player.log.clear();
+    ASSERT_TRUE(RunTurn(g, TurnForm::Button, steps));
+    for (const std::string& line : tg.player.log)
+      if (line.find("throw a celebration in your name") != std::string::npos) celebrated.push_back(g.Turns());
+  }
+  EXPECT_EQ(g.TurnNumber, 32767);
+  EXPECT_EQ(g.Turns(), 33100);
+  EXPECT_EQ(celebrated, (std::vector<Int32>{32850, 33000}));  // 219 x 150, 220 x 150
 }
 
 TEST_F(TurnFixture, TheRealStepsRunHeadless) {

@@ -155,6 +155,16 @@ TEST_F(ProbeFixture, AnUnknownMissionIsSpentSilently) {
   EXPECT_EQ(g.PlayerFleet.Probes[0].Exists, kFalse);
 }
 
+TEST_F(ProbeFixture, ABodyThatNoListOffersLaunchesNothing) {
+  for (const ProbeMission m : {ProbeMission::SpaceProbe, ProbeMission::SurfaceProbe, ProbeMission::NewColony}) {
+    tg.player.log.clear();
+    EXPECT_FALSE(LaunchProbe(g, 0, m, "Narnia", SectorFlags::Only(static_cast<int>(Sector::NorthWest))));
+    EXPECT_TRUE(tg.player.log.empty());
+    EXPECT_EQ(g.PlayerFleet.Probes[0].Moving, kFalse);
+    EXPECT_EQ(g.PlayerFleet.Probes[0].MissionCode, "Nothing");
+  }
+}
+
 TEST_F(ProbeFixture, LaunchedProbesFinishInIndexOrderTenTurnsAfterTheyArrive) {
   // Probe 0 on a second whole-body probe of Samos, the other one first refused
   // a scan of Salamis (known from the start), then sent to Samos's North East;

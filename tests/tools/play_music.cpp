@@ -65,13 +65,8 @@ KV_PLAY_COMMAND("music", [](Session& s, const std::string& a) {
       dev.now += 1500;
       MusicTick(s.g);
     }
-  } else if (what == "off") {
-    s.g.MusicOn = kFalse;  // as the Options window switches it
-    ApplyMusicSetting(s.g);
-    PrintList(s);
-  } else if (what == "on") {
-    s.g.MusicOn = kTrue;
-    ApplyMusicSetting(s.g);
+  } else if (what == "off" || what == "on") {
+    SetMusicOption(s.g, what == "on");  // the Options window's Save Setup
     PrintList(s);
   } else if (what == "end") {
     EndMusic(s.g);
@@ -85,4 +80,9 @@ KV_PLAY_COMMAND("music", [](Session& s, const std::string& a) {
 });
 
 }  // namespace
+
+// The one virtual clock of a run: every stopwatch the music starts, at start-up
+// or later, reads the script's time.
+void UseScriptMusicClock(Session& s) { Device(s); }
+
 }  // namespace kv::play

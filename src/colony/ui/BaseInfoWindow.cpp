@@ -115,7 +115,7 @@ BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 29
   L("Label6")->setText("Air: " + Num(c.Air) + " (" + Num(c.AirSurplus) + " Surplus)");
   L("Label7")->setText("Ore: " + Num(c.Ore) + " (" + Num(c.OreSurplus) + " Surplus)");
   L("Label8")->setText("Power: " + Num(c.Power) + " (" + Num(c.PowerSurplus) + " Surplus)");
-  if (g.MonetaryGovernment == kTrue) {
+  if (IsTrue(g.MonetaryGovernment)) {
     L("Label38")->setText("Money: " + Num(g.Money) + " (" + Money(g.MoneySurplus) + " Surplus)");
     L("Label38")->show();
   }
@@ -142,7 +142,7 @@ BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 29
     QString caption = b.caption;
     if (b.code == Tile::EnergyShield && shield2) caption = "Energy Shield 2:";
     L(b.name)->setText(caption + " " + Num(counts[static_cast<std::size_t>(b.code)]));
-    if (b.topic >= 0 && t.Researched(b.topic) && (!b.needsMoney || g.MonetaryGovernment == kTrue)) L(b.name)->show();
+    if (b.topic >= 0 && t.Researched(b.topic) && (!b.needsMoney || IsTrue(g.MonetaryGovernment))) L(b.name)->show();
   }
   L("Label34")->setText("Name: " + Q(c.Name));
   L("Label35")->setText("Planet: " + Q(c.Planet));

@@ -77,7 +77,7 @@ BuildDialog::BuildDialog(Game& g, QWidget* parent) : GameDialog(g, 478, 236, par
   // The money layout: under the money economy with Commercialization invented
   // the money price is shown too.
   const int y = 24;
-  if (g.Technologies.Researched(Tech::Commercialization) && g.MonetaryGovernment == kTrue) {
+  if (g.Technologies.Researched(Tech::Commercialization) && IsTrue(g.MonetaryGovernment)) {
     Label3->move(240 / 15, y);
     Label4->move(1320 / 15, y);
     Label5->move(2640 / 15, y);

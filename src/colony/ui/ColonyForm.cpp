@@ -374,7 +374,7 @@ void ColonyForm::Refresh(ScreenPart part) {
       break;
     }
     case ScreenPart::ColonyList: RefreshColonyList(); break;
-    case ScreenPart::TurnCounter: Label7->setText(QString("Turn: %1").arg(g_.TurnNumber)); break;
+    case ScreenPart::TurnCounter: Label7->setText(QString("Turn: %1").arg(g_.Turns())); break;
   }
 }
 
@@ -418,17 +418,17 @@ void ColonyForm::RefreshPanel() {
     values[row]->setVisible(shown);
   }
   Label16->setVisible(v.offline);
-  Label7->setText(QString("Turn: %1").arg(g_.TurnNumber));
+  Label7->setText(QString("Turn: %1").arg(g_.Turns()));
   // After a load automatic turns are off: the watch follows the state.
-  if (g_.AutoTurn != kTrue && Timer1->isActive()) Timer1->stop();
-  Image8->setPixmap(ContainerPicture(g_.AutoTurn == kTrue ? "WatchAutoOn" : "WatchAutoOff"));
+  if (!IsTrue(g_.AutoTurn) && Timer1->isActive()) Timer1->stop();
+  Image8->setPixmap(ContainerPicture(IsTrue(g_.AutoTurn) ? "WatchAutoOn" : "WatchAutoOff"));
 }
 
 void ColonyForm::ShowColonyLabels(int i) {
   Label1->setText("Colony: " + Q(g_.SelectedColonyName));
   if (i < 0 || i >= static_cast<int>(g_.Colonies.size())) return;
   Label2->setText("Planet: " + Q(g_.Colonies[i].Planet));
-  Label16->setVisible(g_.Colonies[i].Offline == kTrue);
+  Label16->setVisible(IsTrue(g_.Colonies[i].Offline));
 }
 
 void ColonyForm::RefreshColonyList() {
@@ -497,14 +497,14 @@ bool ColonyForm::TakeTurn(TurnForm form) {
 
 void ColonyForm::ToggleAutoTurn() {
   if (g_.Ending) return;
-  if (g_.AutoTurn == kFalse) {
+  if (!IsTrue(g_.AutoTurn)) {
     g_.AutoTurn = kTrue;
     Timer1->start();
   } else {
     g_.AutoTurn = kFalse;
     Timer1->stop();
   }
-  Image8->setPixmap(ContainerPicture(g_.AutoTurn == kTrue ? "WatchAutoOn" : "WatchAutoOff"));
+  Image8->setPixmap(ContainerPicture(IsTrue(g_.AutoTurn) ? "WatchAutoOn" : "WatchAutoOff"));
   PlaySoundEffect(g_, "mscclck1.wav");
 }
 
@@ -523,7 +523,7 @@ bool ColonyForm::EndProgram() {
   }
   Timer1->stop();
   EndMusic(g_);
-  if (g_.SkipFarewell == 0) {
+  if (!IsTrue(g_.SkipFarewell)) {
     try {
       OpenWindow(g_, "Form22");
     } catch (const GameEnded&) {
@@ -600,7 +600,7 @@ void ColonyForm::LeaveMode() {
   mode_ = Mode::Look;
   g_.BuildMode = kFalse;
   g_.DestroyMode = kFalse;
-  if (g_.AutoTurn == kTrue) Timer1->start();
+  if (IsTrue(g_.AutoTurn)) Timer1->start();
   SetTileCursors(Mode::Look);
   LockControls(false);
   ClearBorders();
@@ -645,7 +645,7 @@ void ColonyForm::TileClicked(int tile) {
     RunBuildDialog(g_);
     // Build and Cancel end build mode; a dialog closed because another program
     // took the focus leaves it on.
-    if (!g_.Ending && g_.BuildMode != kTrue) LeaveMode();
+    if (!g_.Ending && !IsTrue(g_.BuildMode)) LeaveMode();
     return;
   }
   if (mode_ == Mode::Look) {
@@ -665,7 +665,7 @@ void ColonyForm::DemolishTile(int colony, int tile) {
       Demolish(g_, colony, tile);  // refused with its message; the mode stays
       return;
     }
-    if (g_.AutoTurn == kTrue) Timer1->start();
+    if (IsTrue(g_.AutoTurn)) Timer1->start();
     ClearBorders();
     PlaySoundEffect(g_, "QEX.Wav");
     // The explosion: the waits let turns and paints run, so the colony is

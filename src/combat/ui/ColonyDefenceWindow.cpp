@@ -63,7 +63,7 @@ ColonyDefenceWindow::ColonyDefenceWindow(Game& g, QWidget* parent) : GameDialog(
   setObjectName(kColonyDefenceWindow);
   setWindowTitle("Colony Defenses");
   setAttribute(Qt::WA_DeleteOnClose);
-  SetBackdrop(g.BackdropsOn != 0);
+  SetBackdrop(IsTrue(g.BackdropsOn));
   for (int k = 0; k < 5; ++k) {
     const auto i = static_cast<std::size_t>(k);
     Label1[i] = RedLabel(this, "Label1", k, "Your lasers fire . . .", 15, 12 + 39 * k, 265);

@@ -164,7 +164,7 @@ void EquipVessels::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
     Game& g = game();
-    QWidget* opener = TopLevel(g.EquipFromCombat != 0 ? "Form21" : "Form10");
+    QWidget* opener = TopLevel(IsTrue(g.EquipFromCombat) ? "Form21" : "Form10");
     if (opener) opener->setEnabled(true);
     g.EquipFromCombat = kFalse;
   }

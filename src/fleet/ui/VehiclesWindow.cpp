@@ -164,9 +164,9 @@ VehiclesWindow::VehiclesWindow(Game& g, QWidget* parent) : GameDialog(g, 632, 27
   for (int i = 0; i < 6; ++i) panels[i].frame->setVisible(i == kTabProbe);
 
   // Bodies of the lists.
-  for (std::string_view b : kChartOrder) pp.list->addItem(Q(std::string(b)));
+  for (const std::string& b : ProbeDestinations()) pp.list->addItem(Q(b));
   for (int tab : {kTabEscort, kTabFighter, kTabDreadnought})
-    for (std::string_view b : kLandingOrder) panels[tab].list->addItem(Q(std::string(b)));
+    for (const std::string& b : WarshipDestinations()) panels[tab].list->addItem(Q(b));
   for (int tab = 0; tab < 6; ++tab) RefreshPanel(tab);
   // Choosing a list's first body re-clicks its map's sector.
   for (int tab : {kTabProbe, kTabEscort, kTabFighter, kTabDreadnought}) {

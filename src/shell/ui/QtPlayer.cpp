@@ -55,7 +55,7 @@ bool QtPlayer::CanOpenWindow(const std::string& name) { return WindowOpeners().c
 
 void QtPlayer::ProcessEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  if (g_.ModalWait == kTrue && !g_.Ending) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  if (IsTrue(g_.ModalWait) && !g_.Ending) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void QtPlayer::PlaySound(const std::string& fileName) { audio::PlayWave(g_.GamePath(fileName).string()); }

@@ -101,7 +101,7 @@ ReminderWindow::ReminderWindow(Game& g, QWidget* parent)
   // The load: the box cleared, the text, then the flag as it stands in the file.
   chkNoMessage->setChecked(false);
   lblMessageText->setText(Q(g.MessageText));
-  chkNoMessage->setChecked(ReadReminderFlag(g, record_) != 0);
+  chkNoMessage->setChecked(IsTrue(ReadReminderFlag(g, record_)));
 
   btnOkay->setFocus();
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();

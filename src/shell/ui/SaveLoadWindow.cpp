@@ -182,7 +182,7 @@ void SaveLoadWindow::ActionClick() {
     if (done && !saving) {
       // The colony screen's watch reads "Turns: " and the loaded turn.
       if (QWidget* c = ColonyScreen())
-        if (auto* l = c->findChild<QLabel*>("Label7")) l->setText(QStringLiteral("Turns: %1").arg(g.TurnNumber));
+        if (auto* l = c->findChild<QLabel*>("Label7")) l->setText(QStringLiteral("Turns: %1").arg(g.Turns()));
     }
     if (done) Finish();
   } catch (const GameEnded&) {
@@ -212,7 +212,7 @@ void SaveLoadWindow::CancelClick() {
 
 void SaveLoadWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (game().BackdropsOn != 0) PaintBackdrop(*this, p, ContainerPicture("TBG"));
+  if (IsTrue(game().BackdropsOn)) PaintBackdrop(*this, p, ContainerPicture("TBG"));
   else p.fillRect(rect(), Qt::black);
   DrawDialogFrame(p, size());
 }
