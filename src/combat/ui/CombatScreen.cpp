@@ -18,6 +18,8 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/ClickLabel.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
@@ -28,7 +30,6 @@ QPointer<CombatScreen>& Instance() {
   return screen;
 }
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 const char* HullArray(int shipType) {
   switch (shipType) {
@@ -77,11 +78,6 @@ QLabel* StackedCaption(QWidget* parent, const char* name, const char* text, cons
 }
 
 }  // namespace
-
-void ClickImage::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && onClick) onClick();
-  else QLabel::mousePressEvent(e);
-}
 
 QPixmap CombatPicture(const QString& name) { return Picture("Form11", name); }
 QPixmap CombatPicture(const QString& array, int index) {
@@ -268,15 +264,15 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
   StackedCaption(panel, "lblLeft", "L E F T", kLeftBack);
   StackedCaption(panel, "lblRight", "R I G H T", kRightBack);
 
-  auto* weapons = new ClickImage("Weapons", panel);
+  auto* weapons = new ClickLabel("Weapons", panel);
   weapons->setObjectName("lblWeapons");
   weapons->setGeometry(531, 162, 97, 18);
   weapons->setAlignment(Qt::AlignCenter);
   weapons->setFont(GameFont("Arial", 12));
   weapons->setStyleSheet("QLabel { color: white; background: black; }");
-  weapons->onClick = [this] {
+  connect(weapons, &ClickLabel::leftPressed, this, [this] {
     if (endProgram) endProgram();
-  };
+  });
   lblWeapons = weapons;
   endProgram = [this] {
     // The game's one way to end: it asks "Are you sure you want to quit?" and
@@ -287,10 +283,10 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
     if (held && !g_.Ending) Run([this] { ResumeBattleTime(g_); });
   };
 
-  imgChange = new ClickImage(panel);
+  imgChange = new ClickLabel(panel);
   imgChange->setObjectName("imgChange");
   imgChange->setGeometry(537, 321, 92, 25);
-  imgChange->onClick = [this] { ChangeWeapons(); };
+  connect(imgChange, &ClickLabel::leftPressed, this, [this] { ChangeWeapons(); });
 
   lblTargetedShip = new QLabel("Targeted Ship:", panel);
   lblTargetedShip->setObjectName("lblTargetedShip");
