@@ -39,6 +39,13 @@ std::vector<std::string> Words(const std::string& s);
 // Gives the run's music the script's clock (no time passes but by "music wait").
 void UseScriptMusicClock(Session& s);
 
+// A whole number written out in full ("12", "-3"; not "12x" or "").
+bool WholeNumber(const std::string& word, long& n);
+bool WholeNumber(const std::string& word, int& n);
+// The "[N]" of a command that runs N turns: nothing for 1, else a number from 0
+// to 100000. Says what is wrong and returns false otherwise.
+bool TurnsArg(Session& s, const std::string& a, long& n, const std::string& cmd);
+
 // A colony index of the script: a number naming one of the player's colonies
 // (the blank last entry is none). Says what is wrong and returns false otherwise.
 bool ColonyArg(Session& s, const std::string& word, int& index);

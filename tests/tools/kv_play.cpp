@@ -2,6 +2,7 @@
 // line, with the scripted player, and prints what the player is shown and the
 // state as JSON.
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "PlayCommands.h"
@@ -23,12 +24,32 @@ std::vector<std::string> Words(const std::string& s) {
   return w;
 }
 
-bool ColonyArg(Session& s, const std::string& word, int& index) {
+bool WholeNumber(const std::string& word, long& n) {
   try {
-    std::size_t n = 0;
-    index = std::stoi(word, &n);
-    if (n != word.size()) throw std::invalid_argument(word);
+    std::size_t used = 0;
+    n = std::stol(word, &used);
+    return used == word.size();
   } catch (...) {
+    return false;
+  }
+}
+
+bool WholeNumber(const std::string& word, int& n) {
+  long l = 0;
+  if (!WholeNumber(word, l) || l < std::numeric_limits<int>::min() || l > std::numeric_limits<int>::max()) return false;
+  n = static_cast<int>(l);
+  return true;
+}
+
+bool TurnsArg(Session& s, const std::string& a, long& n, const std::string& cmd) {
+  n = 1;
+  if (a.empty() || (WholeNumber(a, n) && n >= 0 && n <= 100000)) return true;
+  s.Error(cmd + " takes a number of turns from 0 to 100000 (" + a + ")");
+  return false;
+}
+
+bool ColonyArg(Session& s, const std::string& word, int& index) {
+  if (!WholeNumber(word, index)) {
     s.Error("not a colony index: " + word);
     return false;
   }

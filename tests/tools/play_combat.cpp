@@ -66,16 +66,6 @@ Int16 VesselByName(const std::string& w) {
   return 0;
 }
 
-bool Number(const std::string& w, int& n) {
-  try {
-    std::size_t used = 0;
-    n = std::stoi(w, &used);
-    return used == w.size();
-  } catch (...) {
-    return false;
-  }
-}
-
 void Roster(Session& s) {
   std::string enemies, ours;
   for (int i = 0; i < 30; ++i) {
@@ -104,7 +94,7 @@ KV_PLAY_COMMAND("raid", [](Session& s, const std::string& args) {
   int colony = 0;
   int force = 0;
   const Int16 side = w.size() == 3 ? SideByName(w[0]) : 0;
-  if (side < Side::AASA || side > Side::Aliens || !Number(w[2], force)) {
+  if (side < Side::AASA || side > Side::Aliens || !WholeNumber(w[2], force)) {
     s.Error("raid aasa|seam|urf|aliens COLONY FORCE");
     return;
   }
@@ -205,7 +195,7 @@ KV_PLAY_COMMAND("attack", [](Session& s, const std::string& args) {
   int index = 0;
   const Int16 side = w.size() == 4 ? SideByName(w[0]) : 0;
   const Int16 kind = w.size() == 4 ? VesselByName(w[2]) : 0;
-  if (side == 0 || kind == 0 || !Number(w[1], target) || !Number(w[3], index)) {
+  if (side == 0 || kind == 0 || !WholeNumber(w[1], target) || !WholeNumber(w[3], index)) {
     s.Error("attack aasa|seam|urf|aliens|arraysne|arrayscentral TARGET escort|fighter|dreadnought INDEX");
     return;
   }

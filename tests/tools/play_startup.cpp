@@ -36,10 +36,7 @@ KV_PLAY_COMMAND("startup", [](Session& s, const std::string& a) {
 KV_PLAY_COMMAND("reminder", [](Session& s, const std::string& a) {
   const auto w = Words(a);
   int n = 0;
-  try {
-    n = w.empty() ? 0 : std::stoi(w[0]);
-  } catch (...) {
-  }
+  if (w.empty() || !WholeNumber(w[0], n)) n = 0;
   if (n < 1 || n > kReminderRecords) {
     s.Error("reminder: a number from 1 to 20, then show, off or on");
     return;
