@@ -56,7 +56,21 @@ KV_PLAY_COMMAND("disaster", [](Session& s, const std::string& a) {
     return;
   }
   if (!ColonyArg(s, a.substr(0, sp), c)) return;
-  ApplyDisaster(s.g, a.substr(sp + 1), c);
+  // Only what the story's disaster pass could bring on this colony.
+  const Colony& colony = s.g.Colonies[static_cast<std::size_t>(c)];
+  const std::string name = Trim(a.substr(sp + 1));
+  const auto possible = BodyDisasters(colony.Planet);
+  if (std::find(possible.begin(), possible.end(), name) == possible.end()) {
+    std::string all;
+    for (const auto& p : possible) all += (all.empty() ? "" : ", ") + p;
+    s.Error("no " + name + " strikes " + colony.Planet + " (its disasters: " + (all.empty() ? "none" : all) + ")");
+    return;
+  }
+  if (ShieldedFromDisasters(colony)) {
+    s.Error(colony.Name + " has a finished Energy Shield: no disaster strikes it");
+    return;
+  }
+  ApplyDisaster(s.g, name, c);
   s.Flush();
 });
 
