@@ -85,8 +85,10 @@ KV_PLAY_COMMAND("sector", [](Session& s, const std::string& a) {
     s.Error("sector needs a solid body and a sector name: sector Delos, South West");
     return;
   }
-  s.out << "occupant " << SectorOccupantIcon(s.g, body, sector) << " terrain " << SectorTerrainCode(s.g, body, sector)
-        << ": " << SectorDescription(s.g, body, sector) << "\n";
+  const SectorView view = SectorMapView(s.g, body, sector);
+  s.out << "occupant " << view.occupant;
+  if (view.terrain >= 0) s.out << " terrain " << view.terrain;
+  s.out << ": " << view.text << "\n";
 });
 
 }  // namespace

@@ -122,18 +122,10 @@ void SectorMapWidget::Show() {
   }
   const auto shown = ShownSector(record_);
   if (!shown) return;
-  const std::string sector(kSectorNames[static_cast<int>(*shown)]);
-  const auto block = SectorScanIndex(body);
-  const bool scanned =
-      block && g_.ProbeKnowledge.SectorScans[static_cast<std::size_t>(*block * kSectorCount + static_cast<int>(*shown))] != 0;
-  if (scanned) {
-    setIcon(occupant_, SectorOccupantIcon(g_, body, sector));
-    setIcon(terrain_, SectorTerrainCode(g_, body, sector));
-    setText(Q(SectorDescription(g_, body, sector)));
-  } else {
-    setIcon(occupant_, 1);
-    setText("Unknown:  sector unexplored.");
-  }
+  const SectorView view = SectorMapView(g_, body, kSectorNames[static_cast<int>(*shown)]);
+  setIcon(occupant_, view.occupant);
+  if (view.terrain >= 0) setIcon(terrain_, view.terrain);
+  setText(Q(view.text));
 }
 
 void SectorMapWidget::paintEvent(QPaintEvent*) {
