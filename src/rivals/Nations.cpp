@@ -230,12 +230,6 @@ void LaunchRaid(Game& g, Int16 side) {
   WaitWhileBusy(g);
 }
 
-struct NationInfo {
-  Int16 side;
-  const char* raidText;
-  const char* raidPicture;
-};
-
 long LevelSum(const std::vector<RivalColony>& arr, Int16 upper) {
   long s = 0;
   for (std::size_t i = 0; i < Walk(arr, upper); ++i)
@@ -254,15 +248,10 @@ int LevelBonus(Game& g, const std::vector<RivalColony>& arr, Int16 upper) {
 
 // A raid by AASA, SEAM or the URF. False when no colony is worth raiding.
 bool NationRaid(Game& g, Nation n, const Text& word) {
-  static constexpr NationInfo kInfo[] = {
-      {Side::AASA, "The AASA has just attacked one of your colonies: ", "picAASA_A"},
-      {Side::SEAM, "SEAM has just attacked one of your colonies: ", "picSEAM_A"},
-      {Side::URF, "The Rebels just attacked one of your colonies: ", "picREBEL_A"},
-  };
-  const NationInfo& info = kInfo[static_cast<int>(n)];
+  static constexpr Int16 kSides[] = {Side::AASA, Side::SEAM, Side::URF};
+  const Int16 side = kSides[static_cast<int>(n)];
   if (!DrawRaidTarget(g)) return false;
-  ShowMessage(g, 2, info.raidText + g.Colonies[static_cast<std::size_t>(g.TargetColony)].Name + ".", info.raidPicture);
-  DisableColonyScreen(g);
+  AnnounceRaid(g, side);
 
   int base = RaidBase(word);
   if (base > 0) base += Draw(g, 2);
@@ -273,7 +262,7 @@ bool NationRaid(Game& g, Nation n, const Text& word) {
     case Nation::URF: bonus = std::max(0, g.RebelBase.Level - 3); break;
   }
   g.AttackForce = static_cast<Int16>(std::min(kMaxRaiders, base + bonus));
-  LaunchRaid(g, info.side);
+  LaunchRaid(g, side);
   return true;
 }
 
@@ -350,9 +339,7 @@ void AlienRaid(Game& g) {
   bool raid = Roll(g, 150, 1) && g.TurnNumber > kAlienRaidsAfter;
   if (!raid) raid = Roll(g, 100, 3) && g.StoryState.AresProbesLost > 1 && g.TurnNumber > 375;
   if (!raid || !DrawRaidTarget(g)) return;
-  ShowMessage(g, 2, "The aliens have attacked you at " + g.Colonies[static_cast<std::size_t>(g.TargetColony)].Name + ".",
-              "picALIEN_A");
-  DisableColonyScreen(g);
+  AnnounceRaid(g, Side::Aliens);
   g.AttackForce = static_cast<Int16>(1 + Draw(g, kAlienRaiders));
   LaunchRaid(g, Side::Aliens);
 }
@@ -396,6 +383,17 @@ int RaidBuildingTiles(const Colony& c) {
   for (Int16 code : c.Tiles)
     if (code != 0 && IsBuildingTile(code)) ++n;
   return n;
+}
+
+void AnnounceRaid(Game& g, Int16 side) {
+  const std::string name = g.Colonies[static_cast<std::size_t>(g.TargetColony)].Name;
+  switch (side) {
+    case Side::AASA: ShowMessage(g, 2, "The AASA has just attacked one of your colonies: " + name + ".", "picAASA_A"); break;
+    case Side::SEAM: ShowMessage(g, 2, "SEAM has just attacked one of your colonies: " + name + ".", "picSEAM_A"); break;
+    case Side::URF: ShowMessage(g, 2, "The Rebels just attacked one of your colonies: " + name + ".", "picREBEL_A"); break;
+    default: ShowMessage(g, 2, "The aliens have attacked you at " + name + ".", "picALIEN_A"); break;
+  }
+  DisableColonyScreen(g);
 }
 
 bool WorthRaiding(const Colony& c) { return RaidBuildingTiles(c) >= 10; }

@@ -117,10 +117,11 @@ KV_PLAY_COMMAND("raid", [](Session& s, const std::string& args) {
             std::to_string(forces.most) + " ships (" + w[2] + ")");
     return;
   }
+  s.g.TargetColony = static_cast<Int16>(colony);
+  AnnounceRaid(s.g, side);
+  s.g.AttackForce = static_cast<Int16>(force);
   s.g.AttackerSide = side;
   s.g.DefenderSide = Side::Player;
-  s.g.TargetColony = static_cast<Int16>(colony);
-  s.g.AttackForce = static_cast<Int16>(force);
   StartEnemyRaid(s.g, side, colony);
   if (LastShown(s, std::string("window: ") + kDefenceLobbyWindow)) {
     DefenceLobbyLoad(s.g);
