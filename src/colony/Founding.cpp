@@ -2,7 +2,6 @@
 
 #include "colony/ColonyMap.h"
 #include "colony/ResourcePanel.h"
-#include "rivals/Rivals.h"
 #include "shell/Interaction.h"
 
 namespace kv {
@@ -80,15 +79,6 @@ void InitColonyResources(Game& g, int colonyIndex) {
   // A colony always starts with its people counted and online.
   if (c.People < 0) c.People = 0;
   c.Offline = kFalse;
-}
-
-void BuildFirstWorld(Game& g) {
-  GenerateColonyGround(g);
-  DrawColonyMap(g, 0);
-  InitColonyResources(g, 0);
-  InitRivals(g);
-  RefreshScreen(g, ScreenPart::ColonyList);
-  RefreshResourcePanel(g);
 }
 
 // ---- colony names --------------------------------------------------------------

@@ -4,15 +4,14 @@
 #include <cctype>
 
 #include "fleet/Travel.h"
+#include "state/Text.h"
 
 namespace kv {
 
 namespace {
 bool IsNoneIgnoringCase(const std::string& s) {
   if (s.size() != 4) return false;
-  std::string l = s;
-  std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return l == "none";
+  return AsciiLower(s) == "none";
 }
 std::string Yes(Bool16 moving) { return IsTrue(moving) ? "Yes" : "No"; }
 std::string Turns(const Game& g, Int16 distance) {

@@ -2,6 +2,7 @@
 // end of the game inside a turn, saturating counters.
 #include <gtest/gtest.h>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "colony/Turn.h"
 #include "common/ScriptedPlayer.h"
@@ -73,7 +74,7 @@ TEST_F(TurnFixture, RunsEveryStepInItsOrder) {
 
 TEST_F(TurnFixture, FiveTurnWorkSeesTheCounterAtFiveThenItRestarts) {
   std::vector<int> seen;
-  rec.actions["UpdateColonyEconomy"] = [&](Game& g) { seen.push_back(g.FiveTurnCounter); };
+  rec.actions["UpdateColonyEconomy"] = [&](Game& game) { seen.push_back(game.FiveTurnCounter); };
   for (int t = 0; t < 6; ++t) RunTurn(g, TurnForm::Timer, rec.Steps());
   // Two economy calls a turn (Plymouth and the blank entry).
   const std::vector<int> expected = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 1, 1};
@@ -99,8 +100,8 @@ TEST_F(TurnFixture, TheTimerPlaysNoClickAndNeverCompacts) {
 TEST_F(TurnFixture, NoTurnStartsInsideATurn) {
   int nested = 0;
   // A timer tick delivered while an advisor box of a step is open.
-  rec.actions["RunStoryEvents"] = [&](Game& g) {
-    if (RunTurn(g, TurnForm::Timer, rec.Steps())) ++nested;
+  rec.actions["RunStoryEvents"] = [&](Game& game) {
+    if (RunTurn(game, TurnForm::Timer, rec.Steps())) ++nested;
   };
   ASSERT_TRUE(RunTurn(g, TurnForm::Button, rec.Steps()));
   EXPECT_EQ(nested, 0);
@@ -110,7 +111,7 @@ TEST_F(TurnFixture, NoTurnStartsInsideATurn) {
 }
 
 TEST_F(TurnFixture, TheDefeatEndsTheTurnAtOnceAndLeavesNoTurnRunning) {
-  rec.actions["CheckAllOffline"] = [](Game& g) { ForceQuit(g); };
+  rec.actions["CheckAllOffline"] = [](Game& game) { ForceQuit(game); };
   EXPECT_THROW(RunTurn(g, TurnForm::Button, rec.Steps()), GameEnded);
   EXPECT_EQ(rec.trace, std::vector<std::string>{"CheckAllOffline"});
   EXPECT_FALSE(g.TurnRunning);
@@ -121,10 +122,10 @@ TEST_F(TurnFixture, TheDefeatEndsTheTurnAtOnceAndLeavesNoTurnRunning) {
 
 TEST_F(TurnFixture, TheEconomyBoundIsReadOnceAndTheRedrawTakesTheFirstMatch) {
   // A colony founded during the economy step waits for the next turn.
-  rec.actions["UpdateColonyEconomy"] = [&](Game& g) {
-    if (g.ColonyUpper == 1) {
-      GenerateColonyGround(g);
-      g.Colonies[g.ColonyUpper - 1].Name = "Plymouth";  // a second colony of the same name
+  rec.actions["UpdateColonyEconomy"] = [&](Game& game) {
+    if (game.ColonyUpper == 1) {
+      GenerateColonyGround(game);
+      game.Colonies[game.ColonyUpper - 1].Name = "Plymouth";  // a second colony of the same name
     }
   };
   RunTurn(g, TurnForm::Button, rec.Steps());

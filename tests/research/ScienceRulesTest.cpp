@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "research/Research.h"

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "research/Research.h"

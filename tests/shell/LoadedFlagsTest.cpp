@@ -3,6 +3,7 @@
 // window reads it alike; numbers come back as they were.
 #include <gtest/gtest.h>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "shell/SaveSlots.h"

@@ -2,6 +2,7 @@
 // Ares rule, sector scans, and colonies founded by probes.
 #include <gtest/gtest.h>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "fleet/Movement.h"
 #include "survey/ProbeLaunch.h"

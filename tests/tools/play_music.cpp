@@ -4,6 +4,7 @@
 
 #include "PlayCommands.h"
 #include "shell/Music.h"
+#include "state/Text.h"
 
 namespace kv::play {
 namespace {
@@ -14,9 +15,7 @@ class ScriptDevice : public MusicDevice {
   std::uint32_t now = 0;
   std::uint32_t since = 0;  // when the script's music started
   bool Open(const std::string& path) override {
-    std::string name = std::filesystem::path(path).filename().string();
-    for (char& c : name)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string name = AsciiLower(std::filesystem::path(path).filename().string());
     if (out) *out << "music: plays " << name << " at " << (now - since) / 1000.0 << " s\n";
     return true;
   }

@@ -1,5 +1,6 @@
 // kv_play: the new game.
 #include "PlayCommands.h"
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 
 namespace kv::play {

@@ -9,11 +9,11 @@
 #include "shell/ui/Registry.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 QString Num(long long v) { return QString::number(v); }
 QString Money(Currency c) {
   // A currency value in plain decimal, up to its four places.
@@ -67,8 +67,8 @@ BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 29
     p->setGeometry(r);
     return p;
   };
-  auto label = [&](QWidget* parent, const char* name, const QString& text, int x, int y, int w = 125) {
-    auto* l = new QLabel(text, parent);
+  auto label = [&](QWidget* on, const char* name, const QString& text, int x, int y, int w = 125) {
+    auto* l = new QLabel(text, on);
     l->setObjectName(name);
     l->setFont(GameFont("Arial", 8.25));
     l->setGeometry(x, y, w, 16);

@@ -13,11 +13,11 @@
 #include "shell/ui/Pictures.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 QLabel* WhiteLabel(const QString& text, QWidget* parent, const QRect& r) {
   auto* l = new QLabel(text, parent);

@@ -31,13 +31,12 @@
 #include "shell/ui/Pictures.h"
 #include "shell/ui/QtPlayer.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-QString Q(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 QPointer<ColonyForm>& ScreenRef() {
   static QPointer<ColonyForm> screen;
@@ -100,30 +99,6 @@ void WaitElapsed(int ms) {
 }
 
 }  // namespace
-
-// ---- ClickLabel ------------------------------------------------------------------
-
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(false); }
-
-void ClickLabel::mousePressEvent(QMouseEvent* e) {
-  emit pressed(e->button());
-  e->accept();
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
-  if (rect().contains(e->position().toPoint())) emit clicked();
-  e->accept();
-}
-
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
-  emit doubleClicked();
-  e->accept();
-}
-
-void ClickLabel::enterEvent(QEnterEvent* e) {
-  emit hovered();
-  QLabel::enterEvent(e);
-}
 
 // ---- the window ----------------------------------------------------------------
 
@@ -470,7 +445,7 @@ void ColonyForm::RefreshColonyList() {
 void ColonyForm::ColonyListClick() {
   if (Busy() || Combo1->currentIndex() < 0) return;
   PlaySoundEffect(g_, "mscclck1.wav");
-  g_.SelectedColonyName = Combo1->currentText().toLatin1().toStdString();
+  g_.SelectedColonyName = S(Combo1->currentText());
   Label1->setText("Colony: " + Q(g_.SelectedColonyName));
   // Every colony of that name, in turn: the last one stays on the screen.
   for (int i = 0; i <= g_.ColonyUpper && i < static_cast<int>(g_.Colonies.size()); ++i) {

@@ -18,6 +18,7 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
@@ -26,7 +27,6 @@ namespace {
 DefenceLobby* gDefence = nullptr;
 AttackLobby* gAttack = nullptr;
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 // 480-twip images 585 twips apart, in pixels.
 constexpr int kShipPx = 32;
