@@ -210,7 +210,7 @@ KV_PLAY_COMMAND("attack", [](Session& s, const std::string& args) {
                             : side == Side::Aliens ? ""
                             : side >= Side::ArraysNE ? " (the arrays stand only while their countdown runs, until destroyed)"
                                                      : " (" + std::string(SideName(side)) + " is at " + word + ")";
-    s.Error("a " + w[2] + " arriving at " + planet + ", " + sector + " attacks " + SideName(a.defender) + why);
+    s.Error((kind == ShipType::Escort ? "an " : "a ") + w[2] + " arriving at " + planet + ", " + sector + " attacks " + SideName(a.defender) + why);
     return;
   }
   std::vector<Warship>& ships = kind == ShipType::Escort           ? s.g.PlayerFleet.Escorts
