@@ -18,7 +18,7 @@ namespace {
 
 // The battle window the script has in front, as the game has only one at a time.
 enum class Open { Nothing, DefenceLobby, AttackLobby, BeatenChoice, BeatenColonies };
-Open open = Open::Nothing;
+Open inFront = Open::Nothing;
 
 const char* OpenName(Open o) {
   switch (o) {
@@ -32,8 +32,8 @@ const char* OpenName(Open o) {
 }
 
 bool Idle(Session& s, const char* cmd) {
-  if (open == Open::Nothing) return true;
-  s.Error(std::string(cmd) + ": a battle is still open, " + OpenName(open) + " waits for its button");
+  if (inFront == Open::Nothing) return true;
+  s.Error(std::string(cmd) + ": a battle is still open, " + OpenName(inFront) + " waits for its button");
   return false;
 }
 
@@ -125,7 +125,7 @@ KV_PLAY_COMMAND("raid", [](Session& s, const std::string& args) {
   StartEnemyRaid(s.g, side, colony);
   if (LastShown(s, std::string("window: ") + kDefenceLobbyWindow)) {
     DefenceLobbyLoad(s.g);
-    open = Open::DefenceLobby;
+    inFront = Open::DefenceLobby;
   }
   s.Flush();
   Roster(s);
@@ -225,7 +225,7 @@ KV_PLAY_COMMAND("attack", [](Session& s, const std::string& args) {
   WarshipArrives(s.g, kind, index);
   if (LastShown(s, std::string("window: ") + kAttackLobbyWindow)) {
     AttackLobbyLoad(s.g);
-    open = Open::AttackLobby;
+    inFront = Open::AttackLobby;
   }
   s.Flush();
   Roster(s);
@@ -239,26 +239,26 @@ KV_PLAY_COMMAND("lobby", [](Session& s, const std::string& args) {
     s.Error("lobby exit|surrender|retreat");
     return;
   }
-  if (open != Open::DefenceLobby && open != Open::AttackLobby) {
-    s.Error(std::string("lobby: no lobby is open (") + OpenName(open) + ")");
+  if (inFront != Open::DefenceLobby && inFront != Open::AttackLobby) {
+    s.Error(std::string("lobby: no lobby is open (") + OpenName(inFront) + ")");
     return;
   }
   const std::string caption =
-      open == Open::AttackLobby ? AttackLobbyLeaveCaption(s.g) : DefenceLobbyLeaveCaption(s.g);
+      inFront == Open::AttackLobby ? AttackLobbyLeaveCaption(s.g) : DefenceLobbyLeaveCaption(s.g);
   std::string shown;
   for (char c : caption)
     if (c != '&') shown += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (w[0] != shown) {
-    s.Error(std::string("lobby: the button of ") + OpenName(open) + " reads \"" + caption + "\"");
+    s.Error(std::string("lobby: the button of ") + OpenName(inFront) + " reads \"" + caption + "\"");
     return;
   }
-  if (open == Open::AttackLobby) {
+  if (inFront == Open::AttackLobby) {
     const AttackOutcome o = AttackLobbyLeave(s.g);
     if (o == AttackOutcome::VesselLost) {
-      open = Open::Nothing;
+      inFront = Open::Nothing;
     } else {
       DefeatedColonyLoad(s.g);
-      open = LastShown(s, std::string("window: ") + kDefeatedColonyWindow) ? Open::BeatenChoice : Open::BeatenColonies;
+      inFront = LastShown(s, std::string("window: ") + kDefeatedColonyWindow) ? Open::BeatenChoice : Open::BeatenColonies;
     }
     s.Flush();
     s.out << "outcome: "
@@ -268,7 +268,7 @@ KV_PLAY_COMMAND("lobby", [](Session& s, const std::string& args) {
   }
   DefenceLobbyLeave(s.g, w[0] == "surrender");
   DefenceLobbyUnload(s.g);
-  open = Open::Nothing;
+  inFront = Open::Nothing;
   s.Flush();
 });
 
@@ -282,12 +282,12 @@ KV_PLAY_COMMAND("beaten", [](Session& s, const std::string& args) {
     s.Error("beaten destroy|spare|send COLONYNAME");
     return;
   }
-  if (open != Open::BeatenChoice && open != Open::BeatenColonies) {
-    s.Error(std::string("beaten: the beaten colony's window is not open (") + OpenName(open) + ")");
+  if (inFront != Open::BeatenChoice && inFront != Open::BeatenColonies) {
+    s.Error(std::string("beaten: the beaten colony's window is not open (") + OpenName(inFront) + ")");
     return;
   }
-  if ((button == "send") != (open == Open::BeatenColonies)) {
-    s.Error(open == Open::BeatenChoice ? "beaten: the window asks first: destroy or spare"
+  if ((button == "send") != (inFront == Open::BeatenColonies)) {
+    s.Error(inFront == Open::BeatenChoice ? "beaten: the window asks first: destroy or spare"
                                        : "beaten: the window shows its colony list: send COLONYNAME");
     return;
   }
@@ -304,7 +304,7 @@ KV_PLAY_COMMAND("beaten", [](Session& s, const std::string& args) {
     LaunchAttackingVessel(s.g, name);
     DefeatedColonyUnload(s.g);
   }
-  open = button == "send" ? Open::Nothing : Open::BeatenColonies;
+  inFront = button == "send" ? Open::Nothing : Open::BeatenColonies;
   s.Flush();
 });
 
