@@ -46,6 +46,10 @@ bool WholeNumber(const std::string& word, int& n);
 // to 100000. Says what is wrong and returns false otherwise.
 bool TurnsArg(Session& s, const std::string& a, long& n, const std::string& cmd);
 
+// The battle window that holds the colony screen now (a lobby, the beaten
+// colony's window), or nullptr.
+const char* BattleWindowInFront();
+
 // A colony index of the script: a number naming one of the player's colonies
 // (the blank last entry is none). Says what is wrong and returns false otherwise.
 bool ColonyArg(Session& s, const std::string& word, int& index);

@@ -3,6 +3,7 @@
 // state as JSON.
 #include <iostream>
 #include <limits>
+#include <set>
 #include <sstream>
 
 #include "PlayCommands.h"
@@ -134,6 +135,15 @@ int main() {
     auto it = cmds.find(cmd);
     if (it == cmds.end()) {
       s.Error("unknown command " + cmd);
+      continue;
+    }
+    // A battle window holds the colony screen: only its own buttons, the
+    // battle's and the read-outs (and the script's fixtures) go on.
+    static const std::set<std::string> kWhileHeld = {
+        "lobby", "beaten", "wave", "battle", "dump", "events", "fleet", "vessels", "colonies", "rivals",
+        "knowledge", "storyline", "chart", "sector", "science", "points", "slots", "set", "seed", "answer"};
+    if (const char* held = kv::play::BattleWindowInFront(); held && !kWhileHeld.count(cmd)) {
+      s.Error(cmd + ": the colony screen is held while " + held + " is open");
       continue;
     }
     try {

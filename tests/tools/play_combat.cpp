@@ -31,11 +31,11 @@ const char* OpenName(Open o) {
   return "nothing";
 }
 
-bool Idle(Session& s, const char* cmd) {
-  if (inFront == Open::Nothing) return true;
-  s.Error(std::string(cmd) + ": a battle is still open, " + OpenName(inFront) + " waits for its button");
-  return false;
-}
+}  // namespace
+
+const char* BattleWindowInFront() { return inFront == Open::Nothing ? nullptr : OpenName(inFront); }
+
+namespace {
 
 Int16 SideByName(const std::string& w) {
   if (w == "aasa") return Side::AASA;
@@ -89,7 +89,6 @@ bool LastShown(const Session& s, const std::string& line) {
 // its draws can give, on a colony it would draw; the towers' window is a
 // stand-in that closes at once.
 KV_PLAY_COMMAND("raid", [](Session& s, const std::string& args) {
-  if (!Idle(s, "raid")) return;
   const auto w = Words(args);
   int colony = 0;
   int force = 0;
@@ -190,7 +189,6 @@ bool IdleWarship(Session& s, Int16 kind, int index, const std::string& name) {
 // site and arrives there as the vessels' step ends a voyage: its message, the
 // attack set-up, then the attack lobby's load.
 KV_PLAY_COMMAND("attack", [](Session& s, const std::string& args) {
-  if (!Idle(s, "attack")) return;
   const auto w = Words(args);
   int target = 0;
   int index = 0;
