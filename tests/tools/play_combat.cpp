@@ -9,6 +9,7 @@
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
 #include "combat/DefeatedColony.h"
+#include "combat/DefenceVolley.h"
 #include "combat/Lobbies.h"
 #include "fleet/Movement.h"
 #include "rivals/Nations.h"
@@ -81,13 +82,29 @@ void Roster(Session& s) {
   s.out << "our vessels:" << (ours.empty() ? " none" : ours) << "\n";
 }
 
+// The colony-defence window's volley: each row's result as the window shows it.
+class PrintedVolley : public VolleyView {
+ public:
+  explicit PrintedVolley(test::ScriptedPlayer& player) : player_(player) {}
+  void ShowRow(bool, int) override {}
+  void ShowResult(bool shield, int row, const std::string& text) override {
+    player_.log.push_back(std::string("volley: ") + (shield ? "shields " : "lasers ") + std::to_string(row) + ": " +
+                          text);
+  }
+  void HideResult(bool, int) override {}
+  void Pause() override {}
+
+ private:
+  test::ScriptedPlayer& player_;
+};
+
 bool LastShown(const Session& s, const std::string& line) {
   return !s.player.log.empty() && s.player.log.back() == line;
 }
 
 // raid SIDE COLONY FORCE: a raid as the nations' turn launches it, with a force
-// its draws can give, on a colony it would draw; the towers' window is a
-// stand-in that closes at once.
+// its draws can give, on a colony it would draw; the colony-defence window
+// fires the towers' volley and closes.
 KV_PLAY_COMMAND("raid", [](Session& s, const std::string& args) {
   const auto w = Words(args);
   int colony = 0;
@@ -121,7 +138,12 @@ KV_PLAY_COMMAND("raid", [](Session& s, const std::string& args) {
   s.g.AttackForce = static_cast<Int16>(force);
   s.g.AttackerSide = side;
   s.g.DefenderSide = Side::Player;
+  PrintedVolley volley(s.player);
+  s.player.onOpenWindow = [&volley](Game& g, const std::string& name) {
+    if (name == kColonyDefenceWindow) RunColonyDefenceVolley(g, volley);
+  };
   StartEnemyRaid(s.g, side, colony);
+  s.player.onOpenWindow = nullptr;
   if (LastShown(s, std::string("window: ") + kDefenceLobbyWindow)) {
     DefenceLobbyLoad(s.g);
     inFront = Open::DefenceLobby;
