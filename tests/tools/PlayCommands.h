@@ -46,6 +46,13 @@ bool WholeNumber(const std::string& word, int& n);
 // to 100000. Says what is wrong and returns false otherwise.
 bool TurnsArg(Session& s, const std::string& a, long& n, const std::string& cmd);
 
+// The battle windows that a turn opens (a raid in the nations' step, an attack
+// on a warship's arrival) played through at once as a player may: the towers'
+// volley, the defence lobby's Surrender or Exit, the attack lobby's Retreat or
+// Exit, the beaten colony spared and the vessel sent to the first colony of the
+// list. Each click is printed ("click: Su&rrender").
+void PlayBattleWindowsThrough(Session& s);
+
 // The battle window that holds the colony screen now (a lobby, the beaten
 // colony's window), or nullptr.
 const char* BattleWindowInFront();

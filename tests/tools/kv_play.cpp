@@ -122,6 +122,7 @@ int main() {
   kv::test::TestGame tg(1);
   kv::play::Session s{tg.g, tg.player, std::cout};
   kv::play::UseScriptMusicClock(s);
+  kv::play::PlayBattleWindowsThrough(s);
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

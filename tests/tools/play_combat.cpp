@@ -3,6 +3,7 @@
 // raid or an attack that the game itself could start is taken, and a lobby
 // or the beaten colony's window answers only to the button it shows.
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "PlayCommands.h"
@@ -98,6 +99,44 @@ class PrintedVolley : public VolleyView {
   test::ScriptedPlayer& player_;
 };
 
+void Click(Session& s, const std::string& caption) { s.player.log.push_back("click: " + caption); }
+
+// The beaten colony's window: spared when it asks, then the vessel sent to the
+// colony its list selects first.
+void PlayBeatenWindow(Session& s, bool ask) {
+  DefeatedColonyLoad(s.g);
+  if (ask) {
+    Click(s, "&Spare It");
+    SpareEnemyColony(s.g);
+  }
+  const auto names = OwnColonyNames(s.g);
+  Click(s, "&Launch");
+  LaunchAttackingVessel(s.g, names.empty() ? std::string() : names.front());
+  DefeatedColonyUnload(s.g);
+}
+
+// The battle windows of a turn, played through at once.
+std::function<void(Game&, const std::string&)> ThroughHook(Session& s) {
+  return [&s](Game& g, const std::string& name) {
+    if (name == kColonyDefenceWindow) {
+      PrintedVolley volley(s.player);
+      RunColonyDefenceVolley(g, volley);
+    } else if (name == kDefenceLobbyWindow) {
+      DefenceLobbyLoad(g);
+      const std::string caption = DefenceLobbyLeaveCaption(g);
+      Click(s, caption);
+      DefenceLobbyLeave(g, caption == "Su&rrender");
+      DefenceLobbyUnload(g);
+    } else if (name == kAttackLobbyWindow) {
+      AttackLobbyLoad(g);
+      Click(s, AttackLobbyLeaveCaption(g));
+      AttackLobbyLeave(g);
+    } else if (name == kDefeatedColonyWindow || name == std::string(kDefeatedColonyWindow) + ":Launch") {
+      PlayBeatenWindow(s, name == kDefeatedColonyWindow);
+    }
+  };
+}
+
 bool LastShown(const Session& s, const std::string& line) {
   return !s.player.log.empty() && s.player.log.back() == line;
 }
@@ -138,12 +177,14 @@ KV_PLAY_COMMAND("raid", [](Session& s, const std::string& args) {
   s.g.AttackForce = static_cast<Int16>(force);
   s.g.AttackerSide = side;
   s.g.DefenderSide = Side::Player;
+  // The volley as in a turn; the lobby stays open for the script's buttons.
   PrintedVolley volley(s.player);
+  const auto through = s.player.onOpenWindow;
   s.player.onOpenWindow = [&volley](Game& g, const std::string& name) {
     if (name == kColonyDefenceWindow) RunColonyDefenceVolley(g, volley);
   };
   StartEnemyRaid(s.g, side, colony);
-  s.player.onOpenWindow = nullptr;
+  s.player.onOpenWindow = through;
   if (LastShown(s, std::string("window: ") + kDefenceLobbyWindow)) {
     DefenceLobbyLoad(s.g);
     inFront = Open::DefenceLobby;
@@ -242,7 +283,10 @@ KV_PLAY_COMMAND("attack", [](Session& s, const std::string& args) {
   v.Dest.Sector = SectorFlags{};
   if (const auto sec = SectorIndexByName(sector)) v.Dest.Sector[*sec] = kTrue;
   v.Dest.DistanceLeft = 0;
+  const auto through = s.player.onOpenWindow;
+  s.player.onOpenWindow = nullptr;  // the lobby stays open for the script's buttons
   WarshipArrives(s.g, kind, index);
+  s.player.onOpenWindow = through;
   if (LastShown(s, std::string("window: ") + kAttackLobbyWindow)) {
     AttackLobbyLoad(s.g);
     inFront = Open::AttackLobby;
@@ -273,7 +317,10 @@ KV_PLAY_COMMAND("lobby", [](Session& s, const std::string& args) {
     return;
   }
   if (inFront == Open::AttackLobby) {
+    const auto through = s.player.onOpenWindow;
+    s.player.onOpenWindow = nullptr;  // the beaten colony's window waits for the script's buttons
     const AttackOutcome o = AttackLobbyLeave(s.g);
+    s.player.onOpenWindow = through;
     if (o == AttackOutcome::VesselLost) {
       inFront = Open::Nothing;
     } else {
@@ -329,4 +376,7 @@ KV_PLAY_COMMAND("beaten", [](Session& s, const std::string& args) {
 });
 
 }  // namespace
+
+void PlayBattleWindowsThrough(Session& s) { s.player.onOpenWindow = ThroughHook(s); }
+
 }  // namespace kv::play
