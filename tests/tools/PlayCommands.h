@@ -50,7 +50,8 @@ bool TurnsArg(Session& s, const std::string& a, long& n, const std::string& cmd)
 // on a warship's arrival) played through at once as a player may: the towers'
 // volley, the defence lobby's Surrender or Exit, the attack lobby's Retreat or
 // Exit, the beaten colony spared and the vessel sent to the first colony of the
-// list. Each click is printed ("click: Su&rrender").
+// list; the carrier window's "&Do it" on its first choice, the resource raid.
+// Each click is printed ("click: Su&rrender").
 void PlayBattleWindowsThrough(Session& s);
 
 // The battle window that holds the colony screen now (a lobby, the beaten

@@ -8,6 +8,7 @@
 
 #include "PlayCommands.h"
 #include "combat/BattleSetUp.h"
+#include "combat/CarrierMission.h"
 #include "combat/Combat.h"
 #include "combat/DefeatedColony.h"
 #include "combat/DefenceVolley.h"
@@ -133,6 +134,9 @@ std::function<void(Game&, const std::string&)> ThroughHook(Session& s) {
       AttackLobbyLeave(g);
     } else if (name == kDefeatedColonyWindow || name == std::string(kDefeatedColonyWindow) + ":Launch") {
       PlayBeatenWindow(s, name == kDefeatedColonyWindow);
+    } else if (name == "frmCarrier") {
+      Click(s, "&Do it");  // with the choice the window selects first
+      CarrierDoIt(g, CarrierChoice::ResourceRaid);
     }
   };
 }
