@@ -557,9 +557,7 @@ bool ColonyForm::EndProgram() {
   g_.Ending = true;
   // Every window goes; the waits and modal boxes still open return, and the
   // rules stop at their next step.
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != this && w->isVisible()) w->hide();
-  hide();
+  HideEveryWindow();
   if (exitProgram) exitProgram();
   return true;
 }
