@@ -169,8 +169,8 @@ TEST_F(DiplomacyWindowFixture, TheGiftPanelTakesWhatTheBarsAllowAndPleasesTheLea
   EXPECT_TRUE(w->List1->isEnabled());
 }
 
-// The player's ways of moving a bar: the arrow at the top, the trough above
-// the slider and the Up key raise the amount; their opposites lower it.
+// The player's ways of moving a bar: the arrow at the top and the Up key raise
+// the amount, their opposites lower it; Home is the top (100), End the bottom.
 TEST_F(DiplomacyWindowFixture, TheGiftBarsRiseUpwards) {
   g.AASARelation = "Peace OK";
   g.Colonies[0].Ore = 1000;

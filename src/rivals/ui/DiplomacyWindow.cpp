@@ -112,6 +112,7 @@ DiplomacyWindow::DiplomacyWindow(Game& g, QWidget* parent) : GameDialog(g, kTalk
 void DiplomacyWindow::ListTalkTopics() {
   const TalkTopics t = kv::ListTalkTopics(game());
   Label11->setText(Q(t.relationLine.empty() ? "Current Relations: " : t.relationLine));
+  SizeLabelToText(Label11);  // the relation word is written at run time
   List1->clear();
   for (const auto& topic : t.topics) List1->addItem(Q(topic));
 }

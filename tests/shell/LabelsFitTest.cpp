@@ -1,0 +1,103 @@
+// Every one-line label of the game's windows shows its whole text: the texts
+// written at run time (a relation word, a colony's name, a count) with their
+// longest values, in every window the colony screen and the main menu open.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "common/ScriptedPlayer.h"
+#include "rivals/Rivals.h"
+#include "shell/Reminders.h"
+#include "shell/ui/Registry.h"
+
+namespace kv {
+namespace {
+
+// The text as drawn: "&&" is one ampersand, a single "&" marks the access key.
+QString Shown(const QLabel* l) {
+  QString t = l->text();
+  if (l->textFormat() == Qt::RichText || Qt::mightBeRichText(t)) return {};
+  t.replace("&&", "\x01");
+  t.remove('&');
+  t.replace('\x01', '&');
+  return t;
+}
+
+// "window/label: text" for each visible one-line label that cuts its text.
+std::vector<std::string> CutLabels() {
+  std::vector<std::string> cut;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible()) continue;
+    for (QLabel* l : top->findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(top) || l->wordWrap() || !l->pixmap().isNull()) continue;
+      const QString text = Shown(l);
+      if (text.trimmed().isEmpty() || text.contains('\n')) continue;
+      const int need = l->fontMetrics().horizontalAdvance(text);
+      const int room = l->contentsRect().width() - 2 * l->margin() - 2 * l->indent() * (l->indent() > 0);
+      if (need > room)
+        cut.push_back(top->objectName().toStdString() + "/" + l->objectName().toStdString() + ": \"" +
+                      text.toStdString() + "\" needs " + std::to_string(need) + ", has " + std::to_string(room));
+    }
+  }
+  return cut;
+}
+
+void CloseAllBut(std::initializer_list<const char*> keep) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    bool kept = false;
+    for (const char* k : keep) kept = kept || w->objectName() == k;
+    if (!kept) w->close();
+  }
+  QCoreApplication::processEvents();
+}
+
+TEST(LabelsFit, EveryRunTimeTextInEveryWindow) {
+  test::TestGame tg(7);
+  Game& g = tg.g;
+  InitGameState(g);
+  WriteReminderFlag(g, kReminderColonyScreen, 1);
+  ASSERT_TRUE(ui::OpenRegisteredWindow(g, "Form1"));
+  // The longest values of the texts written at run time.
+  g.TurnNumber = 32000;
+  g.Money = 2000000000;
+  g.Colonies[0].People = 32000;
+  g.Colonies[0].Ore = g.Colonies[0].Power = g.Colonies[0].Food = g.Colonies[0].Air = 32000;
+  std::vector<std::string> cut;
+  auto look = [&](const std::string& where) {
+    QCoreApplication::processEvents();
+    for (auto& c : CutLabels()) cut.push_back(where + ": " + c);
+  };
+  look("colony screen");
+
+  for (const char* name : {"Form2", "Form6", "Form10", "Form8", "Form5", "frmEventsQueue", "Form7", "Form14", "Form19"}) {
+    if (!ui::WindowOpeners().count(name)) continue;
+    ui::OpenRegisteredWindow(g, name);
+    look(name);
+    CloseAllBut({"Form1", "BGScene"});
+  }
+  for (const char* word : {"War Agressive", "War Passive", "Peace OK", "Peace Good", "Peace Great"}) {
+    for (const auto& [agency, caption] : {std::pair{"AASA", "AASA Leader:"}, {"SEAM", "SEAM Leader:"}, {"Rebels", "URF Leader:"}}) {
+      g.AASARelation = g.SEAMRelation = g.RebelRelation = word;
+      g.CurrentTalk.Agency = agency;
+      ui::OpenRegisteredWindow(g, "Form15");
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Form15")
+          if (auto* l1 = w->findChild<QLabel*>("Label1")) {
+            l1->setText(caption);
+            if (const char* keep = std::getenv("KV_GRAB_DIR"))
+              w->grab().save(QStringLiteral("%1/Form15_%2.png").arg(keep, QString(word).remove(' ')));
+          }
+      look(std::string("Form15 ") + agency + " " + word);
+      CloseAllBut({"Form1", "BGScene"});
+    }
+  }
+  for (const auto& c : cut) ADD_FAILURE() << c;
+}
+
+}  // namespace
+}  // namespace kv
