@@ -202,8 +202,10 @@ void ColonyForm::BuildControls() {
   Combo1->setGeometry(544, 32, 92, 21);
   Combo1->setEditable(false);
   Combo1->setFont(GameFont("MS Sans Serif", 8.25));
+  // Locked in build and destroy mode: it must look it.
   Combo1->setStyleSheet("QComboBox { background: white; color: black; }"
-                        "QComboBox QAbstractItemView { background: white; color: black; }");
+                        "QComboBox QAbstractItemView { background: white; color: black; }" +
+                        DisabledLook("QComboBox", "#c0c0c0"));
 
   struct Btn {
     AniButton** slot;
@@ -255,7 +257,9 @@ void ColonyForm::BuildControls() {
       "QScrollBar::sub-line:horizontal { subcontrol-position: left; }"
       "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal { width: 4px; height: 4px;"
       " background: #202020; }"
-      "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }");
+      "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"
+      "QScrollBar::handle:horizontal:disabled, QScrollBar::add-line:horizontal:disabled,"
+      " QScrollBar::sub-line:horizontal:disabled { background: #606060; border-color: #808080; }");
   Label7 = new QLabel("Turn: 0", SSPanel1);
   Label7->setObjectName("Label7");
   Label7->setGeometry(6, 62, 73, 17);

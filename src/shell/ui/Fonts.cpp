@@ -17,6 +17,12 @@ QFont GameFont(const QString& family, double points, bool bold) {
   return f;
 }
 
+QString DisabledLook(const QString& selector, const char* background) {
+  QString rule = selector + ":disabled { color: #808080;";
+  if (background) rule += QStringLiteral(" background: %1;").arg(background);
+  return rule + " }";
+}
+
 void SizeLabelToText(QLabel* label, int frame) {
   if (!label) return;
   QVariant designed = label->property("kvDesignedGeometry");

@@ -19,4 +19,9 @@ QFont GameFont(const QString& family, double points, bool bold = false);
 // (`frame` pixels at the edge).
 void SizeLabelToText(QLabel* label, int frame = 4);
 
+// The style-sheet rule that greys a control out while it is disabled, for
+// controls whose style sheet sets their colours (which hides Qt's own disabled
+// look): grey text, and the given background (none: the enabled one stays).
+QString DisabledLook(const QString& selector, const char* background = nullptr);
+
 }  // namespace kv::ui

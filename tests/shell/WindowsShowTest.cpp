@@ -1,13 +1,20 @@
-// Every one-line label of the game's windows shows its whole text: the texts
-// written at run time (a relation word, a colony's name, a count) with their
-// longest values, in every window the colony screen and the main menu open.
+// What the windows show, in every window the colony screen and the main menu
+// open: every one-line label shows its whole text (the texts written at run
+// time, a relation word, a colony's name, a count, with their longest values),
+// and every control looks disabled while it is disabled.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <set>
 
 #include "common/ScriptedPlayer.h"
 #include "rivals/Rivals.h"
@@ -56,7 +63,42 @@ void CloseAllBut(std::initializer_list<const char*> keep) {
   QCoreApplication::processEvents();
 }
 
-TEST(LabelsFit, EveryRunTimeTextInEveryWindow) {
+// "window/control" for each visible control that looks the same enabled and
+// disabled (a style sheet that forces its colours hides the disabled state).
+std::vector<std::string> SameWhenDisabled() {
+  static std::set<QWidget*> seen;  // each window once
+  std::vector<std::string> same;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible() || !top->isEnabled() || !seen.insert(top).second) continue;
+    for (QWidget* c : top->findChildren<QWidget*>()) {
+      const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
+                           qobject_cast<QAbstractItemView*>(c) || qobject_cast<QAbstractSlider*>(c) ||
+                           qobject_cast<QLineEdit*>(c);
+      if (!control || !c->isVisibleTo(top) || !c->isEnabled() || c->width() < 4 || c->height() < 4) continue;
+      if (qobject_cast<QAbstractItemView*>(c->parentWidget())) continue;
+      if (auto* view = qobject_cast<QAbstractItemView*>(c); view && (!view->model() || !view->model()->rowCount()))
+        continue;  // an empty list looks the same either way
+      const QImage on = c->grab().toImage();
+      c->setEnabled(false);
+      const QImage off = c->grab().toImage();
+      c->setEnabled(true);
+      // Pixels that change clearly (grey text, a grey box), not a shade of a frame.
+      int differ = 0;
+      if (on.size() == off.size())
+        for (int y = 0; y < on.height(); ++y)
+          for (int x = 0; x < on.width(); ++x) {
+            const QColor a = on.pixelColor(x, y), b = off.pixelColor(x, y);
+            differ += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 96;
+          }
+      if (differ * 100 < on.width() * on.height())
+        same.push_back(top->objectName().toStdString() + "/" + c->objectName().toStdString() + " (" +
+                       c->metaObject()->className() + ")");
+    }
+  }
+  return same;
+}
+
+TEST(WindowsShow, WholeTextsAndDisabledControls) {
   test::TestGame tg(7);
   Game& g = tg.g;
   InitGameState(g);
@@ -71,10 +113,12 @@ TEST(LabelsFit, EveryRunTimeTextInEveryWindow) {
   auto look = [&](const std::string& where) {
     QCoreApplication::processEvents();
     for (auto& c : CutLabels()) cut.push_back(where + ": " + c);
+    for (auto& c : SameWhenDisabled()) cut.push_back(where + ": " + c + " looks enabled while disabled");
   };
   look("colony screen");
 
-  for (const char* name : {"Form2", "Form6", "Form10", "Form8", "Form5", "frmEventsQueue", "Form7", "Form14", "Form19"}) {
+  for (const char* name :
+       {"Form2", "Form6", "Form10", "Form8", "Form5", "frmEventsQueue", "Form7", "Form14", "Form19", "Form12", "Form13"}) {
     if (!ui::WindowOpeners().count(name)) continue;
     ui::OpenRegisteredWindow(g, name);
     look(name);
