@@ -58,7 +58,11 @@ void Style(QLabel* l, const QColor& fg, const QColor& bg = QColor()) {
 
 QCursor IconCursor(const char* picture, int hotX, int hotY) {
   QPixmap pm = ContainerPicture(picture);
-  if (pm.width() > 32) pm = pm.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (PictureSize(pm).width() > 32) {
+    const qreal dpr = pm.devicePixelRatio();
+    pm = pm.scaled(QSize(32, 32) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pm.setDevicePixelRatio(dpr);
+  }
   return QCursor(pm, hotX, hotY);
 }
 

@@ -50,7 +50,7 @@ DiplomacyWindow::DiplomacyWindow(Game& g, QWidget* parent) : GameDialog(g, kTalk
   leaderPicture_ = LeaderPicture(g.CurrentTalk.Agency);
   const QPixmap portrait = ContainerPicture(Q(leaderPicture_));
   LeaderPic->setPixmap(portrait);
-  LeaderPic->setGeometry(5, 27, portrait.width(), portrait.height());
+  LeaderPic->setGeometry(QRect(QPoint(5, 27), PictureSize(portrait)));
   Label11 = BorderLabel(this, "Label11", "Current Relations: ", QRect(147, 6, 161, 17));
   Label2 = BorderLabel(this, "Label2", "Talk About:", QRect(147, 27, 161, 17));
   List1 = new QListWidget(this);
