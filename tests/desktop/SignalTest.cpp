@@ -128,6 +128,8 @@ struct SignalCase {
   std::vector<int> sigs;
 };
 
+void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+
 class GameEndsOnSignal : public ::testing::TestWithParam<SignalCase> {};
 
 TEST_P(GameEndsOnSignal, WithItsCleanUpWhileTheMusicPlays) {
@@ -149,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, GameEndsOnSignal,
                                            SignalCase{"Hup", {SIGHUP}},
                                            SignalCase{"TermTwice", {SIGTERM, SIGTERM}},
                                            SignalCase{"TermThenInt", {SIGTERM, SIGINT}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // The welcome reminder is a modal box with its own event loop, open before the
 // game's main loop has even started.
@@ -201,9 +203,9 @@ TEST_P(OtherProgramEndsOnSignal, Promptly) {
 INSTANTIATE_TEST_SUITE_P(Signals, OtherProgramEndsOnSignal,
                          ::testing::Combine(::testing::Values("Help", "Credits", "Genstart"),
                                             ::testing::Values(SIGTERM, SIGINT, SIGHUP)),
-                         [](const auto& info) {
-                           const int s = std::get<1>(info.param);
-                           return std::string(std::get<0>(info.param)) +
+                         [](const auto& p) {
+                           const int s = std::get<1>(p.param);
+                           return std::string(std::get<0>(p.param)) +
                                   (s == SIGTERM ? "Term" : s == SIGINT ? "Int" : "Hup");
                          });
 
