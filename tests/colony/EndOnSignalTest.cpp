@@ -96,5 +96,25 @@ TEST_F(EndOnSignal, EndsFromAModalBoxAndOnlyOnce) {
   EXPECT_EQ(exits, 1);
 }
 
+// The quit question is up: the signal ends the game without an answer.
+TEST_F(EndOnSignal, EndsWhileTheQuitQuestionIsAsked) {
+  RaiseWhen([] { return QApplication::activeModalWidget() != nullptr; }, {SIGHUP});
+  EXPECT_THROW(UnloadColonyScreen(g), GameEnded);
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The end already runs and shows the farewell box (a forced quit after
+// defeat): the signal closes it and the program ends once.
+TEST_F(EndOnSignal, EndsOnceWhileTheFarewellBoxIsUp) {
+  RaiseWhen([] { return Visible("Form22"); }, {SIGTERM});
+  g.SkipFarewell = kFalse;
+  EXPECT_THROW(ForceQuit(g), GameEnded);
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(exits, 1);
+  EXPECT_FALSE(Visible("Form22"));
+}
+
 }  // namespace
 }  // namespace kv

@@ -560,6 +560,7 @@ bool ColonyForm::EndProgram() {
     try {
       OpenWindow(g_, "Form22");
     } catch (const GameEnded&) {
+      return true;  // ended while the farewell box was up (a signal): done
     }
   }
   g_.Ending = true;

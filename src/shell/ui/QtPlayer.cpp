@@ -87,6 +87,7 @@ bool QtPlayer::EndProgram() {
     return false;
   EndMusic(g_);
   if (g_.SkipFarewell == 0) OpenWindow("Form22");
+  if (g_.Ending) return true;  // ended while the farewell box was up (a signal)
   g_.Ending = true;
   HideEveryWindow();
   QCoreApplication::exit(0);
