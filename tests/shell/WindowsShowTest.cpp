@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "colony/ui/ColonyForm.h"
 #include "common/ScriptedPlayer.h"
 #include "rivals/Rivals.h"
 #include "shell/Reminders.h"
@@ -105,6 +106,9 @@ TEST(WindowsShow, WholeTextsAndDisabledControls) {
   WriteReminderFlag(g, kReminderColonyScreen, 1);
   ASSERT_TRUE(ui::OpenRegisteredWindow(g, "Form1"));
   // The longest values of the texts written at run time.
+  g.Colonies[0].Name = "MMMMMMMMMM";  // a name of the longest length, of wide letters
+  g.SelectedColonyName = g.Colonies[0].Name;
+  if (ui::ColonyForm* form = ui::TheColonyScreen()) form->Refresh(ScreenPart::ColonyList);
   g.TurnNumber = 32000;
   g.Money = 2000000000;
   g.Colonies[0].People = 32000;
@@ -112,6 +116,12 @@ TEST(WindowsShow, WholeTextsAndDisabledControls) {
   std::vector<std::string> cut;
   auto look = [&](const std::string& where) {
     QCoreApplication::processEvents();
+    int shown = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      shown += w->isVisible() && w->objectName() != "Form1" && w->objectName() != "BGScene";
+    if (where != "colony screen") {
+      EXPECT_GT(shown, 0) << where << " did not open";
+    }
     for (auto& c : CutLabels()) cut.push_back(where + ": " + c);
     for (auto& c : SameWhenDisabled()) cut.push_back(where + ": " + c + " looks enabled while disabled");
   };
@@ -124,6 +134,19 @@ TEST(WindowsShow, WholeTextsAndDisabledControls) {
     look(name);
     CloseAllBut({"Form1", "BGScene"});
   }
+  // The information windows of each building kind, and the factory's.
+  Colony& c0 = g.Colonies[0];
+  for (Int16 code = 5; code <= 25; ++code) {
+    c0.Tiles[0] = code;
+    c0.Countdown[0] = 0;
+    g.SelectedTile = 0;
+    ui::OpenRegisteredWindow(g, code == 14 ? "Form3" : "Form16");
+    look((code == 14 ? "Form3 " : "Form16 building ") + std::to_string(code));
+    CloseAllBut({"Form1", "BGScene"});
+  }
+  ui::OpenRegisteredWindow(g, "Form18");
+  look("Form18");
+  CloseAllBut({"Form1", "BGScene"});
   for (const char* word : {"War Agressive", "War Passive", "Peace OK", "Peace Good", "Peace Great"}) {
     for (const auto& [agency, caption] : {std::pair{"AASA", "AASA Leader:"}, {"SEAM", "SEAM Leader:"}, {"Rebels", "URF Leader:"}}) {
       g.AASARelation = g.SEAMRelation = g.RebelRelation = word;
