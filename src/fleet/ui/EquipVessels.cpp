@@ -11,11 +11,11 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 QWidget* TopLevel(const char* name) {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -165,7 +165,7 @@ void EquipVessels::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
     Game& g = game();
-    QWidget* opener = TopLevel(g.EquipFromCombat != 0 ? "Form21" : "Form10");
+    QWidget* opener = TopLevel(IsTrue(g.EquipFromCombat) ? "Form21" : "Form10");
     if (opener) opener->setEnabled(true);
     g.EquipFromCombat = kFalse;
   }
