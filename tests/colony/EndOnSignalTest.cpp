@@ -34,7 +34,6 @@ class EndOnSignal : public ::testing::Test {
   }
   void TearDown() override {
     ui::EndOnSignals(nullptr);
-    for (int sig : ui::kEndSignals) std::signal(sig, SIG_DFL);
     delete form;
     g.ui = nullptr;
   }

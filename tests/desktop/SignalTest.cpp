@@ -141,8 +141,12 @@ TEST_P(GameEndsOnSignal, WithItsCleanUpWhileTheMusicPlays) {
   QThread::msleep(300);
   const Ended e = SignalAndWait(game, GetParam().sigs);
   EXPECT_TRUE(e.inTime) << "the game went on running";
-  EXPECT_EQ(e.status, QProcess::NormalExit);
-  EXPECT_EQ(e.code, 0);
+  // A later signal that comes once the clean-up is done ends the rest at
+  // once, so only a single signal promises the normal exit.
+  if (GetParam().sigs.size() == 1) {
+    EXPECT_EQ(e.status, QProcess::NormalExit);
+    EXPECT_EQ(e.code, 0);
+  }
   EXPECT_TRUE(f.SongFolders().isEmpty()) << "temporary songs left: " << f.SongFolders().join(' ').toStdString();
 }
 

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
       // Ended while the first window was loading (a signal during the welcome
       // reminder): the event loop must not start again.
       const int rc = game.Ending ? 0 : app.exec();
+      // The clean-up is done: a further request ends the rest at once.
+      kv::ui::EndOnSignals(nullptr);
       kv::audio::Shutdown();
       return rc;
     }

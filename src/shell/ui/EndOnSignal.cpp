@@ -41,6 +41,10 @@ void Serve() {
 
 void EndOnSignals(std::function<void()> end) {
   EndAction() = std::move(end);
+  if (!EndAction()) {
+    for (int sig : kEndSignals) std::signal(sig, SIG_DFL);
+    return;
+  }
   if (g_pipe[0] < 0) {
     if (::pipe2(g_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
       g_pipe[0] = g_pipe[1] = -1;

@@ -16,7 +16,8 @@ namespace kv::ui {
 // Installs the handlers (the pipe once per program; every call installs the
 // handlers again and replaces the action). `end` runs on the event loop's
 // thread, once per signal received while no earlier one is being served; it
-// must be safe to run again.
+// must be safe to run again. An empty action gives the signals back to the
+// system: from then on they end the program at once.
 void EndOnSignals(std::function<void()> end);
 
 // The game's use of it: the forced end through the colony screen's unload,
