@@ -16,6 +16,7 @@
 #include "common/ScriptedPlayer.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
+#include "survey/ui/SectorMapWidget.h"
 
 namespace kv {
 namespace {
@@ -52,7 +53,7 @@ TEST(Scale, TheGameIsSharpAtTwiceTheScale) {
   ASSERT_TRUE(run.waitForFinished(60000));
   const QString out = QString::fromLocal8Bit(run.readAll());
   EXPECT_EQ(run.exitCode(), 0) << out.toStdString();
-  EXPECT_TRUE(out.contains("[  PASSED  ] 2 tests")) << out.toStdString();
+  EXPECT_TRUE(out.contains("[  PASSED  ] 3 tests")) << out.toStdString();
   std::printf("%s", qPrintable(out));
 }
 
@@ -104,6 +105,27 @@ void TheMainMenuShowsTheTitleArtSharp() {
   menu->close();
 }
 
+// The sector map is drawn at run time: with the screen's pixels too, and each
+// sector still fills alone when clicked.
+void TheSectorMapIsDrawnWithTheScreensPixels() {
+  test::TestGame tg;
+  InitGameState(tg.g);
+  SectorFlags record;
+  ui::SectorMapWidget map(tg.g, record, [] { return std::string("Salamis"); }, ui::SectorMapWidget::Style::SolarChart);
+  map.FirstDrawing();
+  EXPECT_EQ(map.Image().devicePixelRatio(), 2.0);
+  EXPECT_EQ(map.Image().size(), QSize(305, 113) * 2);
+  const std::pair<Sector, QPoint> points[] = {{Sector::NorthPolar, {156, 18}}, {Sector::NorthWest, {59, 43}},
+                                              {Sector::SouthEast, {210, 68}}, {Sector::Central, {147, 52}}};
+  for (const auto& [sector, pt] : points) {
+    map.ClickAt(pt.x(), pt.y());
+    EXPECT_EQ(record, SectorFlags::Only(static_cast<int>(sector)));
+    for (const auto& [other, opt] : points)
+      EXPECT_EQ(map.Image().pixel(opt * 2), other == sector ? qRgb(0, 255, 0) : qRgb(0, 128, 0));
+  }
+  if (const char* keep = std::getenv("KV_GRAB_DIR")) map.Image().save(QString(keep) + "/sectormap_scale2.png");
+}
+
 // The scaled run's checks exist in that run only.
 class ScaledCheck : public ::testing::Test {
  public:
@@ -117,7 +139,8 @@ class ScaledCheck : public ::testing::Test {
 const bool kRegistered = [] {
   if (!InScaledRun()) return false;
   for (auto [name, check] : {std::pair{"PicturesComeWithTwiceThePixels", &PicturesComeWithTwiceThePixels},
-                             {"TheMainMenuShowsTheTitleArtSharp", &TheMainMenuShowsTheTitleArtSharp}})
+                             {"TheMainMenuShowsTheTitleArtSharp", &TheMainMenuShowsTheTitleArtSharp},
+                             {"TheSectorMapIsDrawnWithTheScreensPixels", &TheSectorMapIsDrawnWithTheScreensPixels}})
     ::testing::RegisterTest("ScaledRun", name, nullptr, nullptr, __FILE__, __LINE__,
                             [check = check]() -> ::testing::Test* { return new ScaledCheck(check); });
   return true;
