@@ -85,18 +85,25 @@ void TheMainMenuShowsTheTitleArtSharp() {
     if (w->objectName() == "Form7" && w->isVisible()) menu = w;
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(menu->windowHandle()));
-  QTest::qWait(200);
-  const QPixmap shot = menu->screen()->grabWindow(menu->winId());
-  ASSERT_EQ(shot.size(), menu->size() * 2) << "the screen holds twice the pixels";
+  menu->raise();
+  menu->activateWindow();
   // The art above the version label, as the screen shows it, against the 2x
-  // picture and against the 1x picture made bigger.
+  // picture and against the 1x picture made bigger; the screen is asked again
+  // until the window manager has put the menu up and it has been painted.
   const QRect art(2 * 2, 2 * 2, 285 * 2, 180 * 2);
-  const QImage seen = shot.toImage().copy(art).convertToFormat(QImage::Format_ARGB32);
   const QImage two = ui::Container2Picture("picMainMenu").toImage().copy(0, 0, 570, 360).convertToFormat(QImage::Format_ARGB32);
   const QImage one = OneTimes("Container2", "picMainMenu");
   const QImage blown = one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(0, 0, 570, 360);
-  const double toSharp = MeanDifference(seen, two);
-  const double toBlown = MeanDifference(seen, blown);
+  QPixmap shot;
+  double toSharp = 1e9, toBlown = 1e9;
+  for (int tries = 0; tries < 30 && toSharp >= 1.0; ++tries) {
+    QTest::qWait(100);
+    shot = menu->screen()->grabWindow(menu->winId());
+    ASSERT_EQ(shot.size(), menu->size() * 2) << "the screen holds twice the pixels";
+    const QImage seen = shot.toImage().copy(art).convertToFormat(QImage::Format_ARGB32);
+    toSharp = MeanDifference(seen, two);
+    toBlown = MeanDifference(seen, blown);
+  }
   EXPECT_LT(toSharp, 1.0);
   EXPECT_LT(toSharp, toBlown / 2) << "sharp " << toSharp << ", blown up " << toBlown;
   std::printf("title art on the screen: %.2f from the 2x picture, %.2f from the 1x one made bigger\n", toSharp,
