@@ -50,6 +50,13 @@ bool ClickOnScreen(QWidget* w) {
   w->installEventFilter(&presses);
   const QPoint c = w->mapToGlobal(w->rect().center());
   for (int attempt = 0; attempt < 3 && presses.presses == 0; ++attempt) {
+    if (attempt > 0 && QApplication::topLevelAt(c) != w->window()) {
+      // Another window came over it meanwhile (a program an earlier test
+      // started, say): bring ours back before clicking again.
+      w->window()->raise();
+      w->window()->activateWindow();
+      if (!QTest::qWaitFor([&] { return QApplication::topLevelAt(c) == w->window(); }, 2000)) continue;
+    }
     QProcess::execute("xdotool", {"mousemove", QString::number(c.x()), QString::number(c.y()), "click", "1"});
     if (QTest::qWaitFor([&] { return presses.presses > 0; }, 2000)) break;
   }
