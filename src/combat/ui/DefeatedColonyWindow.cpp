@@ -73,8 +73,7 @@ void DefeatedColonyWindow::Load() {
   DefeatedColonyLoad(g);
   picFirst->setEnabled(true);
   picSecond->setEnabled(true);
-  show();
-  RaiseOverBackdrop(this);
+  ShowOver(this, nullptr, Cover::Backdrop);
   for (const std::string& name : OwnColonyNames(g)) lstCols->addItem(QString::fromLatin1(name.c_str()));
   if (lstCols->count() > 0) lstCols->setCurrentRow(0);
   picFirst->raise();

@@ -8,6 +8,7 @@
 #include "fleet/Equipment.h"
 #include "shell/Interaction.h"
 #include "shell/ui/AniButton.h"
+#include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
@@ -16,12 +17,6 @@ namespace kv::ui {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-
-QWidget* TopLevel(const char* name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name) return w;
-  return nullptr;
-}
 
 // Bay k (1..8): its label and list positions.
 struct BayPlace {
@@ -163,18 +158,16 @@ void EquipVessels::Update() {
 void EquipVessels::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
-    Game& g = game();
-    QWidget* opener = TopLevel(g.EquipFromCombat != 0 ? "Form21" : "Form10");
-    if (opener) opener->setEnabled(true);
-    g.EquipFromCombat = kFalse;
+    game().EquipFromCombat = kFalse;
   }
   GameDialog::closeEvent(e);
 }
 
 EquipVessels* OpenEquipVessels(Game& g, int classIndex) {
   auto* w = new EquipVessels(g);
-  w->show();
-  w->raise();
+  // Over the window that opened it (the Vehicles window or the defence lobby),
+  // which stays in sight, disabled, until it goes.
+  ShowOver(w, FindTopLevel(g.EquipFromCombat != 0 ? "Form21" : "Form10"), Cover::Opener);
   w->SelectClass(classIndex);
   return w;
 }

@@ -50,9 +50,6 @@ class DiplomacyWindow : public GameDialog {
   std::array<QLabel*, GiftKinds> amountLabels{};  // Label4 .. Label9
   std::array<QScrollBar*, GiftKinds> bars{};      // VScroll1 .. VScroll6
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-
  private:
   void SetTalking(bool talking);
   void BarChanged(int kind, int value);
@@ -60,7 +57,6 @@ class DiplomacyWindow : public GameDialog {
 
   GiftAmounts amounts_{};
   std::string leaderPicture_;
-  bool closed_ = false;
 };
 
 }  // namespace kv::ui
