@@ -93,10 +93,10 @@ void StartupWindow::Tick() {
   }
   imgMain->setPixmap(imgSource[i]);
   imgMain->resize(imgSource[i].size());
-  shownSlides << sourceNames_[i];
-  emit slideShown(sourceNames_[i]);
   ++SlideIndex;
   CentreSlide();
+  shownSlides << sourceNames_[i];
+  emit slideShown(sourceNames_[i]);
 }
 
 void StartupWindow::keyPressEvent(QKeyEvent* e) {

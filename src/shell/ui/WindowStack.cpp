@@ -194,10 +194,13 @@ void ExecModal(QWidget* w, Cover cover) {
 int ExecDialog(QDialog& dialog) {
   KeepKeys keys;
   dialog.setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
   dialog.show();
   dialog.raise();
   dialog.activateWindow();
-  return dialog.exec();
+  if (dialog.isVisible()) loop.exec();
+  return dialog.result();
 }
 
 void ShowFullScreen(QWidget* w) {
