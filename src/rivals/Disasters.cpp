@@ -86,7 +86,7 @@ DisasterReport ApplyDisaster(Game& g, const std::string& disasterName, int colon
   }
 
   Colony& c = g.Colonies[colonyIndex];
-  killed = DisasterDeaths(killed, CountFinished(c, Tile::Bank), g.BloodDrive != 0);
+  killed = DisasterDeaths(killed, CountFinished(c, Tile::Bank), IsTrue(g.BloodDrive));
   if (c.People < killed) killed = c.People;
   if (killed < 0) killed = 0;  // a colony with no people left loses nobody
 

@@ -26,7 +26,7 @@ template <class C>
 int CountLiving(const std::vector<C>& arr, Int16 upper) {
   int n = 0;
   for (std::size_t i = 0; i < Walk(arr, upper); ++i)
-    if (arr[i].Exists == kTrue) ++n;
+    if (IsTrue(arr[i].Exists)) ++n;
   return n;
 }
 
@@ -77,7 +77,7 @@ struct NationSites {
 int VesselSector(const SectorFlags& f) {
   static constexpr int kOrder[] = {6, 5, 2, 0, 3, 1, 4};
   for (int s : kOrder)
-    if (f[s] == kTrue) return s;
+    if (IsTrue(f[s])) return s;
   return -1;
 }
 
@@ -87,7 +87,7 @@ int LoseParked(Game& g, std::vector<Warship>& arr, Int16 upper, const NationSite
   int lost = 0;
   for (std::size_t i = 0; i < Walk(arr, upper); ++i) {
     Warship& w = arr[i];
-    if (w.Exists != kTrue) continue;
+    if (!IsTrue(w.Exists)) continue;
     const int s = VesselSector(w.Sector);
     if (s < 0 || !sites.MayHold(w.Planet, s)) continue;
     const int code = SectorOccupantIcon(g, w.Planet, kSectorNames[static_cast<std::size_t>(s)]);
@@ -111,7 +111,7 @@ void DestroyParked(Game& g, const NationSites& sites, int codeA, int codeB, cons
 NationSites LivingSites(const std::vector<RivalColony>& arr, Int16 upper) {
   NationSites sites;
   for (std::size_t i = 0; i < Walk(arr, upper); ++i)
-    if (arr[i].Exists == kTrue) sites.Add(arr[i].Planet, arr[i].Sector);
+    if (IsTrue(arr[i].Exists)) sites.Add(arr[i].Planet, arr[i].Sector);
   return sites;
 }
 
@@ -167,7 +167,7 @@ enum class Nation { AASA, SEAM, URF };
 void LoseVehicleLevel(Game& g, Nation n) {
   auto lower = [](std::vector<RivalColony>& arr, Int16 upper) {
     for (std::size_t i = 0; i < Walk(arr, upper); ++i)
-      if (arr[i].Exists == kTrue) arr[i].VehicleLevel = Sat16(arr[i].VehicleLevel - 1);
+      if (IsTrue(arr[i].Exists)) arr[i].VehicleLevel = Sat16(arr[i].VehicleLevel - 1);
   };
   switch (n) {
     case Nation::AASA: lower(g.AASAColonies, g.AASAColonyUpper); break;
@@ -228,7 +228,7 @@ struct NationInfo {
 int LevelBonus(Game& g, const std::vector<RivalColony>& arr, Int16 upper) {
   long s = 0;
   for (std::size_t i = 0; i < Walk(arr, upper); ++i)
-    if (arr[i].Exists == kTrue) s += arr[i].Level;
+    if (IsTrue(arr[i].Exists)) s += arr[i].Level;
   do {
     s = static_cast<long>(RoundEven(IntFloor(static_cast<double>(s) * g.rng.Rnd()) / 5.0));
   } while (s > 10);
@@ -352,13 +352,13 @@ void VehicleLevelFloor(Game& g) {
 
 void Pay(Game& g, const Text& word, Int16 mood, double stockDivisor, double moneyDivisor) {
   if (!Is(word, Relation::PeaceGood) && !Is(word, Relation::PeaceGreat)) return;
+  // Trade never takes: a leader whose mood has fallen below 0 pays nothing.
+  auto share = [&](double divisor) { return std::max(0LL, static_cast<long long>(IntFloor(mood / divisor * g.rng.Rnd()))); };
   if (!g.Colonies.empty()) {
     Colony& c = g.Colonies[0];
-    for (Int16* stock : {&c.Ore, &c.Power, &c.Air, &c.Food})
-      *stock = Sat16(*stock + static_cast<long long>(IntFloor(mood / stockDivisor * g.rng.Rnd())));
+    for (Int16* stock : {&c.Ore, &c.Power, &c.Air, &c.Food}) *stock = Sat16(*stock + share(stockDivisor));
   }
-  if (g.MonetaryGovernment != 0)
-    g.Money = Sat32(static_cast<long long>(g.Money) + static_cast<long long>(IntFloor(mood / moneyDivisor * g.rng.Rnd())));
+  if (IsTrue(g.MonetaryGovernment)) g.Money = Sat32(static_cast<long long>(g.Money) + share(moneyDivisor));
 }
 
 }  // namespace
@@ -403,7 +403,7 @@ void DestroyVesselsAtSEAM(Game& g) {
 
 void DestroyVesselsAtRebels(Game& g) {
   NationSites sites;
-  if (g.RebelBase.Exists == kTrue) sites.Add(g.RebelBase.Planet, g.RebelBase.Sector);
+  if (IsTrue(g.RebelBase.Exists)) sites.Add(g.RebelBase.Planet, g.RebelBase.Sector);
   DestroyParked(g, sites, Occupant::RebelBase, Occupant::RebelBase,
                 "Sir, our vessels that were parked in the Rebel's colony were destroyed.  This can be attributed to "
                 "the fact that we are no longer at peace with the Rebels.");
@@ -434,7 +434,7 @@ void NationsTurn(Game& g) {
   const bool aasa = CountLiving(g.AASAColonies, g.AASAColonyUpper) > 0;
   const bool aliens = CountLiving(g.AlienColonies, g.AlienColonyUpper) > 0;
   const bool seam = CountLiving(g.SEAMColonies, g.SEAMColonyUpper) > 0;
-  const bool rebels = g.RebelBase.Exists == kTrue;
+  const bool rebels = IsTrue(g.RebelBase.Exists);
 
   if (seam && aasa)
     PairRelation(g, g.SEAMMood, g.AASAMood, g.SEAMAASARelation, g.AASASEAMRelation, 30, 25, Nation::AASA,

@@ -14,12 +14,14 @@
 #include <system_error>
 
 #include "colony/ColonyMap.h"
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "colony/ResourcePanel.h"
 #include "fleet/Compaction.h"
 #include "shell/Interaction.h"
 #include "shell/SaveSlots.h"
 #include "shell/Settings.h"
+#include "state/Text.h"
 
 namespace kv {
 
@@ -667,18 +669,14 @@ DirectorySlotSource::DirectorySlotSource(const fs::path& dir) : dir_(dir) {
     if (ec) break;
     const std::string n = it->path().filename().string();
     exact_[n] = n;
-    std::string low = n;
-    for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    folded_.emplace(low, n);
+    folded_.emplace(AsciiLower(n), n);
   }
 }
 
 const std::string* DirectorySlotSource::Find(const std::string& name, std::size_t maxBytes, SlotError& error) {
   auto it = exact_.find(name);
   if (it == exact_.end()) {
-    std::string low = name;
-    for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    it = folded_.find(low);
+    it = folded_.find(AsciiLower(name));
     if (it == folded_.end()) return nullptr;
   }
   if (maxBytes == static_cast<std::size_t>(-1)) return &it->second;  // presence only
@@ -922,6 +920,7 @@ bool LoadGame(Game& g, int slot) {
   GameState loaded;
   SlotError error;
   if (!DecodeSlot(source, loaded, error)) return failed(error);
+  NormaliseFlags(loaded);
 
   // A complete, sound slot: only now is the running game touched.
   if (!g.WorldExists()) {
@@ -929,6 +928,7 @@ bool LoadGame(Game& g, int slot) {
     if (!g.WorldExists()) BuildFirstWorld(g);
   }
   ApplySavedVariables(loaded, g);
+  g.TurnClock = g.TurnNumber;  // turns past the saved 32767 are counted on from there
   g.AutoTurn = kFalse;  // whatever the slot says: the loaded game waits for the player
   return true;
 }

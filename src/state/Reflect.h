@@ -183,6 +183,8 @@ template <class V> void Reflect(V& v, GameState& s) {
 
 // The state as one JSON object keyed by the records' and variables' names.
 std::string StateToJson(GameState& s);
+// SetStateField's answer for a path that names no field.
+inline constexpr const char* kNoSuchField = "no field named that";
 // Sets one field by its name path ("Colonies(0).Ore", "PlayerFleet.Probes(1).Dest.Planet",
 // "Technologies.Counters.Jet Propulsion"); returns an error text, empty on success.
 std::string SetStateField(GameState& s, const std::string& path, const std::string& value);

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "rivals/Nations.h"
@@ -601,6 +602,25 @@ TEST(Trade, NationsAtPeacePayOnEveryFifthCall) {
     gained += g.Money - before;
   }
   EXPECT_GT(gained, 100 * (6 + 4));
+}
+
+TEST(Trade, ALeaderWithAMoodBelowZeroPaysNothingAndTakesNothing) {
+  World w;
+  Game& g = w.g;
+  g.TradeCounter = 0;
+  g.AASARelation = "Peace Great";
+  g.AASAMood = -70;
+  g.SEAMRelation = "Peace Good";
+  g.SEAMMood = -5;
+  g.MonetaryGovernment = kTrue;
+  Colony& c = g.Colonies[0];
+  for (int call = 1; call <= 100; ++call) {
+    c.Ore = c.Power = c.Air = c.Food = 50;
+    g.Money = 1000;
+    TradeIncome(g);
+    EXPECT_EQ(g.Money, 1000) << call;
+    for (Int16 stock : {c.Ore, c.Power, c.Air, c.Food}) EXPECT_EQ(stock, 50) << call;
+  }
 }
 
 TEST(Trade, TheNationsTurnCallsItOncePerTurn) {

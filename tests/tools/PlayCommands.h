@@ -36,4 +36,11 @@ struct CommandRegistration {
 // Splits "a b c" at blanks.
 std::vector<std::string> Words(const std::string& s);
 
+// Gives the run's music the script's clock (no time passes but by "music wait").
+void UseScriptMusicClock(Session& s);
+
+// A colony index of the script: a number naming one of the player's colonies
+// (the blank last entry is none). Says what is wrong and returns false otherwise.
+bool ColonyArg(Session& s, const std::string& word, int& index);
+
 }  // namespace kv::play

@@ -23,6 +23,26 @@ std::vector<std::string> Words(const std::string& s) {
   return w;
 }
 
+bool ColonyArg(Session& s, const std::string& word, int& index) {
+  try {
+    std::size_t n = 0;
+    index = std::stoi(word, &n);
+    if (n != word.size()) throw std::invalid_argument(word);
+  } catch (...) {
+    s.Error("not a colony index: " + word);
+    return false;
+  }
+  if (index < 0 || index > s.g.ColonyUpper || index >= static_cast<int>(s.g.Colonies.size())) {
+    s.Error("no colony " + word);
+    return false;
+  }
+  if (index == s.g.ColonyUpper || s.g.Colonies[static_cast<std::size_t>(index)].Name.empty()) {
+    s.Error("no colony " + word + ": the blank last entry of the colonies");
+    return false;
+  }
+  return true;
+}
+
 void Session::Flush() {
   for (; printed < player.log.size(); ++printed) out << player.log[printed] << "\n";
 }
@@ -44,14 +64,22 @@ KV_PLAY_COMMAND("answer", [](Session& s, const std::string& a) {
 });
 
 KV_PLAY_COMMAND("set", [](Session& s, const std::string& a) {
-  const auto sp = a.rfind(' ');
-  if (sp == std::string::npos) {
-    s.Error("set needs PATH VALUE");
-    return;
+  // A path may hold blanks ("Technologies.Counters.Jet Propulsion") and so may
+  // a value ("Corinthian Asteroids"). A value in double quotes is taken as it
+  // stands; otherwise the path is the shortest leading part of the line that
+  // names a field, and the rest of the line is the value.
+  std::string err = "set needs PATH VALUE";
+  if (a.size() >= 2 && a.back() == '"') {
+    const auto open = a.rfind('"', a.size() - 2);
+    if (open != std::string::npos && open > 0 && a[open - 1] == ' ')
+      err = SetStateField(s.g, Trim(a.substr(0, open)), a.substr(open + 1, a.size() - open - 2));
+  } else {
+    for (auto sp = a.find(' '); sp != std::string::npos; sp = a.find(' ', sp + 1)) {
+      err = SetStateField(s.g, a.substr(0, sp), Trim(a.substr(sp + 1)));
+      if (err != kNoSuchField) break;
+    }
   }
-  // A path may hold blanks ("Technologies.Counters.Jet Propulsion"): the value
-  // is the last word.
-  const std::string err = SetStateField(s.g, a.substr(0, sp), a.substr(sp + 1));
+  NormaliseFlags(s.g);  // a flag holds -1 or 0, whatever was typed
   if (!err.empty()) s.Error(err + " (" + a + ")");
 });
 
@@ -71,6 +99,7 @@ KV_PLAY_COMMAND("events", [](Session& s, const std::string&) {
 int main() {
   kv::test::TestGame tg(1);
   kv::play::Session s{tg.g, tg.player, std::cout};
+  kv::play::UseScriptMusicClock(s);
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -31,7 +31,7 @@ KV_PLAY_COMMAND("nations", [](Session& s, const std::string& a) {
     return;
   }
   for (long i = 0; i < n; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+    s.g.CountTurn();
     RivalsTurn(s.g);
     s.Flush();
   }

@@ -41,7 +41,7 @@ KV_PLAY_COMMAND("study", [](Session& s, const std::string& a) {
     return s.Error("study takes a number of turns from 0 to 100000 (" + a + ")");
   }
   for (long i = 0; i < n; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+    s.g.CountTurn();
     try {
       AdvanceResearch(s.g);
     } catch (const GameEnded&) {
@@ -51,7 +51,7 @@ KV_PLAY_COMMAND("study", [](Session& s, const std::string& a) {
     }
     if (s.player.log.size() > s.printed) {
       s.Flush();
-      s.out << "Turn: " << s.g.TurnNumber << "\n";
+      s.out << "Turn: " << s.g.Turns() << "\n";
     }
   }
 });

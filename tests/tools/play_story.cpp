@@ -1,9 +1,11 @@
 // kv_play: the story step, natural disasters and the talks of the Diplomacy
 // window.
+#include <algorithm>
 #include <sstream>
 #include <string>
 
 #include "PlayCommands.h"
+#include "colony/Government.h"
 #include "rivals/Diplomacy.h"
 #include "rivals/Disasters.h"
 #include "rivals/Rivals.h"
@@ -30,7 +32,7 @@ KV_PLAY_COMMAND("story", [](Session& s, const std::string& a) {
   long n = 1;
   if (!Count(s, a, n, "story")) return;
   for (long i = 0; i < n && !s.g.Ending; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+    s.g.CountTurn();
     try {
       RunStoryEvents(s.g);
     } catch (const GameEnded&) {
@@ -62,20 +64,26 @@ KV_PLAY_COMMAND("storyline", [](Session& s, const std::string&) {
 KV_PLAY_COMMAND("disaster", [](Session& s, const std::string& a) {
   const auto sp = a.find(' ');
   int c = -1;
-  try {
-    c = std::stoi(a.substr(0, sp));
-  } catch (...) {
-  }
-  if (sp == std::string::npos || c < 0 || c >= static_cast<int>(s.g.Colonies.size())) {
+  if (sp == std::string::npos) {
     s.Error("disaster needs a colony index and a disaster name (" + a + ")");
     return;
   }
+  if (!ColonyArg(s, a.substr(0, sp), c)) return;
   ApplyDisaster(s.g, a.substr(sp + 1), c);
   s.Flush();
 });
 
-// The Diplomacy window's partner, as Meet hands it over.
+// The Diplomacy window's partner, as Meet hands it over. Only a party that the
+// Government window's contact list offers can be met.
 bool Partner(Session& s, const std::string& nation, std::string& caption) {
+  const auto parties = ContactParties(s.g);
+  if ((nation == "AASA" || nation == "SEAM" || nation == "URF") &&
+      std::find(parties.begin(), parties.end(), nation) == parties.end()) {
+    std::string all;
+    for (const auto& p : parties) all += (all.empty() ? "" : ", ") + p;
+    s.Error("the Government window's contact list offers no " + nation + " (it offers " + all + ")");
+    return false;
+  }
   if (nation == "AASA") {
     s.g.CurrentTalk.Agency = "AASA";
     caption = "AASA Leader:";

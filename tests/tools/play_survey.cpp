@@ -22,7 +22,7 @@ KV_PLAY_COMMAND("probes", [](Session& s, const std::string& a) {
     return;
   }
   for (int i = 0; i < n; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+    s.g.CountTurn();
     try {
       ProcessProbeArrivals(s.g);
     } catch (const GameEnded&) {
@@ -45,7 +45,7 @@ KV_PLAY_COMMAND("survey", [](Session& s, const std::string& a) {
     return;
   }
   for (int i = 0; i < n; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+    s.g.CountTurn();
     const std::size_t before = s.player.log.size();
     try {
       MoveVessels(s.g);
@@ -55,7 +55,7 @@ KV_PLAY_COMMAND("survey", [](Session& s, const std::string& a) {
       return;
     }
     s.Flush();
-    if (s.player.log.size() != before) s.out << "Turn: " << s.g.TurnNumber << "\n";
+    if (s.player.log.size() != before) s.out << "Turn: " << s.g.Turns() << "\n";
   }
 });
 

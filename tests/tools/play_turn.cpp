@@ -29,7 +29,7 @@ KV_PLAY_COMMAND("turn", [](Session& s, const std::string& a) {
       return;
     }
     s.Flush();
-    s.out << "Turn: " << s.g.TurnNumber << "\n";
+    s.out << "Turn: " << s.g.Turns() << "\n";  // as the colony screen's label
   }
 });
 }  // namespace

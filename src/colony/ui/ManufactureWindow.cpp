@@ -16,11 +16,11 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/ColonyLink.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 bool g_reminderChecked = false;  // the factories reminder is looked at once a run
 
 QLabel* GreyLabel(QWidget* parent, const QString& text, const QRect& r) {

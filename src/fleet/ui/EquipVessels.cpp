@@ -12,11 +12,11 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Bay k (1..8): its label and list positions.
 struct BayPlace {
@@ -167,7 +167,7 @@ EquipVessels* OpenEquipVessels(Game& g, int classIndex) {
   auto* w = new EquipVessels(g);
   // Over the window that opened it (the Vehicles window or the defence lobby),
   // which stays in sight, disabled, until it goes.
-  ShowOver(w, FindTopLevel(g.EquipFromCombat != 0 ? "Form21" : "Form10"), Cover::Opener);
+  ShowOver(w, FindTopLevel(IsTrue(g.EquipFromCombat) ? "Form21" : "Form10"), Cover::Opener);
   w->SelectClass(classIndex);
   return w;
 }

@@ -8,12 +8,9 @@
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 VehicleOverview::VehicleOverview(Game& g, QWidget* parent) : GameDialog(g, 626, 288, parent) {
   setObjectName("Form12");

@@ -18,13 +18,12 @@
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toLatin1().toStdString(); }
 
 constexpr const char* kGreyBox = "background: #c0c0c0; color: black; border: 1px solid black;";
 

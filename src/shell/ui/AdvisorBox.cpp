@@ -7,12 +7,9 @@
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 AdvisorBox::AdvisorBox(Game& g, QWidget* parent) : GameDialog(g, 413, 196, parent) {
   setObjectName("frmCoustomMsg");

@@ -13,11 +13,11 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 const std::array<std::string, kStoryPages> kPages = {
     "Terra has become a planet of pollution and disease.  The oceans are grey, the forests are gone and new "

@@ -95,7 +95,7 @@ MainMenu::MainMenu(Game& g, QWidget* parent) : GameDialog(g, kArtWidth + 4, kArt
 
   // The first showing in a run builds the new-game state; later showings let
   // the player resume and save.
-  if (g.GameInitialized != 0) {
+  if (IsTrue(g.GameInitialized)) {
     AniPushButton1->setEnabled(true);
     Command3->setEnabled(true);
   } else {
@@ -204,7 +204,7 @@ void MainMenu::closeEvent(QCloseEvent* e) {
     if (!ColonyScreen()) OpenRegisteredWindow(g, "Form1");
     if (QWidget* c = ColonyScreen()) {
       c->update();
-      if (g.BackdropsOn != 0) c->setFocus();
+      if (IsTrue(g.BackdropsOn)) c->setFocus();
     }
     ReleaseColonyScreen(g);  // enabled, on top and active
   }

@@ -9,6 +9,7 @@
 #include "shell/ui/AdvisorBox.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
@@ -16,7 +17,6 @@ namespace {
 Game* g_game = nullptr;
 QtPlayer* g_player = nullptr;
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
 Game& TheGame() { return *g_game; }
@@ -46,7 +46,7 @@ std::string QtPlayer::AskLine(const std::string& prompt, const std::string& titl
   QString kept;
   for (QChar c : s)
     if (c.unicode() >= 32 && c.unicode() < 256) kept += c;
-  return kept.toLatin1().toStdString();
+  return S(kept);
 }
 
 void QtPlayer::OpenWindow(const std::string& name) {
@@ -57,7 +57,7 @@ bool QtPlayer::CanOpenWindow(const std::string& name) { return WindowOpeners().c
 
 void QtPlayer::ProcessEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  if (g_.ModalWait == kTrue && !g_.Ending) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  if (IsTrue(g_.ModalWait) && !g_.Ending) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void QtPlayer::PlaySound(const std::string& fileName) { audio::PlayWave(g_.GamePath(fileName).string()); }

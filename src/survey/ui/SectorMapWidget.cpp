@@ -11,6 +11,7 @@
 #include "shell/ui/Threed.h"
 #include "survey/SectorDescription.h"
 #include "survey/SectorMap.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
@@ -20,7 +21,6 @@ const QRgb kDarkGreen = qRgb(0, 128, 0);
 const QRgb kLightGreen = qRgb(0, 255, 0);
 const QRgb kLightGrey = qRgb(192, 192, 192);
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 QPixmap Icon(int index) { return Container2Picture(QString("picIcons(%1)").arg(index)); }
 }  // namespace
 
