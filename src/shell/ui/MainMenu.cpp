@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "shell/Interaction.h"
 #include "shell/Music.h"
@@ -219,21 +221,26 @@ bool StartProgramBeside(const Game& g, const QString& name, const QStringList& a
   if (how == Outside::Detached) return QProcess::startDetached(path, args, fi.absolutePath());
   // Watched, so that the window that had the keys gets them back when the
   // program ends (without a window manager nobody else gives them back). The
-  // process object is never destroyed while the program runs: the game ending
-  // first leaves it running.
+  // process object is kept until the program has ended, never destroyed while
+  // it runs: the game ending first leaves it running.
+  static std::vector<QProcess*> watched;
   auto* p = new QProcess();
+  watched.push_back(p);
   p->setProgram(path);
   p->setArguments(args);
   p->setWorkingDirectory(fi.absolutePath());
   p->setProcessChannelMode(QProcess::ForwardedChannels);
   p->setInputChannelMode(QProcess::ForwardedInputChannel);
   QPointer<QWidget> back = KeyWindow();
-  QObject::connect(p, &QProcess::finished, p, [p, back] {
+  auto forget = [p] { watched.erase(std::remove(watched.begin(), watched.end(), p), watched.end()); };
+  QObject::connect(p, &QProcess::finished, p, [p, back, forget] {
     if (back && back->isVisible()) BringToTop(back);
+    forget();
     p->deleteLater();
   });
   p->start();
   if (!p->waitForStarted(5000)) {
+    forget();
     delete p;
     return false;
   }

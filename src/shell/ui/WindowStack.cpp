@@ -37,9 +37,10 @@ class Keeper : public QObject {
   Keeper(const Keeper&) = delete;
   Keeper& operator=(const Keeper&) = delete;
 
+  // Never destroyed: a window may go after the program's statics have.
   static std::vector<Keeper*>& Keepers() {
-    static std::vector<Keeper*> all;
-    return all;
+    static auto* all = new std::vector<Keeper*>;
+    return *all;
   }
   static Keeper* Of(const QWidget* window) {
     for (Keeper* k : Keepers())
@@ -90,8 +91,8 @@ class Keeper : public QObject {
 
 // The windows brought to the top, the latest last.
 std::vector<QPointer<QWidget>>& Recent() {
-  static std::vector<QPointer<QWidget>> recent;
-  return recent;
+  static auto* recent = new std::vector<QPointer<QWidget>>;
+  return *recent;
 }
 
 void Remember(QWidget* w) {
