@@ -12,8 +12,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <csignal>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sys/types.h>
 
 #include "colony/ui/ColonyForm.h"
 #include "common/ScriptedPlayer.h"
@@ -312,11 +317,26 @@ TEST_F(WindowStacking, HelpAndCreditsTakeTheKeysAndGiveThemBack) {
   TypeKeys("alt+c");  // the menu's Credits
   // The window with the X focus is another program's: the closing titles.
   std::string credits;
+  std::string pid;
   const std::string ourPid = std::to_string(QCoreApplication::applicationPid());
+  // However the test ends, the closing titles do not stay on the screen.
+  struct EndCredits {
+    std::string& pid;
+    ~EndCredits() {
+      if (pid.empty() || !std::all_of(pid.begin(), pid.end(), ::isdigit)) return;
+      // Only while that process is still the closing titles.
+      std::ifstream cmdline("/proc/" + pid + "/cmdline");
+      std::string command;
+      std::getline(cmdline, command, '\0');
+      if (command.size() >= 7 && command.compare(command.size() - 7, 7, "Credits") == 0) ::kill(std::stoi(pid), SIGTERM);
+    }
+  } endCredits{pid};
   ASSERT_TRUE(WaitUntil([&] {
     credits = desktop::RunProgram("xdotool", {"getwindowfocus"});
-    const std::string pid = desktop::RunProgram("xdotool", {"getwindowfocus", "getwindowpid"});
-    return !pid.empty() && pid != ourPid && !QGuiApplication::focusWindow();
+    pid = desktop::RunProgram("xdotool", {"getwindowfocus", "getwindowpid"});
+    const bool theirs = !pid.empty() && pid != ourPid;
+    if (!theirs) pid.clear();
+    return theirs && !QGuiApplication::focusWindow();
   }, 8000)) << "Credits did not start with the keys";
   // Full screen, also without a window manager.
   const std::string geometry = desktop::RunProgram("xdotool", {"getwindowgeometry", "--shell", QString::fromStdString(credits)});
