@@ -99,6 +99,10 @@ void DefenceLobbyUnload(Game& g) {
   g.ModalWait = kFalse;
 }
 
+std::string DefenceLobbyLeaveCaption(const GameState& g) {
+  return FirstLivingVessel(g) >= 0 && !AnyLivingEnemy(g, 16) ? "E&xit" : "Su&rrender";
+}
+
 // ---- the attack lobby ------------------------------------------------------------------------
 
 void AttackLobbyLoad(Game& g) {
@@ -174,6 +178,10 @@ AttackOutcome AttackLobbyLeave(Game& g) {
   }
   OpenWindow(g, "frmColDestroyed:Launch");
   return AttackOutcome::Withdraw;
+}
+
+std::string AttackLobbyLeaveCaption(const GameState& g) {
+  return IsTrue(g.CombatVessels[0].Alive) && AnyLivingEnemy(g, 30) ? "&Retreat" : "&Exit";
 }
 
 BattlegroundArgs AttackBattleground(const GameState& g) {

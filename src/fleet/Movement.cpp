@@ -323,28 +323,57 @@ void Base(Game& g, Warship& w) {
   w.Colony = kNone;
 }
 
+// The warship ends its voyage at its destination: whoever lives there is
+// attacked, then the ship is based.
+void Arrive(Game& g, const WarshipKind& k, int i) {
+  Fleet& f = g.PlayerFleet;
+  auto ship = [&](int n) -> Warship& { return (f.*k.ships)[static_cast<std::size_t>(n)]; };
+  Warship& w = ship(i);
+  AddEvent(g, std::string(k.arrival));
+  w.Moving = kFalse;
+  w.Dest.DistanceLeft = 0;
+  w.Planet = w.Dest.Planet;
+  w.Sector = w.Dest.Sector;
+  w.Dest.Planet = kNone;
+  w.Dest.Colony = kNone;
+  const std::string_view sector = FirstSector(w.Sector);
+  const Attack a = ChooseAttack(g, SectorOccupantIcon(g, w.Planet, sector), w, sector);
+  if (a.defender != 0 && a.targetColony >= 0) Fight(g, k, i, a);
+  // The battle screens may have sent the ship on; it is based all the same.
+  if (i < Count(f.*k.ships, f.*k.upper)) Base(g, ship(i));
+}
+
+const WarshipKind* KindOf(Int16 shipType) {
+  for (const WarshipKind& k : kWarships)
+    if (k.shipType == shipType) return &k;
+  return nullptr;
+}
+
 void MoveWarships(Game& g, const WarshipKind& k) {
   Fleet& f = g.PlayerFleet;
-  auto ship = [&](int i) -> Warship& { return (f.*k.ships)[static_cast<std::size_t>(i)]; };
   for (int i = 0; i < Count(f.*k.ships, f.*k.upper); ++i) {
-    Warship& w = ship(i);
-    if (!IsTrue(w.Exists) || !IsTrue(w.Moving) || !Arrives(g, w)) continue;
-    AddEvent(g, std::string(k.arrival));
-    w.Moving = kFalse;
-    w.Dest.DistanceLeft = 0;
-    w.Planet = w.Dest.Planet;
-    w.Sector = w.Dest.Sector;
-    w.Dest.Planet = kNone;
-    w.Dest.Colony = kNone;
-    const std::string_view sector = FirstSector(w.Sector);
-    const Attack a = ChooseAttack(g, SectorOccupantIcon(g, w.Planet, sector), w, sector);
-    if (a.defender != 0 && a.targetColony >= 0) Fight(g, k, i, a);
-    // The battle screens may have sent the ship on; it is based all the same.
-    if (i < Count(f.*k.ships, f.*k.upper)) Base(g, ship(i));
+    Warship& w = (f.*k.ships)[static_cast<std::size_t>(i)];
+    if (IsTrue(w.Exists) && IsTrue(w.Moving) && Arrives(g, w)) Arrive(g, k, i);
   }
 }
 
 }  // namespace
+
+ArrivalAttack AttackOnArrival(const Game& g, Int16 shipType, int index, const std::string& planet,
+                              const std::string& sector) {
+  const WarshipKind* k = KindOf(shipType);
+  if (!k || index < 0 || index >= Count(g.PlayerFleet.*k->ships, g.PlayerFleet.*k->upper)) return {};
+  Warship w = (g.PlayerFleet.*k->ships)[static_cast<std::size_t>(index)];
+  w.Planet = planet;
+  const Attack a = ChooseAttack(g, SectorOccupantIcon(g, planet, sector), w, sector);
+  if (a.defender == 0 || a.targetColony < 0) return {};
+  return {a.defender, a.targetColony};
+}
+
+void WarshipArrives(Game& g, Int16 shipType, int index) {
+  const WarshipKind* k = KindOf(shipType);
+  if (k && index >= 0 && index < Count(g.PlayerFleet.*k->ships, g.PlayerFleet.*k->upper)) Arrive(g, *k, index);
+}
 
 void MoveVessels(Game& g) {
   for (Text* t : {&g.SEAMRelation, &g.SEAMAASARelation, &g.SEAMRebelRelation, &g.AASARelation,

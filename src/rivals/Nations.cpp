@@ -33,6 +33,18 @@ int CountLiving(const std::vector<C>& arr, Int16 upper) {
 bool Is(const Text& word, std::string_view w) { return word == w; }
 bool AtWar(const Text& word) { return Is(word, Relation::WarAgressive) || Is(word, Relation::WarPassive); }
 
+// The least ships of a raid by the relation word, to which a draw adds 0 or 1:
+// 4 at War Agressive, 1 at War Passive, 0 (no raid) at peace or before contact.
+int RaidBase(const Text& word) {
+  if (Is(word, Relation::WarAgressive)) return 4;
+  if (Is(word, Relation::WarPassive)) return 1;
+  return 0;
+}
+
+constexpr int kMaxRaiders = 9;
+constexpr int kAlienRaiders = 5;      // an alien raid brings 1 to 5 ships
+constexpr int kAlienRaidsAfter = 300;  // and comes only after this turn
+
 // ---- parked-vessel losses ----------------------------------------------------------
 
 // The sectors of a nation's living colonies, body by body: outside of them the
@@ -197,11 +209,11 @@ void PairRelation(Game& g, Int16 moodA, Int16 moodB, Text& wordA, Text& wordB, i
 bool DrawRaidTarget(Game& g) {
   const int drawable = std::min<int>(g.ColonyUpper, static_cast<int>(g.Colonies.size()));
   bool any = false;
-  for (int i = 0; i < drawable && !any; ++i) any = RaidBuildingTiles(g.Colonies[static_cast<std::size_t>(i)]) >= 10;
+  for (int i = 0; i < drawable && !any; ++i) any = WorthRaiding(g.Colonies[static_cast<std::size_t>(i)]);
   if (!any) return false;
   for (;;) {
     const int t = Draw(g, g.ColonyUpper);
-    if (t < drawable && RaidBuildingTiles(g.Colonies[static_cast<std::size_t>(t)]) >= 10) {
+    if (t < drawable && WorthRaiding(g.Colonies[static_cast<std::size_t>(t)])) {
       g.TargetColony = static_cast<Int16>(t);
       return true;
     }
@@ -218,17 +230,16 @@ void LaunchRaid(Game& g, Int16 side) {
   WaitWhileBusy(g);
 }
 
-struct NationInfo {
-  Int16 side;
-  const char* raidText;
-  const char* raidPicture;
-};
-
-// The bonus of an AASA or SEAM raid: the nation's levels, cut down by chance.
-int LevelBonus(Game& g, const std::vector<RivalColony>& arr, Int16 upper) {
+long LevelSum(const std::vector<RivalColony>& arr, Int16 upper) {
   long s = 0;
   for (std::size_t i = 0; i < Walk(arr, upper); ++i)
     if (IsTrue(arr[i].Exists)) s += arr[i].Level;
+  return s;
+}
+
+// The bonus of an AASA or SEAM raid: the nation's levels, cut down by chance.
+int LevelBonus(Game& g, const std::vector<RivalColony>& arr, Int16 upper) {
+  long s = LevelSum(arr, upper);
   do {
     s = static_cast<long>(RoundEven(IntFloor(static_cast<double>(s) * g.rng.Rnd()) / 5.0));
   } while (s > 10);
@@ -237,27 +248,21 @@ int LevelBonus(Game& g, const std::vector<RivalColony>& arr, Int16 upper) {
 
 // A raid by AASA, SEAM or the URF. False when no colony is worth raiding.
 bool NationRaid(Game& g, Nation n, const Text& word) {
-  static constexpr NationInfo kInfo[] = {
-      {Side::AASA, "The AASA has just attacked one of your colonies: ", "picAASA_A"},
-      {Side::SEAM, "SEAM has just attacked one of your colonies: ", "picSEAM_A"},
-      {Side::URF, "The Rebels just attacked one of your colonies: ", "picREBEL_A"},
-  };
-  const NationInfo& info = kInfo[static_cast<int>(n)];
+  static constexpr Int16 kSides[] = {Side::AASA, Side::SEAM, Side::URF};
+  const Int16 side = kSides[static_cast<int>(n)];
   if (!DrawRaidTarget(g)) return false;
-  ShowMessage(g, 2, info.raidText + g.Colonies[static_cast<std::size_t>(g.TargetColony)].Name + ".", info.raidPicture);
-  DisableColonyScreen(g);
+  AnnounceRaid(g, side);
 
-  int base = 0;
-  if (Is(word, Relation::WarAgressive)) base = 4 + Draw(g, 2);
-  else if (Is(word, Relation::WarPassive)) base = 1 + Draw(g, 2);
+  int base = RaidBase(word);
+  if (base > 0) base += Draw(g, 2);
   int bonus = 0;
   switch (n) {
     case Nation::AASA: bonus = LevelBonus(g, g.AASAColonies, g.AASAColonyUpper); break;
     case Nation::SEAM: bonus = LevelBonus(g, g.SEAMColonies, g.SEAMColonyUpper); break;
     case Nation::URF: bonus = std::max(0, g.RebelBase.Level - 3); break;
   }
-  g.AttackForce = static_cast<Int16>(std::min(9, base + bonus));
-  LaunchRaid(g, info.side);
+  g.AttackForce = static_cast<Int16>(std::min(kMaxRaiders, base + bonus));
+  LaunchRaid(g, side);
   return true;
 }
 
@@ -331,13 +336,11 @@ void PlayerEvents(Game& g, Nation n, Text& word, Int16 mood) {
 }
 
 void AlienRaid(Game& g) {
-  bool raid = Roll(g, 150, 1) && g.TurnNumber > 300;
+  bool raid = Roll(g, 150, 1) && g.TurnNumber > kAlienRaidsAfter;
   if (!raid) raid = Roll(g, 100, 3) && g.StoryState.AresProbesLost > 1 && g.TurnNumber > 375;
   if (!raid || !DrawRaidTarget(g)) return;
-  ShowMessage(g, 2, "The aliens have attacked you at " + g.Colonies[static_cast<std::size_t>(g.TargetColony)].Name + ".",
-              "picALIEN_A");
-  DisableColonyScreen(g);
-  g.AttackForce = static_cast<Int16>(1 + Draw(g, 5));
+  AnnounceRaid(g, Side::Aliens);
+  g.AttackForce = static_cast<Int16>(1 + Draw(g, kAlienRaiders));
   LaunchRaid(g, Side::Aliens);
 }
 
@@ -380,6 +383,48 @@ int RaidBuildingTiles(const Colony& c) {
   for (Int16 code : c.Tiles)
     if (code != 0 && IsBuildingTile(code)) ++n;
   return n;
+}
+
+void AnnounceRaid(Game& g, Int16 side) {
+  const std::string name = g.Colonies[static_cast<std::size_t>(g.TargetColony)].Name;
+  switch (side) {
+    case Side::AASA: ShowMessage(g, 2, "The AASA has just attacked one of your colonies: " + name + ".", "picAASA_A"); break;
+    case Side::SEAM: ShowMessage(g, 2, "SEAM has just attacked one of your colonies: " + name + ".", "picSEAM_A"); break;
+    case Side::URF: ShowMessage(g, 2, "The Rebels just attacked one of your colonies: " + name + ".", "picREBEL_A"); break;
+    default: ShowMessage(g, 2, "The aliens have attacked you at " + name + ".", "picALIEN_A"); break;
+  }
+  DisableColonyScreen(g);
+}
+
+bool WorthRaiding(const Colony& c) { return RaidBuildingTiles(c) >= 10; }
+
+RaidForces PossibleRaidForces(const GameState& g, Int16 side) {
+  auto nation = [](const Text& word, bool lives, int bonusLeast, int bonusMost) -> RaidForces {
+    const int base = RaidBase(word);
+    if (!lives || base == 0) return {};
+    return {std::min(kMaxRaiders, base + bonusLeast), std::min(kMaxRaiders, base + 1 + bonusMost)};
+  };
+  // Int(levels × r) is at most levels − 1; a fifth of it above 10 is drawn again,
+  // so every share from 0 up to that fifth, but at most 10, can come out.
+  auto levelBonusMost = [](long levels) {
+    return levels < 1 ? 0 : static_cast<int>(std::min(10.0, RoundEven(static_cast<double>(levels - 1) / 5.0)));
+  };
+  switch (side) {
+    case Side::AASA:
+      return nation(g.AASARelation, CountLiving(g.AASAColonies, g.AASAColonyUpper) > 0, 0,
+                    levelBonusMost(LevelSum(g.AASAColonies, g.AASAColonyUpper)));
+    case Side::SEAM:
+      return nation(g.SEAMRelation, CountLiving(g.SEAMColonies, g.SEAMColonyUpper) > 0, 0,
+                    levelBonusMost(LevelSum(g.SEAMColonies, g.SEAMColonyUpper)));
+    case Side::URF: {
+      const int bonus = std::max(0, g.RebelBase.Level - 3);
+      return nation(g.RebelRelation, IsTrue(g.RebelBase.Exists), bonus, bonus);
+    }
+    case Side::Aliens:
+      if (CountLiving(g.AlienColonies, g.AlienColonyUpper) == 0 || g.TurnNumber <= kAlienRaidsAfter) return {};
+      return {1, kAlienRaiders};
+    default: return {};
+  }
 }
 
 EnemyRaidHandler& EnemyRaidStarter() {

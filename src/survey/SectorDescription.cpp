@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "fleet/Sectors.h"
+
 namespace kv {
 
 namespace {
@@ -98,6 +100,15 @@ std::string SectorDescription(const GameState& g, std::string_view body, std::st
       if (g.Colonies[i].Planet == body && IsTrue(g.Colonies[i].Sector[*si])) line = "Colony: ULSA";
   if (line.empty()) line = "Colony: None";
   return terrain + "  " + line;
+}
+
+SectorView SectorMapView(const GameState& g, std::string_view body, std::string_view sector) {
+  const auto block = SectorScanIndex(body);
+  const auto index = SectorIndexByName(sector);
+  if (!block || !index ||
+      g.ProbeKnowledge.SectorScans[static_cast<std::size_t>(*block * kSectorCount + *index)] == 0)
+    return {1, -1, "Unknown:  sector unexplored."};
+  return {SectorOccupantIcon(g, body, sector), SectorTerrainCode(g, body, sector), SectorDescription(g, body, sector)};
 }
 
 }  // namespace kv

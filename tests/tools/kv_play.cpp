@@ -2,6 +2,8 @@
 // line, with the scripted player, and prints what the player is shown and the
 // state as JSON.
 #include <iostream>
+#include <limits>
+#include <set>
 #include <sstream>
 
 #include "PlayCommands.h"
@@ -23,12 +25,32 @@ std::vector<std::string> Words(const std::string& s) {
   return w;
 }
 
-bool ColonyArg(Session& s, const std::string& word, int& index) {
+bool WholeNumber(const std::string& word, long& n) {
   try {
-    std::size_t n = 0;
-    index = std::stoi(word, &n);
-    if (n != word.size()) throw std::invalid_argument(word);
+    std::size_t used = 0;
+    n = std::stol(word, &used);
+    return used == word.size();
   } catch (...) {
+    return false;
+  }
+}
+
+bool WholeNumber(const std::string& word, int& n) {
+  long l = 0;
+  if (!WholeNumber(word, l) || l < std::numeric_limits<int>::min() || l > std::numeric_limits<int>::max()) return false;
+  n = static_cast<int>(l);
+  return true;
+}
+
+bool TurnsArg(Session& s, const std::string& a, long& n, const std::string& cmd) {
+  n = 1;
+  if (a.empty() || (WholeNumber(a, n) && n >= 0 && n <= 100000)) return true;
+  s.Error(cmd + " takes a number of turns from 0 to 100000 (" + a + ")");
+  return false;
+}
+
+bool ColonyArg(Session& s, const std::string& word, int& index) {
+  if (!WholeNumber(word, index)) {
     s.Error("not a colony index: " + word);
     return false;
   }
@@ -100,6 +122,7 @@ int main() {
   kv::test::TestGame tg(1);
   kv::play::Session s{tg.g, tg.player, std::cout};
   kv::play::UseScriptMusicClock(s);
+  kv::play::PlayBattleWindowsThrough(s);
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -113,6 +136,15 @@ int main() {
     auto it = cmds.find(cmd);
     if (it == cmds.end()) {
       s.Error("unknown command " + cmd);
+      continue;
+    }
+    // A battle window holds the colony screen: only its own buttons, the
+    // battle's and the read-outs (and the script's fixtures) go on.
+    static const std::set<std::string> kWhileHeld = {
+        "lobby", "beaten", "wave", "battle", "dump", "events", "fleet", "vessels", "colonies", "rivals",
+        "knowledge", "storyline", "chart", "sector", "science", "points", "slots", "set", "seed", "answer"};
+    if (const char* held = kv::play::BattleWindowInFront(); held && !kWhileHeld.count(cmd)) {
+      s.Error(cmd + ": the colony screen is held while " + held + " is open");
       continue;
     }
     try {

@@ -46,15 +46,13 @@ KV_PLAY_COMMAND("place", [](Session& s, const std::string& a) {
   int c = 0;
   if (w.size() < 3) return s.Error("place needs C CODE COUNT");
   if (!ColonyArg(s, w[0], c)) return;
-  try {
-    const int code = std::stoi(w[1]);
-    const int count = std::stoi(w[2]);
-    const int countdown = w.size() > 3 ? std::stoi(w[3]) : 0;
-    const int placed = test::PlaceBuildings(s.g.Colonies[c], Sat16(code), count, Sat16(countdown), Rest(w, 4));
-    if (placed < count) s.Error("room for only " + std::to_string(placed));
-  } catch (...) {
-    s.Error("place needs numbers");
-  }
+  int code = 0;
+  int count = 0;
+  int countdown = 0;
+  if (!WholeNumber(w[1], code) || !WholeNumber(w[2], count) || (w.size() > 3 && !WholeNumber(w[3], countdown)))
+    return s.Error("place needs numbers");
+  const int placed = test::PlaceBuildings(s.g.Colonies[c], Sat16(code), count, Sat16(countdown), Rest(w, 4));
+  if (placed < count) s.Error("room for only " + std::to_string(placed));
 });
 
 KV_PLAY_COMMAND("dock", [](Session& s, const std::string& a) {
@@ -68,13 +66,9 @@ KV_PLAY_COMMAND("dock", [](Session& s, const std::string& a) {
 KV_PLAY_COMMAND("economy", [](Session& s, const std::string& a) {
   // economy N: N turns of the colony steps alone (no research, story, vessels
   // or rivals).
-  int n = 1;
-  try {
-    if (!a.empty()) n = std::stoi(a);
-  } catch (...) {
-    return s.Error("economy needs a number of turns");
-  }
-  for (int i = 0; i < n; ++i) {
+  long n = 1;
+  if (!TurnsArg(s, a, n, "economy")) return;
+  for (long i = 0; i < n; ++i) {
     test::RunColonyTurn(s.g);
     s.Flush();
   }

@@ -40,14 +40,9 @@ void List(Session& s, const char* kind, const std::vector<V>& arr, Int16 upper) 
 
 // move [N]: N turns of the vessels' step alone (turn number +1 each).
 KV_PLAY_COMMAND("move", [](Session& s, const std::string& a) {
-  int n = 1;
-  try {
-    if (!a.empty()) n = std::stoi(a);
-  } catch (...) {
-    s.Error("move needs a number of turns");
-    return;
-  }
-  for (int i = 0; i < n; ++i) {
+  long n = 1;
+  if (!TurnsArg(s, a, n, "move")) return;
+  for (long i = 0; i < n; ++i) {
     s.g.CountTurn();
     MoveVessels(s.g);
     s.Flush();
@@ -91,15 +86,17 @@ void Launch(Session& s, const std::string& a) {
     const auto eq = w.find('=');
     try {
       if (i == 1 && w.size() > 1 && w[0] == '#') {
-        vessel = std::stoi(w.substr(1));
+        if (!WholeNumber(w.substr(1), vessel)) throw std::invalid_argument(w);
         continue;
       }
       if (eq != std::string::npos) {
         const std::string key = w.substr(0, eq), value = w.substr(eq + 1);
         Int16* field = key == "food" ? &load.Food : key == "air" ? &load.Air : key == "power" ? &load.Power
                      : key == "ore" ? &load.Ore : key == "people" ? &load.People : nullptr;
+        long amount = 0;
         if (field) {
-          *field = Sat16(std::stoll(value));
+          if (!WholeNumber(value, amount)) throw std::invalid_argument(w);
+          *field = Sat16(amount);
           continue;
         }
         if (key == "sector") {

@@ -80,9 +80,11 @@ BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 29
   auto* res = panel("Resources", QRect(296, 8, 137, 131));
   auto* veh = panel("Vehicles", QRect(440, 8, 137, 131));
   auto* bld = panel("Buildings", QRect(8, 144, 569, 113));
-  label(colony, "Label34", "Name: ", 8, 24);
-  label(colony, "Label35", "Planet: ", 8, 44);
-  label(colony, "Label36", "Sector: ", 8, 64);
+  // Name, planet and sector are written at run time: as wide as the panel
+  // allows, so that a long colony name is not cut.
+  label(colony, "Label34", "Name: ", 8, 24, 127);
+  label(colony, "Label35", "Planet: ", 8, 44, 127);
+  label(colony, "Label36", "Sector: ", 8, 64, 127);
   label(people, "Label1", "Total Population:", 8, 24);
   label(people, "Label2", "Employed:", 8, 44);
   label(people, "Label3", "Unemployed:", 8, 64);

@@ -56,7 +56,7 @@ BuildingInfoWindow::BuildingInfoWindow(Game& g, QWidget* parent) : GameDialog(g,
     Label5->setText(Q(info->description));
     const QPixmap pic = ContainerPicture(Q(info->picture));
     Picture1->setPixmap(pic);
-    Picture1->resize(pic.size());
+    Picture1->resize(PictureSize(pic));
   }
 }
 

@@ -57,7 +57,11 @@ void Style(QLabel* l, const QColor& fg, const QColor& bg = QColor()) {
 
 QCursor IconCursor(const char* picture, int hotX, int hotY) {
   QPixmap pm = ContainerPicture(picture);
-  if (pm.width() > 32) pm = pm.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (PictureSize(pm).width() > 32) {
+    const qreal dpr = pm.devicePixelRatio();
+    pm = pm.scaled(QSize(32, 32) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pm.setDevicePixelRatio(dpr);
+  }
   return QCursor(pm, hotX, hotY);
 }
 
@@ -177,8 +181,10 @@ void ColonyForm::BuildControls() {
   Combo1->setGeometry(544, 32, 92, 21);
   Combo1->setEditable(false);
   Combo1->setFont(GameFont("MS Sans Serif", 8.25));
+  // Locked in build and destroy mode: it must look it.
   Combo1->setStyleSheet("QComboBox { background: white; color: black; }"
-                        "QComboBox QAbstractItemView { background: white; color: black; }");
+                        "QComboBox QAbstractItemView { background: white; color: black; }" +
+                        DisabledLook("QComboBox", "#c0c0c0"));
 
   struct Btn {
     AniButton** slot;
@@ -230,7 +236,9 @@ void ColonyForm::BuildControls() {
       "QScrollBar::sub-line:horizontal { subcontrol-position: left; }"
       "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal { width: 4px; height: 4px;"
       " background: #202020; }"
-      "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }");
+      "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"
+      "QScrollBar::handle:horizontal:disabled, QScrollBar::add-line:horizontal:disabled,"
+      " QScrollBar::sub-line:horizontal:disabled { background: #606060; border-color: #808080; }");
   Label7 = new QLabel("Turn: 0", SSPanel1);
   Label7->setObjectName("Label7");
   Label7->setGeometry(6, 62, 73, 17);
@@ -529,14 +537,13 @@ bool ColonyForm::EndProgram() {
     try {
       OpenWindow(g_, "Form22");
     } catch (const GameEnded&) {
+      return true;  // ended while the farewell box was up (a signal): done
     }
   }
   g_.Ending = true;
   // Every window goes; the waits and modal boxes still open return, and the
   // rules stop at their next step.
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != this && w->isVisible()) w->hide();
-  hide();
+  HideEveryWindow();
   if (exitProgram) exitProgram();
   return true;
 }

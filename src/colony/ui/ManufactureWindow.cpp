@@ -90,9 +90,7 @@ void ManufactureWindow::paintEvent(QPaintEvent* e) {
   QMetaObject::invokeMethod(this, [this] {
     try {
 #ifdef KV_HAVE_REMINDERS
-      ShowReminder(game(), 4,
-                   "Factories manufacture vessels, or luxury items.  Luxury items increase the happiness rating for you "
-                   "colony.  As you research more things, more will be able to be manufactured.");
+      ShowReminder(game(), kReminderFactories, FactoryReminderText());
 #endif
     } catch (const GameEnded&) {
     }

@@ -199,17 +199,8 @@ void DefenceLobby::RefreshDefenseLists() {
   const int first = FirstLivingVessel(g);
   if (first >= 0 && first < 10) ChooseShip(first);
   else shpBackerLeft->hide();
-  if (first >= 0) {
-    if (!AnyLivingEnemy(g, 16)) {
-      btnSurrender->setText("E&xit");
-      btnStart->setEnabled(false);
-    } else {
-      btnSurrender->setText("Su&rrender");
-    }
-  } else {
-    btnStart->setEnabled(false);
-    btnSurrender->setText("Su&rrender");
-  }
+  if (first < 0 || !AnyLivingEnemy(g, 16)) btnStart->setEnabled(false);
+  btnSurrender->setText(Q(DefenceLobbyLeaveCaption(g)));
 }
 
 void DefenceLobby::ChooseShip(int index) {
@@ -350,17 +341,8 @@ void AttackLobby::RefreshAttackLists() {
       aimgTheirXes[k]->raise();
     }
   }
-  if (IsTrue(v.Alive)) {
-    if (!AnyLivingEnemy(g, 30)) {
-      btnRetreat->setText("&Exit");
-      btnStart->setEnabled(false);
-    } else {
-      btnRetreat->setText("&Retreat");
-    }
-  } else {
-    btnStart->setEnabled(false);
-    btnRetreat->setText("&Exit");
-  }
+  btnRetreat->setText(Q(AttackLobbyLeaveCaption(g)));
+  if (btnRetreat->text() == "&Exit") btnStart->setEnabled(false);
   const CombatVessel& sel = g.CombatVessels[static_cast<std::size_t>(std::clamp<int>(g.SelectedVessel, 0, 15))];
   lblShipType->setText(Q("Ship Type: " + ShipTypeName(sel.ShipType)));
   lblDamage->setText(IsTrue(v.Alive) ? Q(DamageText(g, v)) : QString("Damage: Destroyed"));

@@ -65,7 +65,8 @@ EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, p
     c->setFont(GameFont("Arial", 8.25));
     c->setStyleSheet("QComboBox { background: white; color: black; border: 1px solid #808080; padding: 0 0 0 2px; }"
                      "QComboBox::drop-down { width: 13px; border-left: 1px solid #808080; }"
-                     "QComboBox QAbstractItemView { background: white; color: black; }");
+                     "QComboBox QAbstractItemView { background: white; color: black; }" +
+                     DisabledLook("QComboBox", "#c0c0c0"));
     c->hide();
     bayLabel[k] = l;
     bayList[k] = c;

@@ -52,7 +52,8 @@ ScienceWindow::ScienceWindow(Game& g, QWidget* parent) : GameDialog(g, 630, 256,
   List1->setSelectionMode(QAbstractItemView::SingleSelection);
   List1->setFont(GameFont("MS Sans Serif", 8.25));
   List1->setStyleSheet("QListWidget { background: #c0c0c0; color: black; border: 1px solid black; }"
-                       "QListWidget::item:selected { background: #000080; color: white; }");
+                       "QListWidget::item:selected { background: #000080; color: white; }" +
+                       DisabledLook("QListWidget"));
 
   Label1 = FramedLabel(this, "Label1", "None", QRect(208, 4, 185, 16));
   Image1 = new QLabel(this);

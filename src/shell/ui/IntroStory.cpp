@@ -123,7 +123,7 @@ IntroStory::IntroStory(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWin
 
   // The load: the first page.
   Picture2->setPixmap(picArrayHolder[1]);
-  Picture2->resize(picArrayHolder[1].size());
+  Picture2->resize(PictureSize(picArrayHolder[1]));
   Label1->setText(Q(StoryPageText(1)));
   PlacePage();
 }
@@ -156,7 +156,7 @@ void IntroStory::NextPage() {
     Label1->setText(Q(StoryPageText(page)));
     const QPixmap& pic = picArrayHolder[static_cast<std::size_t>(page)];
     Picture2->setPixmap(pic);
-    Picture2->resize(pic.size());
+    Picture2->resize(PictureSize(pic));
     shownPage_ = page;
     ++PageIndex;
     turning_ = false;

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "shell/Music.h"
 #include "shell/audio/Audio.h"
 #include "shell/ui/AdvisorBox.h"
 #include "shell/ui/ColonyLink.h"
@@ -74,12 +75,23 @@ void QtPlayer::HoldColonyScreen() { ui::HoldColonyScreen(); }
 
 void QtPlayer::ReleaseColonyScreen() { ui::ReleaseColonyScreen(g_, true); }
 
+void HideEveryWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) w->hide();
+}
+
 bool QtPlayer::EndProgram() {
   if (endProgramHook) return endProgramHook();
+  // No colony screen yet (the start-up, the first main menu): the same end.
+  if (g_.Ending) return true;
   if (!g_.TempVariant2.IsText(std::string(Marker::ForceQuit)) &&
       !AskYesNo("Are you sure you want to quit?", "Kalvoris"))
     return false;
+  EndMusic(g_);
+  if (g_.SkipFarewell == 0) OpenWindow("Form22");
+  if (g_.Ending) return true;  // ended while the farewell box was up (a signal)
   g_.Ending = true;
+  HideEveryWindow();
   QCoreApplication::exit(0);
   return true;
 }

@@ -51,7 +51,8 @@ SolarChartWindow::SolarChartWindow(Game& g, QWidget* parent) : GameDialog(g, 572
   List1->setSortingEnabled(false);
   List1->setStyleSheet(
       "QListWidget { background: white; color: black; border: 1px solid black; }"
-      "QListWidget::item:selected { background: rgb(0,0,128); color: white; }");
+      "QListWidget::item:selected { background: rgb(0,0,128); color: white; }" +
+      DisabledLook("QListWidget"));
 
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
