@@ -193,14 +193,9 @@ void ExecModal(QWidget* w, Cover cover) {
 }
 
 int ExecDialog(QDialog& dialog) {
-  KeepKeys keys;
-  dialog.setWindowModality(Qt::ApplicationModal);
-  QEventLoop loop;
-  QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-  dialog.show();
-  dialog.raise();
-  dialog.activateWindow();
-  if (dialog.isVisible()) loop.exec();
+  // Its answer is set before it hides; a dialog hidden from outside (the
+  // program ending) returns too.
+  ExecModal(&dialog);
   return dialog.result();
 }
 
