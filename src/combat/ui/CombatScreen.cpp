@@ -417,9 +417,8 @@ bool CombatScreen::StartWave() {
   bool started = false;
   Run([&] { started = kv::StartWave(g_, rosterSlots); });
   if (started) {
-    showMaximized();
-    raise();
-    activateWindow();
+    ShowFullScreen(this);
+    ShowOver(this, nullptr, Cover::Backdrop, Hold::Keep);
     setFocus();
   }
   return started;

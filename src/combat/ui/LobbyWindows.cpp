@@ -152,9 +152,8 @@ void DefenceLobby::Load() {
   Game& g = game();
   g.ModalWait = kTrue;
   CentreOnScreen();
-  RaiseOverBackdrop(this);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  show();
+  ShowOver(this, nullptr, Cover::Backdrop);
   StopAutoTurnTimer();
   DrawBattleground(g, Side::Player, 0, g.TargetColony);
   PrepareCombatScreen(g);
@@ -297,10 +296,9 @@ AttackLobby::~AttackLobby() {
 void AttackLobby::Load() {
   Game& g = game();
   CentreOnScreen();
-  RaiseOverBackdrop(this);
   g.ModalWait = kTrue;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  show();
+  ShowOver(this, nullptr, Cover::Backdrop);
   StopAutoTurnTimer();
   const BattlegroundArgs bg = AttackBattleground(g);
   DrawBattleground(g, bg.side, bg.sizeClass, bg.colony);
@@ -378,8 +376,7 @@ namespace {
 template <class L>
 void OpenLobby(Game& g, L* open) {
   if (open) {
-    open->setEnabled(true);
-    RaiseOverBackdrop(open);
+    GiveBack(open);
     open->Activate();
     return;
   }
@@ -394,8 +391,7 @@ KV_REGISTER_WINDOW(kAttackLobbyWindow, [](Game& g) { OpenLobby(g, gAttack); });
 template <class L>
 void BackToLobby(L* open) {
   if (!open) return;
-  open->setEnabled(true);
-  RaiseOverBackdrop(open);
+  GiveBack(open);
   open->Activate();
 }
 KV_REGISTER_WINDOW(kDefenceLobbyReturn, [](Game&) { BackToLobby(gDefence); });
