@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -21,6 +24,8 @@
 #include <sys/types.h>
 
 #include "colony/ui/ColonyForm.h"
+#include "combat/BattleSetUp.h"
+#include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
 #include "desktop/Desktop.h"
 #include "shell/Reminders.h"
@@ -346,6 +351,115 @@ TEST_F(WindowStacking, HelpAndCreditsTakeTheKeysAndGiveThemBack) {
   TypeKeys("Return");
   ExpectOnTopWithKeys(menu, "Credits closed");
   Walk(menu, {kMenuWays[0]});
+}
+
+// How much of a window's own picture the screen shows where it lies: of the
+// pixels its rendering draws (not black), the share the X server shows alike.
+// A window mapped but never painted shows black there: near 0.
+double ShareOnScreen(QWidget* w) {
+  const QImage own = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QPoint tl = w->mapToGlobal(QPoint(0, 0));
+  const QImage screen =
+      QGuiApplication::primaryScreen()->grabWindow(0, tl.x(), tl.y(), w->width(), w->height()).toImage().convertToFormat(
+          QImage::Format_RGB32);
+  if (own.size() != screen.size()) return 0;
+  int drawn = 0;
+  int alike = 0;
+  for (int y = 0; y < own.height(); y += 3)
+    for (int x = 0; x < own.width(); x += 3) {
+      const QRgb o = own.pixel(x, y);
+      if (qRed(o) + qGreen(o) + qBlue(o) < 40) continue;
+      ++drawn;
+      const QRgb s = screen.pixel(x, y);
+      if (std::abs(qRed(o) - qRed(s)) + std::abs(qGreen(o) - qGreen(s)) + std::abs(qBlue(o) - qBlue(s)) < 30) ++alike;
+    }
+  return drawn == 0 ? 1.0 : static_cast<double>(alike) / drawn;
+}
+
+// A turn brings the escort to Samos: the advisor's boxes, the Science window,
+// the attack's picture, the attack lobby, the battle and the windows after it
+// come up one inside another's event loop. Each must be on the screen with its
+// picture (not a black window) and the keys, before the player's answer.
+TEST_F(WindowStacking, EveryWindowOfATurnsBattleIsPaintedOnTheScreen) {
+  ui::ColonyForm* colony = StartGame();
+  ASSERT_NE(colony, nullptr);
+  Game& g = tg.g;
+  g.SEAMRelation = std::string(Relation::WarAgressive);
+  g.SEAMMood = 0;
+  test::DockOne(g.PlayerFleet.Escorts, g.PlayerFleet.EscortUpper, "None", "None");
+  Warship& escort = g.PlayerFleet.Escorts[0];
+  escort.Colony = "None";
+  escort.Planet = "None";
+  escort.Sector = SectorFlags{};
+  escort.Moving = kTrue;
+  escort.Dest.Colony = "";
+  escort.Dest.Planet = "Samos";
+  escort.Dest.Sector = SectorFlags{};
+  escort.Dest.Sector.NorthWest = kTrue;
+  escort.Dest.DistanceLeft = 1;
+  struct Step {
+    const char* window;
+    const char* keys;
+  };
+  // In the order they come; the advisor's boxes in between (the attack's
+  // picture among them) are answered by Enter.
+  const std::vector<Step> steps = {
+      {"Form5", "alt+c"},               // the Science window, no topic chosen
+      {kAttackLobbyWindow, "alt+s"},    // Start
+      {kCombatWindow, "alt+a"},         // Abort
+      {kAttackLobbyWindow, "alt+r"},    // Retreat
+      {kDefeatedColonyWindow, "alt+l"}, // the vessel sent home
+  };
+  std::size_t next = 0;
+  std::vector<std::string> seen;
+  std::vector<std::string> faults;
+  QPointer<QWidget> current;
+  QElapsedTimer since;
+  bool busy = false;
+  QElapsedTimer all;
+  all.start();
+  QTimer poll;  // runs inside every window's event loop
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (busy) return;
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w) w = QApplication::activeWindow();
+    if (all.elapsed() > 40000) {  // a window that never took the keys: end the turn's loops
+      faults.push_back("the turn did not end: " + (w ? w->objectName().toStdString() : std::string("no window")));
+      for (QWidget* open : QApplication::topLevelWidgets())
+        if (open->isVisible() && open != colony && open != ui::TheBGScene()) open->close();
+      return;
+    }
+    if (!w || w == colony || w == ui::TheBGScene() || !w->isVisible()) return;
+    if (w != current) {
+      current = w;
+      since.start();
+      return;
+    }
+    if (since.elapsed() < 600) return;  // its first paints have come
+    busy = true;
+    const std::string name = w->objectName().toStdString();
+    seen.push_back(name);
+    const double share = ShareOnScreen(w);
+    if (share < 0.9)
+      faults.push_back(name + " shows " + std::to_string(static_cast<int>(share * 100)) + "% of its picture");
+    if (!HasKeys(w)) faults.push_back(name + " came up without the keys");
+    if (TopAtCentre(w) != w) faults.push_back(name + " is not on top");
+    const char* keys = "Return";  // an advisor's box
+    if (next < steps.size() && name == steps[next].window) keys = steps[next++].keys;
+    else if (name != "frmCoustomMsg") keys = "Escape";
+    current = nullptr;
+    TypeKeys(keys);
+    busy = false;
+  });
+  poll.start(50);
+  desktop::ClickAt(colony->Image6->mapToGlobal(colony->Image6->rect().center()));
+  EXPECT_TRUE(WaitUntil([&] { return next == steps.size() && HasKeys(colony); }, 30000));
+  poll.stop();
+  std::string order;
+  for (const std::string& n : seen) order += n + " ";
+  RecordProperty("windows", order);
+  EXPECT_EQ(next, steps.size()) << "windows seen: " << order;
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults) << "; windows seen: " << order;
 }
 
 // The start-up window, its slides and the intro story, on the whole screen.
