@@ -25,6 +25,7 @@
 
 #include "colony/ui/ColonyForm.h"
 #include "combat/BattleSetUp.h"
+#include "combat/Combat.h"
 #include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
 #include "desktop/Desktop.h"
@@ -376,90 +377,125 @@ double ShareOnScreen(QWidget* w) {
   return drawn == 0 ? 1.0 : static_cast<double>(alike) / drawn;
 }
 
-// A turn brings the escort to Samos: the advisor's boxes, the Science window,
-// the attack's picture, the attack lobby, the battle and the windows after it
-// come up one inside another's event loop. Each must be on the screen with its
-// picture (not a black window) and the keys, before the player's answer.
-TEST_F(WindowStacking, EveryWindowOfATurnsBattleIsPaintedOnTheScreen) {
+// A warship of ours bound for Samos's colony, one turn from it.
+void OneTurnFromSamos(std::vector<Warship>& vessels, Int16& upper) {
+  vessels.assign(2, Warship{});
+  upper = 1;
+  Warship& v = vessels[0];
+  v.Exists = kTrue;
+  v.Colony = "None";
+  v.Planet = "None";
+  v.Moving = kTrue;
+  v.Dest.Planet = "Samos";
+  v.Dest.Sector.NorthWest = kTrue;
+  v.Dest.DistanceLeft = 1;
+}
+
+// A battle's windows come up one inside another's event loop: the advisor's
+// boxes, the Science window a turn opens, the attack's picture, the lobbies,
+// the battle and the windows after it. Each must be on the screen with its
+// picture (not a black window), on top and with the keys, before the player's
+// answer.
+TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
   ui::ColonyForm* colony = StartGame();
   ASSERT_NE(colony, nullptr);
   Game& g = tg.g;
   g.SEAMRelation = std::string(Relation::WarAgressive);
   g.SEAMMood = 0;
-  test::DockOne(g.PlayerFleet.Escorts, g.PlayerFleet.EscortUpper, "None", "None");
-  Warship& escort = g.PlayerFleet.Escorts[0];
-  escort.Colony = "None";
-  escort.Planet = "None";
-  escort.Sector = SectorFlags{};
-  escort.Moving = kTrue;
-  escort.Dest.Colony = "";
-  escort.Dest.Planet = "Samos";
-  escort.Dest.Sector = SectorFlags{};
-  escort.Dest.Sector.NorthWest = kTrue;
-  escort.Dest.DistanceLeft = 1;
+  Fleet& f = g.PlayerFleet;
   struct Step {
     const char* window;
     const char* keys;
   };
-  // In the order they come; the advisor's boxes in between (the attack's
-  // picture among them) are answered by Enter.
-  const std::vector<Step> steps = {
-      {"Form5", "alt+c"},               // the Science window, no topic chosen
-      {kAttackLobbyWindow, "alt+s"},    // Start
-      {kCombatWindow, "alt+a"},         // Abort
-      {kAttackLobbyWindow, "alt+r"},    // Retreat
-      {kDefeatedColonyWindow, "alt+l"}, // the vessel sent home
+  struct Scene {
+    const char* name;
+    std::function<void()> setUp;
+    bool turn;  // by the one-turn button, else the raid starts at once
+    std::vector<Step> steps;  // in the order they come
   };
-  std::size_t next = 0;
-  std::vector<std::string> seen;
-  std::vector<std::string> faults;
-  QPointer<QWidget> current;
-  QElapsedTimer since;
-  bool busy = false;
-  QElapsedTimer all;
-  all.start();
-  QTimer poll;  // runs inside every window's event loop
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (busy) return;
-    QWidget* w = QApplication::activeModalWidget();
-    if (!w) w = QApplication::activeWindow();
-    if (all.elapsed() > 40000) {  // a window that never took the keys: end the turn's loops
-      faults.push_back("the turn did not end: " + (w ? w->objectName().toStdString() : std::string("no window")));
-      for (QWidget* open : QApplication::topLevelWidgets())
-        if (open->isVisible() && open != colony && open != ui::TheBGScene()) open->close();
-      return;
+  const std::vector<Scene> scenes = {
+      {"an escort reaches Samos, aborts and retreats",
+       [&] { OneTurnFromSamos(f.Escorts, f.EscortUpper); },
+       true,
+       {{"Form5", "alt+c"},
+        {kAttackLobbyWindow, "alt+s"},
+        {kCombatWindow, "alt+a"},
+        {kAttackLobbyWindow, "alt+r"},
+        {kDefeatedColonyWindow, "alt+l"}}},
+      {"a raid on Plymouth, fought, aborted and surrendered",
+       [&] {
+         test::DockOne(f.Escorts, f.EscortUpper, "Plymouth", "Salamis");
+         test::DockOne(f.Dreadnoughts, f.DreadnoughtUpper, "Plymouth", "Salamis");
+         g.AttackerSide = Side::SEAM;
+         g.DefenderSide = Side::Player;
+         g.TargetColony = 0;
+         g.AttackForce = 2;
+       },
+       false,
+       {{kDefenceLobbyWindow, "alt+s"},
+        {kCombatWindow, "alt+a"},
+        {kDefenceLobbyWindow, "alt+r"}}},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.name);
+    scene.setUp();
+    std::size_t next = 0;
+    std::vector<std::string> seen;
+    std::vector<std::string> faults;
+    QPointer<QWidget> current;
+    QElapsedTimer since;
+    QElapsedTimer all;
+    all.start();
+    bool busy = false;
+    QTimer poll;  // runs inside every window's event loop
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (busy) return;
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) w = QApplication::activeWindow();
+      if (all.elapsed() > 40000) {  // a window that never took the keys: end the loops
+        poll.stop();
+        faults.push_back("stuck at " + (w ? w->objectName().toStdString() : std::string("no window")));
+        for (QWidget* open : QApplication::topLevelWidgets())
+          if (open->isVisible() && open != colony && open != ui::TheBGScene()) open->close();
+        return;
+      }
+      if (!w || w == colony || w == ui::TheBGScene() || !w->isVisible()) return;
+      if (w != current) {
+        current = w;
+        since.start();
+        return;
+      }
+      if (since.elapsed() < 600) return;  // its first paints have come
+      busy = true;
+      const std::string name = w->objectName().toStdString();
+      seen.push_back(name);
+      const double share = ShareOnScreen(w);
+      if (share < 0.9)
+        faults.push_back(name + " shows " + std::to_string(static_cast<int>(share * 100)) + "% of its picture");
+      if (!HasKeys(w)) faults.push_back(name + " came up without the keys");
+      if (TopAtCentre(w) != w) faults.push_back(name + " is not on top");
+      // The advisor's boxes (the attack's picture among them) close on Enter,
+      // the Science window on Cancel, whenever they come.
+      const char* keys = name == "frmCoustomMsg" ? "Return" : name == "Form5" ? "alt+c" : "Escape";
+      if (next < scene.steps.size() && name == scene.steps[next].window) keys = scene.steps[next++].keys;
+      current = nullptr;
+      TypeKeys(keys);
+      busy = false;
+    });
+    poll.start(50);
+    if (scene.turn) {
+      desktop::ClickAt(colony->Image6->mapToGlobal(colony->Image6->rect().center()));
+    } else {
+      QTimer::singleShot(0, colony, [&] { StartEnemyRaid(g, Side::SEAM, 0); });
     }
-    if (!w || w == colony || w == ui::TheBGScene() || !w->isVisible()) return;
-    if (w != current) {
-      current = w;
-      since.start();
-      return;
-    }
-    if (since.elapsed() < 600) return;  // its first paints have come
-    busy = true;
-    const std::string name = w->objectName().toStdString();
-    seen.push_back(name);
-    const double share = ShareOnScreen(w);
-    if (share < 0.9)
-      faults.push_back(name + " shows " + std::to_string(static_cast<int>(share * 100)) + "% of its picture");
-    if (!HasKeys(w)) faults.push_back(name + " came up without the keys");
-    if (TopAtCentre(w) != w) faults.push_back(name + " is not on top");
-    const char* keys = "Return";  // an advisor's box
-    if (next < steps.size() && name == steps[next].window) keys = steps[next++].keys;
-    else if (name != "frmCoustomMsg") keys = "Escape";
-    current = nullptr;
-    TypeKeys(keys);
-    busy = false;
-  });
-  poll.start(50);
-  desktop::ClickAt(colony->Image6->mapToGlobal(colony->Image6->rect().center()));
-  EXPECT_TRUE(WaitUntil([&] { return next == steps.size() && HasKeys(colony); }, 30000));
-  poll.stop();
-  std::string order;
-  for (const std::string& n : seen) order += n + " ";
-  RecordProperty("windows", order);
-  EXPECT_EQ(next, steps.size()) << "windows seen: " << order;
-  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults) << "; windows seen: " << order;
+    EXPECT_TRUE(WaitUntil([&] { return next == scene.steps.size() && HasKeys(colony); }, 45000));
+    poll.stop();
+    std::string order;
+    for (const std::string& n : seen) order += n + " ";
+    RecordProperty(scene.name, order);
+    EXPECT_EQ(next, scene.steps.size()) << "windows seen: " << order;
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults) << "; windows seen: " << order;
+  }
 }
 
 // The start-up window, its slides and the intro story, on the whole screen.
