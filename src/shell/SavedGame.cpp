@@ -1,5 +1,6 @@
 #include "shell/SavedGame.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "shell/Interaction.h"
 #include "shell/SaveSlots.h"
 #include "shell/Settings.h"
+#include "state/FileKit.h"
 
 namespace kv {
 
@@ -61,15 +63,6 @@ std::string EntryFile(const std::string& label, const char* kind, int j) {
   n += std::to_string(j);
   n += ".kva";
   return n;
-}
-
-void PutLE(std::string& b, std::uint64_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-std::uint64_t GetLE(const char* p, int bytes) {
-  std::uint64_t v = 0;
-  for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
-  return v;
 }
 
 std::string RightTrim(std::string s) {
@@ -396,12 +389,13 @@ void Layout(A& a, GameState& s) {
   }
   a.End();
   if constexpr (A::kReading) {
-    // Entries as AddEvent made them; a free entry reads "Empty", and what
-    // follows a free entry is free too, so the log stays one unbroken run.
+    // Entries as AddEvent made them (zero bytes read as blanks); a free entry
+    // reads "Empty", and what follows a free entry is free too, so the log
+    // stays one unbroken run.
     bool free = false;
     for (int r = 0; r < EventsQueue::kEntries; ++r) {
-      std::string e = RightTrim(queue[static_cast<std::size_t>(r)]);
-      if (free || Trim(e).empty() || Trim(e) == Marker::EmptyEntry) {
+      std::string e = EventsQueue::FromRecord(queue[static_cast<std::size_t>(r)]);
+      if (free || Trim(e) == Marker::EmptyEntry) {
         free = true;
         e = std::string(Marker::EmptyEntry);
       }
@@ -546,74 +540,107 @@ void Layout(A& a, GameState& s) {
 }
 
 // ---- disk --------------------------------------------------------------------------------
-// Writes one new file of the slot directory open as `dirFd`.
-bool WriteWholeFile(int dirFd, const std::string& dirName, const std::string& name, const std::string& bytes,
-                    SlotError& error) {
-  const std::string where = dirName + "/" + name;
-  const int fd = ::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = FromErrno(errno, where);
+// True when the slot's spare directory holds the file with exactly these bytes.
+bool SameFileIn(int spareFd, const std::string& name, const std::string& bytes, std::string& scratch) {
+  return ReadRegularFile(spareFd, name.c_str(), bytes.size(), scratch) == ReadResult::Ok && scratch == bytes;
+}
+
+// Exchanges the slot and its spare in one step where the file system can;
+// else in three renames through the aside directory, which RecoverSlot
+// finishes or undoes when the program is killed between them.
+bool ExchangeSlotDirs(const Game& g, int slot, int& err) {
+  const fs::path dir = SlotDir(g, slot), spare = SlotSpareDir(g, slot), aside = SlotAsideDir(g, slot);
+  if (sys::RenameAt(AT_FDCWD, spare.c_str(), AT_FDCWD, dir.c_str(), RENAME_EXCHANGE) == 0) return true;
+  err = errno;
+  if (err != EINVAL && err != ENOSYS && err != ENOTSUP) return false;
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(aside, ec))) {
+    err = EEXIST;  // a swap cut short that could not be sorted out: it may hold a game
     return false;
   }
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = FromErrno(n < 0 ? errno : EIO, where);
-      ::close(fd);
-      return false;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) {
-    error = FromErrno(errno, where);
+  if (sys::RenameAt(AT_FDCWD, dir.c_str(), AT_FDCWD, aside.c_str(), 0) != 0) {
+    err = errno;
     return false;
   }
+  if (sys::RenameAt(AT_FDCWD, spare.c_str(), AT_FDCWD, dir.c_str(), 0) != 0) {
+    err = errno;
+    sys::RenameAt(AT_FDCWD, aside.c_str(), AT_FDCWD, dir.c_str(), 0);
+    return false;
+  }
+  sys::RenameAt(AT_FDCWD, aside.c_str(), AT_FDCWD, spare.c_str(), 0);  // else RecoverSlot does it
   return true;
 }
 
-// True when the slot's old directory holds the file with exactly these bytes.
-bool SameFileIn(int oldDirFd, const std::string& name, const std::string& bytes, std::string& scratch) {
-  const int fd = ::openat(oldDirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0) return false;
-  struct stat st {};
-  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink < 60000 &&
-              static_cast<std::uintmax_t>(st.st_size) == bytes.size();
-  if (same) {
-    scratch.resize(bytes.size());
-    std::size_t got = 0;
-    while (got < scratch.size()) {
-      const ssize_t n = ::read(fd, scratch.data() + got, scratch.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    same = got == bytes.size() && std::memcmp(scratch.data(), bytes.data(), got) == 0;
-  }
-  ::close(fd);
-  return same;
+// The program folder's entries on disk after the renames in it.
+void FlushFolder(const Game& g) {
+  const Fd folder(sys::OpenAt(AT_FDCWD, g.programFolder.c_str(), O_RDONLY | O_DIRECTORY));
+  if (folder.ok()) sys::FsyncDir(folder.fd);
 }
 
-// Exchanges two directory entries in one step where the file system can, else
-// in two renames.
-bool ExchangeEntries(const fs::path& a, const fs::path& b) {
-  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
-  fs::path aside = b;
-  aside += ".swap";
+// Makes the slot's spare directory hold exactly the files of `image`, in
+// their order, the slot's name file last, and flushes them to disk. Files the
+// spare already holds byte for byte stay; everything else there (entries of
+// vanished vessels, links, pipes, directories, whatever was put there) goes.
+bool FillSpare(const Game& g, int slot, const SlotImage& image, SlotError& error) {
+  const fs::path spare = SlotSpareDir(g, slot);
+  const std::string spareName = spare.filename().string();
   std::error_code ec;
-  fs::remove_all(aside, ec);
-  fs::rename(b, aside, ec);
-  if (ec) return false;
-  fs::rename(a, b, ec);
-  if (ec) {
-    fs::rename(aside, b, ec);
+  const auto st = fs::symlink_status(spare, ec);
+  if (fs::exists(st) && !fs::is_directory(st)) fs::remove(spare, ec);  // a file or a link: never followed
+  if (!fs::exists(fs::symlink_status(spare, ec)) && sys::MkdirAt(AT_FDCWD, spare.c_str(), 0755) != 0) {
+    error = FromErrno(errno, spareName);
     return false;
   }
-  fs::rename(aside, a, ec);
+  const Fd fd = OpenDirectory(spare);
+  if (!fd.ok()) {
+    error = FromErrno(errno, spareName);
+    return false;
+  }
+  std::set<std::string> wanted;
+  for (const SlotFile& f : image) wanted.insert(f.name);
+  std::set<std::string> held;  // regular files of the layout found there
+  {
+    std::vector<std::string> strays;
+    for (fs::directory_iterator it(spare, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string n = it->path().filename().string();
+      std::error_code sec;
+      if (wanted.count(n) && it->symlink_status(sec).type() == fs::file_type::regular) held.insert(n);
+      else strays.push_back(n);
+    }
+    if (ec) {
+      error = FromErrno(ec.value(), spareName);
+      return false;
+    }
+    for (const std::string& n : strays) {
+      if (sys::UnlinkAt(fd.fd, n.c_str(), 0) == 0) continue;
+      std::error_code rec;
+      fs::remove_all(spare / n, rec);  // a directory in the spare: the game's own scratch space
+      if (rec || fs::exists(fs::symlink_status(spare / n, rec))) {
+        error = FromErrno(rec ? rec.value() : EIO, spareName + "/" + n);
+        return false;
+      }
+    }
+  }
+  std::string scratch;
+  for (const SlotFile& f : image) {
+    const bool there = held.count(f.name) > 0;
+    if (there && SameFileIn(fd.fd, f.name, f.bytes, scratch)) continue;
+    if (there && sys::UnlinkAt(fd.fd, f.name.c_str(), 0) != 0) {
+      error = FromErrno(errno, spareName + "/" + f.name);
+      return false;
+    }
+    int err = 0;
+    if (!WriteNewFile(fd.fd, f.name.c_str(), f.bytes, err)) {
+      error = FromErrno(err, spareName + "/" + f.name);
+      return false;
+    }
+  }
+  // Every byte on disk before the spare becomes the slot: a power cut after
+  // the swap must not leave short files in the slot.
+  if (sys::SyncFs(fd.fd) != 0) {
+    error = FromErrno(errno, spareName);
+    return false;
+  }
   return true;
 }
 
@@ -658,19 +685,30 @@ const std::string* MemorySlotSource::Find(const std::string& name, std::size_t m
   return &it->second;
 }
 
-DirectorySlotSource::DirectorySlotSource(const fs::path& dir) : dir_(dir) {
-  std::error_code ec;
-  fs::directory_iterator it(dir, ec);
-  if (ec) return;
-  listed = true;
-  for (fs::directory_iterator end; it != end; it.increment(ec)) {
-    if (ec) break;
-    const std::string n = it->path().filename().string();
+DirectorySlotSource::DirectorySlotSource(const fs::path& dir) : dir_(OpenDirectory(dir)) {
+  if (!dir_.ok()) {
+    listError = errno;
+    return;
+  }
+  const int listFd = ::dup(dir_.fd);
+  DIR* d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+  if (!d) {
+    listError = errno;
+    if (listFd >= 0) ::close(listFd);
+    return;
+  }
+  errno = 0;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string n = e->d_name;
+    if (n == "." || n == "..") continue;
     exact_[n] = n;
     std::string low = n;
     for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     folded_.emplace(low, n);
   }
+  listError = errno;
+  ::closedir(d);
+  listed = listError == 0;
 }
 
 const std::string* DirectorySlotSource::Find(const std::string& name, std::size_t maxBytes, SlotError& error) {
@@ -682,34 +720,20 @@ const std::string* DirectorySlotSource::Find(const std::string& name, std::size_
     if (it == folded_.end()) return nullptr;
   }
   if (maxBytes == static_cast<std::size_t>(-1)) return &it->second;  // presence only
-  const fs::path file = dir_ / it->second;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    error = FromErrno(errno, name);
-    return nullptr;
+  int err = 0;
+  switch (ReadRegularFile(dir_.fd, it->second.c_str(), maxBytes, buffer_, &err)) {
+    case ReadResult::Ok: return &buffer_;
+    case ReadResult::NotAFile:
+      error = {kErrPathAccess, "Path/File access error (" + name + " is not a file)"};
+      return nullptr;
+    case ReadResult::TooLong:
+      error = {kErrBadRecordLength, "Bad record length (" + name + " is longer than its records)"};
+      return nullptr;
+    case ReadResult::Missing:
+    case ReadResult::Failed: break;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    error = {kErrPathAccess, "Path/File access error (" + name + " is not a file)"};
-    return nullptr;
-  }
-  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
-    ::close(fd);
-    error = {kErrBadRecordLength, "Bad record length (" + name + " is longer than its records)"};
-    return nullptr;
-  }
-  buffer_.resize(static_cast<std::size_t>(st.st_size));
-  std::size_t got = 0;
-  while (got < buffer_.size()) {
-    const ssize_t n = ::read(fd, buffer_.data() + got, buffer_.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  buffer_.resize(got);
-  return &buffer_;
+  error = FromErrno(err, name);
+  return nullptr;
 }
 
 bool DecodeSlot(SlotSource& source, GameState& out, SlotError& error) {
@@ -817,91 +841,41 @@ bool SaveGame(Game& g, int slot, const std::string& name) {
     SaveFailed(g, slot, error);
     return false;
   }
+  image.push_back({kSlotNameFile, SlotNameField(name)});  // the last file: the slot's own name
 
-  // The new game is made in the slot's spare directory, which holds the game
-  // saved before the one in the slot (or nothing): files it already holds
-  // byte for byte stay, the others are written anew, never changed in place.
-  // The slot's own directory is not touched until the two are swapped.
-  const fs::path dir = SlotDir(g, slot);
-  const fs::path spare = SlotSpareDir(g, slot);
-  const std::string spareName = spare.filename().string();
-  std::error_code ec;
-  const auto spareStatus = fs::symlink_status(spare, ec);
-  if (fs::exists(spareStatus) && !fs::is_directory(spareStatus)) fs::remove_all(spare, ec);
-  if (!fs::is_directory(fs::symlink_status(spare, ec))) {
-    fs::create_directory(spare, ec);
-    if (ec) {
-      SaveFailed(g, slot, FromErrno(ec.value(), spareName));
-      return false;
-    }
-  }
-  {
-    const int fd = ::open(spare.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-      SaveFailed(g, slot, FromErrno(errno, spareName));
-      return false;
-    }
-    std::set<std::string> held;
-    for (fs::directory_iterator it(spare, ec), end; !ec && it != end; it.increment(ec))
-      held.insert(it->path().filename().string());
-    std::string scratch;
-    bool written = true;
-    for (const SlotFile& f : image) {
-      const bool there = held.erase(f.name) > 0;
-      if (there && SameFileIn(fd, f.name, f.bytes, scratch)) continue;
-      if (there && ::unlinkat(fd, f.name.c_str(), 0) != 0) {
-        error = FromErrno(errno, spareName + "/" + f.name);
-        written = false;
-        break;
-      }
-      if (!WriteWholeFile(fd, spareName, f.name, f.bytes, error)) {
-        written = false;
-        break;
-      }
-    }
-    // What the new game has no file for goes (entries that no longer exist).
-    if (written)
-      for (const std::string& n : held) {
-        if (::unlinkat(fd, n.c_str(), 0) == 0) continue;
-        std::error_code rec;
-        fs::remove_all(spare / n, rec);
-        if (rec) {
-          error = FromErrno(rec.value(), spareName + "/" + n);
-          written = false;
-          break;
-        }
-      }
-    ::close(fd);
-    if (!written) {
-      SaveFailed(g, slot, error);
-      return false;
-    }
-  }
-
-  // The table with the slot's new name, the other nine as the file holds them.
-  SavedGameNames names;
-  ReadSlotTable(g, names);
+  // A swap cut short is sorted out first, and the table made to agree with
+  // the slots: the other nine names are the ones the slots hold.
+  RecoverSlot(g, slot);
+  SavedGameNames names = RepairSlotTable(g);
   names[static_cast<std::size_t>(slot)] = SlotNameField(name);
 
-  // Swap the new game in; the old one becomes the spare.
-  const bool hadOld = fs::exists(fs::symlink_status(dir, ec));
-  if (hadOld) {
-    if (!ExchangeEntries(spare, dir)) {
-      SaveFailed(g, slot, FromErrno(errno, dir.filename().string()));
-      return false;
-    }
-  } else {
-    fs::rename(spare, dir, ec);
-    if (ec) {
-      SaveFailed(g, slot, FromErrno(ec.value(), dir.filename().string()));
-      return false;
-    }
+  // The new game is made in the slot's spare directory; the slot's own
+  // directory is not touched until the two are swapped.
+  if (!FillSpare(g, slot, image, error)) {
+    SaveFailed(g, slot, error);
+    return false;
   }
+
+  // Swap the new game in; the old one becomes the spare. From here on the
+  // slot names itself: a kill before the table is written is mended from the
+  // slot's name file at the next opening.
+  const fs::path dir = SlotDir(g, slot);
+  std::error_code ec;
+  const bool hadOld = fs::exists(fs::symlink_status(dir, ec));
+  int err = 0;
+  if (hadOld ? !ExchangeSlotDirs(g, slot, err)
+             : sys::RenameAt(AT_FDCWD, SlotSpareDir(g, slot).c_str(), AT_FDCWD, dir.c_str(), 0) != 0) {
+    if (!hadOld) err = errno;
+    SaveFailed(g, slot, FromErrno(err, dir.filename().string()));
+    return false;
+  }
+  FlushFolder(g);
   std::string why;
   if (!WriteSlotTable(g, names, &why)) {
     // Put the old game back under its own name.
-    if (hadOld) ExchangeEntries(spare, dir);
-    else fs::rename(dir, spare, ec);
+    if (hadOld) ExchangeSlotDirs(g, slot, err);
+    else sys::RenameAt(AT_FDCWD, dir.c_str(), AT_FDCWD, SlotSpareDir(g, slot).c_str(), 0);
+    FlushFolder(g);
     SaveFailed(g, slot, {kErrPathAccess, "Path/File access error (" + why + ")"});
     return false;
   }
@@ -917,8 +891,14 @@ bool LoadGame(Game& g, int slot) {
     ShowMessage(g, 0, FailureText(shown, kLoadFailureTail), "picNada");
     return false;
   };
+  RecoverSlot(g, slot);
   DirectorySlotSource source(SlotDir(g, slot));
-  if (!source.listed) return failed({kErrFileNotFound, "File not found (" + SlotDirName(slot) + ")"});
+  if (!source.listed) {
+    const int e = source.listError;
+    if (e == ELOOP || e == ENOTDIR)
+      return failed({kErrPathAccess, "Path/File access error (" + SlotDirName(slot) + " is not a directory of its own)"});
+    return failed(FromErrno(e, SlotDirName(slot)));
+  }
   GameState loaded;
   SlotError error;
   if (!DecodeSlot(source, loaded, error)) return failed(error);
@@ -948,12 +928,11 @@ void SetLoadResults(Game& g) {
 }
 
 SavedGameNames PrepareSlots(Game& g) {
+  for (int s = 0; s < kSlotCount; ++s) RecoverSlot(g, s);  // before an empty slot directory is made
   MakeSaveDirs(g);
   std::error_code ec;
-  if (!fs::exists(SlotTablePath(g), ec)) CreateFileTable(g);
-  SavedGameNames names;
-  ReadSlotTable(g, names);
-  return names;
+  if (!fs::exists(fs::symlink_status(SlotTablePath(g), ec))) CreateFileTable(g);
+  return RepairSlotTable(g);
 }
 
 bool SaveIntoSlot(Game& g, int slot, const std::string& typedName) {

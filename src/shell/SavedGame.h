@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shell/SaveSlots.h"
+#include "state/FileKit.h"
 #include "state/Game.h"
 
 namespace kv {
@@ -72,9 +73,10 @@ class DirectorySlotSource : public SlotSource {
   explicit DirectorySlotSource(const std::filesystem::path& dir);
   const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) override;
   bool listed = false;  // the directory could be listed
+  int listError = 0;    // why not (errno)
 
  private:
-  std::filesystem::path dir_;
+  Fd dir_;  // opened once, never through a link
   std::map<std::string, std::string> exact_;  // name -> name on disk
   std::map<std::string, std::string> folded_;  // lower-case name -> name on disk
   std::string buffer_;

@@ -185,7 +185,7 @@ std::set<std::string> ExpectedFiles(const GameState& s) {
   std::set<std::string> n = {"equeue.kva",    "ints.kva",     "bools.kva",    "cur.kva",
                              "long.kva",      "strings1.kva", "strings2.kva", "strings3.kva",
                              "events.kva",    "planets.kva",  "vehicles1.kva", "eship.kva",
-                             "science.kva",   "kvai ints.kva", "kvai strings.kva"};
+                             "science.kva",   "kvai ints.kva", "kvai strings.kva", kSlotNameFile};
   auto entry = [&](const std::string& label, std::initializer_list<const char*> kinds, int upper) {
     for (int j = 0; j <= upper; ++j)
       for (const char* k : kinds) n.insert(label + " " + k + " " + std::to_string(j) + ".kva");
@@ -219,16 +219,18 @@ TEST_F(SavedGameTest, NewGameAtTurnZeroGivesExactlyItsFileSet) {
   const std::set<std::string> got(files.begin(), files.end());
   EXPECT_EQ(got, ExpectedFiles(g));
   // 15 single files, 9 per transport, carrier and warship, 10 per probe,
-  // 8 per colony, 5 per rival colony and 5 for the URF base.
+  // 8 per colony, 5 per rival colony and 5 for the URF base; and the slot's
+  // name file.
   const auto& f = g.PlayerFleet;
   const std::size_t count = 15 + 9u * (f.TransportUpper + f.CarrierUpper + f.EscortUpper + f.StealthFighterUpper +
                                        f.DreadnoughtUpper + 5) +
                             10u * (f.ProbeUpper + 1) + 8u * (g.ColonyUpper + 1) +
-                            5u * (g.AASAColonyUpper + g.SEAMColonyUpper + g.AlienColonyUpper + 3) + 5;
+                            5u * (g.AASAColonyUpper + g.SEAMColonyUpper + g.AlienColonyUpper + 3) + 5 + 1;
   EXPECT_EQ(files.size(), count);
   EXPECT_TRUE(got.count("col name 1.kva"));
   EXPECT_TRUE(got.count("kvai rebel bool 3.kva"));  // SEAMColonyUpper is 2
   EXPECT_EQ(Table().substr(32, 16), "Turn zero       ");
+  EXPECT_EQ(File(2, kSlotNameFile), "Turn zero       ");  // as the table holds it
   EXPECT_FALSE(fs::exists(folder() / "save3.new"));
 }
 

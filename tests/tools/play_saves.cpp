@@ -96,7 +96,7 @@ KV_PLAY_COMMAND("load", [](Session& s, const std::string& a) {
 // slots: the ten names as the window shows them.
 KV_PLAY_COMMAND("slots", [](Session& s, const std::string&) {
   const SavedGameNames names = PrepareSlots(s.g);
-  for (int k = 0; k < kSlotCount; ++k) s.out << "slot " << k + 1 << ": " << Utf8(Trim(names[static_cast<std::size_t>(k)])) << "\n";
+  for (int k = 0; k < kSlotCount; ++k) s.out << "slot " << k + 1 << ": " << Utf8(ShownSlotName(names[static_cast<std::size_t>(k)])) << "\n";
 });
 
 // delete SLOT: the window's "&Delete Game".

@@ -202,7 +202,8 @@ void SaveLoadWindow::DeleteClick() {
   if (s < 0) return;
   Text1[static_cast<std::size_t>(s)]->setText(Q(std::string(Marker::EmptySlot)));
   Hourglass h;
-  DeleteSlot(game(), s);
+  if (!DeleteSlot(game(), s))  // the box shows what the slot kept
+    Text1[static_cast<std::size_t>(s)]->setText(Q(ShownSlotName(RepairSlotTable(game())[static_cast<std::size_t>(s)])));
 }
 
 void SaveLoadWindow::CancelClick() {
@@ -225,7 +226,7 @@ SaveLoadWindow* OpenSaveLoadWindow(Game& g) {
   w->CentreOnScreen();
   const SavedGameNames names = PrepareSlots(g);
   for (int k = 0; k < SaveLoadWindow::kSlots; ++k)
-    w->Text1[static_cast<std::size_t>(k)]->setText(Q(Trim(names[static_cast<std::size_t>(k)])));
+    w->Text1[static_cast<std::size_t>(k)]->setText(Q(ShownSlotName(names[static_cast<std::size_t>(k)])));
   w->show();
   RaiseOverBackdrop(w);
   for (AniButton* b : {w->Command1, w->btnDelete, w->AniPushButton1}) b->SetStyleFile(g.ButtonStyleFile);
