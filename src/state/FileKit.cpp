@@ -28,8 +28,10 @@ FaultHook& Hook() {
   return hook;
 }
 bool Refused(const char* call) {
-  if (!Hook() || !Hook()(call)) return false;
-  errno = EIO;
+  if (!Hook()) return false;
+  const int e = Hook()(call);
+  if (e == 0) return false;
+  errno = e;
   return true;
 }
 }  // namespace
@@ -67,7 +69,7 @@ int Close(int fd) {
 int UnlinkAt(int dirFd, const char* name, int flags) { return Refused("unlink") ? -1 : ::unlinkat(dirFd, name, flags); }
 int MkdirAt(int dirFd, const char* name, mode_t mode) { return Refused("mkdir") ? -1 : ::mkdirat(dirFd, name, mode); }
 int RenameAt(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
-  if (Refused("rename")) return -1;
+  if (Refused((flags & RENAME_EXCHANGE) != 0 ? "exchange" : "rename")) return -1;
   return ::renameat2(fromDir, from, toDir, to, flags);
 }
 int FsyncDir(int fd) { return Refused("fsync") ? -1 : ::fsync(fd); }

@@ -30,9 +30,11 @@ inline Int16 GetI16At(const unsigned char* p) {
 
 // ---- system calls ---------------------------------------------------------------------------
 namespace sys {
-// Called before every system call below with the call's name; when it returns
-// true the call is not made and fails with EIO. Empty: every call is made.
-using FaultHook = std::function<bool(const char* call)>;
+// Called before every system call below with the call's name ("open",
+// "write", "rename", "exchange" for a rename that swaps two entries, ...);
+// when it returns an error number the call is not made and fails with it.
+// Empty, or 0: the call is made.
+using FaultHook = std::function<int(const char* call)>;
 void SetFaultHook(FaultHook hook);
 
 int OpenAt(int dirFd, const char* name, int flags, mode_t mode = 0);
