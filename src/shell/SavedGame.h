@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,8 @@ class MemorySlotSource : public SlotSource {
   std::map<std::string, std::string> files;
 };
 // A slot directory on disk; names are matched exactly, else without regard to
-// letter case (a slot copied from another system).
+// letter case (a slot copied from another system). The files of a large slot
+// are read ahead by several threads.
 class DirectorySlotSource : public SlotSource {
  public:
   explicit DirectorySlotSource(const std::filesystem::path& dir);
@@ -76,9 +78,16 @@ class DirectorySlotSource : public SlotSource {
   int listError = 0;    // why not (errno)
 
  private:
+  struct ReadAhead {
+    ReadResult result = ReadResult::Failed;
+    int err = 0;
+    std::string bytes;
+  };
+  void ReadAheadAll();
   Fd dir_;  // opened once, never through a link
-  std::map<std::string, std::string> exact_;  // name -> name on disk
-  std::map<std::string, std::string> folded_;  // lower-case name -> name on disk
+  std::unordered_map<std::string, std::string> exact_;   // name -> name on disk
+  std::unordered_map<std::string, std::string> folded_;  // lower-case name -> name on disk
+  std::unordered_map<std::string, ReadAhead> ahead_;     // by name on disk
   std::string buffer_;
 };
 

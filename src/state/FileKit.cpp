@@ -93,7 +93,8 @@ Fd OpenDirectory(int dirFd, const char* name) {
 }
 Fd OpenDirectory(const std::filesystem::path& dir) { return OpenDirectory(AT_FDCWD, dir.c_str()); }
 
-ReadResult ReadRegularFile(int dirFd, const char* name, std::size_t maxBytes, std::string& out, int* err) {
+ReadResult ReadRegularFile(int dirFd, const char* name, std::size_t maxBytes, std::string& out, int* err,
+                           struct stat* status) {
   out.clear();
   auto failed = [&](ReadResult r, int e) {
     if (err) *err = e;
@@ -121,6 +122,7 @@ ReadResult ReadRegularFile(int dirFd, const char* name, std::size_t maxBytes, st
     got += static_cast<std::size_t>(n);
   }
   out.resize(got);
+  if (status) *status = st;
   return ReadResult::Ok;
 }
 
@@ -128,28 +130,127 @@ ReadResult ReadRegularFile(const std::filesystem::path& file, std::size_t maxByt
   return ReadRegularFile(AT_FDCWD, file.c_str(), maxBytes, out, err);
 }
 
-bool WriteNewFile(int dirFd, const char* name, std::string_view bytes, int& err) {
+namespace {
+// Writes all of `bytes` at `at`.
+bool WriteAllAt(int fd, const char* p, std::size_t left, off_t at, int& err) {
+  while (left > 0) {
+    if (::lseek(fd, at, SEEK_SET) != at) {
+      err = errno;
+      return false;
+    }
+    const ssize_t n = sys::Write(fd, p, left);
+    if (n <= 0) {
+      err = n < 0 ? errno : EIO;
+      return false;
+    }
+    p += n;
+    at += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+}  // namespace
+
+bool WriteNewFile(int dirFd, const char* name, std::string_view bytes, int& err, struct stat* st) {
   const int fd = sys::OpenAt(dirFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
   if (fd < 0) {
     err = errno;
     return false;
   }
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t n = sys::Write(fd, p, left);
-    if (n <= 0) {
-      err = n < 0 ? errno : EIO;
-      ::close(fd);
-      ::unlinkat(dirFd, name, 0);
-      return false;
+  // Whole pages of zero bytes (the filler of long records) are left as holes:
+  // they read back as the same zero bytes and take no room on the disk.
+  constexpr std::size_t kPage = 4096;
+  bool ok = true;
+  std::size_t from = 0;
+  const std::size_t size = bytes.size();
+  if (size >= 16 * kPage) {
+    std::size_t run = 0;  // start of the data not yet written
+    for (std::size_t at = 0; at + kPage <= size && ok; at += kPage) {
+      const char* page = bytes.data() + at;
+      if (page[0] != 0 || std::memcmp(page, page + 1, kPage - 1) != 0) continue;
+      if (at > run) ok = WriteAllAt(fd, bytes.data() + run, at - run, static_cast<off_t>(run), err);
+      run = at + kPage;
     }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+    from = run;
+  }
+  if (ok) ok = WriteAllAt(fd, bytes.data() + from, size - from, static_cast<off_t>(from), err);
+  if (ok && from == size && size > 0 && ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (ok && st && ::fstat(fd, st) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (!ok) {
+    ::close(fd);
+    ::unlinkat(dirFd, name, 0);
+    return false;
   }
   if (sys::Close(fd) != 0) {
     err = errno;
     ::unlinkat(dirFd, name, 0);
+    return false;
+  }
+  return true;
+}
+
+bool OverwriteFile(int dirFd, const char* name, const struct stat& was, std::string_view bytes, int& err,
+                   struct stat* st) {
+  Fd f(sys::OpenAt(dirFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  if (!f.ok()) {
+    err = errno;
+    return false;
+  }
+  struct stat now {};
+  if (::fstat(f.fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_ino != was.st_ino || now.st_dev != was.st_dev) {
+    err = EINVAL;
+    return false;
+  }
+  // Pages of zero bytes are punched out (where the old file had data there)
+  // rather than written, as a new file leaves them as holes.
+  constexpr std::size_t kPage = 4096;
+  const std::size_t size = bytes.size();
+  std::size_t run = 0;
+  bool ok = true;
+  if (size >= 16 * kPage) {
+    std::size_t zeroFrom = std::string_view::npos;
+    auto punch = [&](std::size_t from, std::size_t to) {
+      if (::fallocate(f.fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from),
+                      static_cast<off_t>(to - from)) == 0)
+        return true;
+      return WriteAllAt(f.fd, bytes.data() + from, to - from, static_cast<off_t>(from), err);  // no holes here
+    };
+    for (std::size_t at = 0; at + kPage <= size && ok; at += kPage) {
+      const char* page = bytes.data() + at;
+      const bool zero = page[0] == 0 && std::memcmp(page, page + 1, kPage - 1) == 0;
+      if (zero && zeroFrom == std::string_view::npos) {
+        if (at > run) ok = WriteAllAt(f.fd, bytes.data() + run, at - run, static_cast<off_t>(run), err);
+        zeroFrom = at;
+      } else if (!zero && zeroFrom != std::string_view::npos) {
+        ok = ok && punch(zeroFrom, at);
+        zeroFrom = std::string_view::npos;
+        run = at;
+      }
+    }
+    if (ok && zeroFrom != std::string_view::npos) {
+      ok = punch(zeroFrom, size - (size - zeroFrom) % kPage);
+      run = size - (size - zeroFrom) % kPage;
+    }
+  }
+  if (ok) ok = WriteAllAt(f.fd, bytes.data() + run, size - run, static_cast<off_t>(run), err);
+  if (ok && static_cast<std::size_t>(now.st_size) != size && ::ftruncate(f.fd, static_cast<off_t>(size)) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (ok && st && ::fstat(f.fd, st) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (!ok) return false;
+  const int fd = std::exchange(f.fd, -1);
+  if (sys::Close(fd) != 0) {
+    err = errno;
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 // any one of them fail).
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -72,7 +73,8 @@ enum class ReadResult { Ok, Missing, NotAFile, TooLong, Failed };
 // it is a regular file: a link, a named pipe, a device or a directory is never
 // opened for reading (and a pipe never waits). A file longer than `maxBytes`
 // is TooLong and not read. `err` gets the errno of a failure.
-ReadResult ReadRegularFile(int dirFd, const char* name, std::size_t maxBytes, std::string& out, int* err = nullptr);
+ReadResult ReadRegularFile(int dirFd, const char* name, std::size_t maxBytes, std::string& out, int* err = nullptr,
+                           struct stat* st = nullptr);
 ReadResult ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& out,
                            int* err = nullptr);
 
@@ -80,7 +82,14 @@ ReadResult ReadRegularFile(const std::filesystem::path& file, std::size_t maxByt
 // Writes `bytes` into a new file `name` of `dirFd`, created exclusively (never
 // through a link or into an existing file). False with `err` set when it
 // could not be written whole; a part written is removed.
-bool WriteNewFile(int dirFd, const char* name, std::string_view bytes, int& err);
+// `st` (when given) gets the new file's status.
+bool WriteNewFile(int dirFd, const char* name, std::string_view bytes, int& err, struct stat* st = nullptr);
+// Makes the existing regular file `name` of `dirFd` (the one of status `was`,
+// never through a link) hold exactly `bytes`, written over in place: for
+// scratch files only, never for a file that must survive a failure. False
+// with `err` set when it could not; `st` gets the file's new status.
+bool OverwriteFile(int dirFd, const char* name, const struct stat& was, std::string_view bytes, int& err,
+                   struct stat* st = nullptr);
 // Replaces `file` by `bytes` in one step: written as `file` + ".new" (a
 // stale file or planted link of that name is removed first, never followed),
 // flushed, renamed over the old file, and the folder flushed. The old file

@@ -12,12 +12,13 @@
 
 namespace {
 
-// A big game: 50 colonies of the player and 200 vessels of every kind.
-void BuildBigGame(kv::Game& g) {
+// A big game: 50 colonies of the player and 200 vessels of every kind (or
+// `colonies` colonies and ten times `vessels` / 10 vessels).
+void BuildBigGame(kv::Game& g, int colonies = 50, int vessels = 200) {
   using namespace kv;
   InitGameState(g);
   BuildFirstWorld(g);
-  while (g.ColonyUpper < 50) {
+  while (g.ColonyUpper < colonies) {
     GenerateColonyGround(g);
     const int c = g.ColonyUpper - 1;
     InitColonyResources(g, c);
@@ -40,12 +41,13 @@ void BuildBigGame(kv::Game& g) {
       v.Dest.DistanceLeft = static_cast<Int16>(300 + i);
     }
   };
-  fill(f.Transports, f.TransportUpper, 40);
-  fill(f.Carriers, f.CarrierUpper, 30);
-  fill(f.Probes, f.ProbeUpper, 40);
-  fill(f.Escorts, f.EscortUpper, 30);
-  fill(f.StealthFighters, f.StealthFighterUpper, 30);
-  fill(f.Dreadnoughts, f.DreadnoughtUpper, 30);
+  const int tenth = vessels / 10;  // 200 vessels: 40 transports, 30 carriers, ...
+  fill(f.Transports, f.TransportUpper, 2 * tenth);
+  fill(f.Carriers, f.CarrierUpper, 3 * tenth / 2);
+  fill(f.Probes, f.ProbeUpper, 2 * tenth);
+  fill(f.Escorts, f.EscortUpper, 3 * tenth / 2);
+  fill(f.StealthFighters, f.StealthFighterUpper, 3 * tenth / 2);
+  fill(f.Dreadnoughts, f.DreadnoughtUpper, 3 * tenth / 2);
   for (int i = 0; i < 60; ++i) g.Events.AddEvent(static_cast<Int16>(i), "Something happened in the colonies.");
   MakeSaveDirs(g);
   CreateFileTable(g);
@@ -120,5 +122,37 @@ void BM_LoadSlot(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond);
+
+// A large game: 200 colonies and 2,000 vessels, about 21,000 files. Saved
+// again and again after a turn's changes, as BM_SaveSlot.
+void BM_SaveSlotLarge(benchmark::State& state) {
+  kv::test::TestGame tg;
+  BuildBigGame(tg.g, 200, 2000);
+  for (int i = 0; i < 2; ++i) {
+    PlayOn(tg.g);
+    if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    PlayOn(tg.g);
+    state.ResumeTiming();
+    const bool ok = kv::SaveGame(tg.g, 0, "Benchmark");
+    benchmark::DoNotOptimize(ok);
+    if (!ok) state.SkipWithError("the save failed");
+  }
+}
+BENCHMARK(BM_SaveSlotLarge)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSlotLarge(benchmark::State& state) {
+  kv::test::TestGame tg;
+  BuildBigGame(tg.g, 200, 2000);
+  if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
+  for (auto _ : state) {
+    const bool ok = kv::LoadGame(tg.g, 0);
+    benchmark::DoNotOptimize(ok);
+    if (!ok) state.SkipWithError("the load failed");
+  }
+}
+BENCHMARK(BM_LoadSlotLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
