@@ -1,5 +1,8 @@
 // A saved game: the slot directory's record files (.kva), written from the
-// running game and read back into it.
+// running game and read back into it. The rooms: SlotArchive (the bytes of
+// record files), SlotLayout.cpp (which value goes into which record of which
+// file), SlotDisk (making the spare and swapping it in) and this file's
+// actions.
 //
 // Saving makes the whole slot in a directory beside it (the slot's spare,
 // "save1.old", which holds the game saved before), swaps the two by renaming
@@ -18,7 +21,7 @@
 #include <vector>
 
 #include "shell/SaveSlots.h"
-#include "state/FileKit.h"
+#include "shell/SlotArchive.h"
 #include "state/Game.h"
 
 namespace kv {
@@ -28,68 +31,6 @@ inline constexpr const char* kSaveFailureTail =
     " ....  This may or may not be good or bad.  I don't know.  Only God knows :-P";
 inline constexpr const char* kLoadFailureTail =
     " ......... This may or man not be good or bad.  I don't know.  Only God knows :~P";
-
-// The largest upper index a saved array may have.
-inline constexpr int kMaxSavedUpper = 32766;
-
-// One file of a slot: its name ("col map 3.kva") and its bytes.
-struct SlotFile {
-  std::string name;
-  std::string bytes;
-};
-// Every file of a slot, in the order they are written.
-using SlotImage = std::vector<SlotFile>;
-
-// Why a slot could not be written or read: a number and a description, as the
-// failure messages show them.
-struct SlotError {
-  int number = 0;
-  std::string description;
-};
-
-// The files of a slot for the running game, in writing order. False (and
-// `error` set) when a value does not fit its file (a text longer than its
-// record).
-bool EncodeSlot(const GameState& s, SlotImage& image, SlotError& error);
-
-// Where a reader finds a slot's files. `Find` gives the bytes of the named file
-// or nullptr when the slot has no such file; a file larger than `maxBytes` is
-// refused through `error` (and nullptr) before it is read in full.
-class SlotSource {
- public:
-  virtual ~SlotSource() = default;
-  virtual const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) = 0;
-};
-// A slot held in memory (tests, the fuzz target).
-class MemorySlotSource : public SlotSource {
- public:
-  explicit MemorySlotSource(const SlotImage& image);
-  const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) override;
-  std::map<std::string, std::string> files;
-};
-// A slot directory on disk; names are matched exactly, else without regard to
-// letter case (a slot copied from another system). The files of a large slot
-// are read ahead by several threads.
-class DirectorySlotSource : public SlotSource {
- public:
-  explicit DirectorySlotSource(const std::filesystem::path& dir);
-  const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) override;
-  bool listed = false;  // the directory could be listed
-  int listError = 0;    // why not (errno)
-
- private:
-  struct ReadAhead {
-    ReadResult result = ReadResult::Failed;
-    int err = 0;
-    std::string bytes;
-  };
-  void ReadAheadAll();
-  Fd dir_;  // opened once, never through a link
-  std::unordered_map<std::string, std::string> exact_;   // name -> name on disk
-  std::unordered_map<std::string, std::string> folded_;  // lower-case name -> name on disk
-  std::unordered_map<std::string, ReadAhead> ahead_;     // by name on disk
-  std::string buffer_;
-};
 
 // Reads a slot into `out`: every saved variable is overwritten, the others are
 // left alone. Every count, upper index, text length, tile code, weapon code,
