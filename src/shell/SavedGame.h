@@ -39,7 +39,8 @@ inline constexpr const char* kLoadFailureTail =
 // truncated, oversized or holds a value out of range.
 bool DecodeSlot(SlotSource& source, GameState& out, SlotError& error);
 
-// Copies the saved variables of `from` into `to` (what a load replaces).
+// Copies the saved variables of `from` into `to` (what a load replaces): the
+// whole SavedState, nothing of the session.
 void ApplySavedVariables(const GameState& from, GameState& to);
 
 // SaveGame(Slot): writes the running game into slot 0..9 under `name` (the

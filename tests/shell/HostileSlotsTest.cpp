@@ -26,6 +26,7 @@
 #include "shell/SaveSlots.h"
 #include "shell/SavedGame.h"
 #include "shell/Settings.h"
+#include "shell/ui/AniButton.h"
 #include "state/FileKit.h"
 
 namespace kv {
@@ -270,6 +271,14 @@ TEST_F(HostileSlots, SettingsAndRemindersNeverWriteThroughALink) {
   ASSERT_TRUE(WriteReminderFlag(g, 3, 1));
   EXPECT_EQ(ReadReminderFlag(g, 3), 1);
   EXPECT_EQ(ReadReminderFlag(g, 1), 0);
+}
+
+// The button look comes from the program folder too: a pipe there gives the
+// default look at once.
+TEST_F(HostileSlots, AButtonStyleThatIsAPipeGivesTheDefaultLook) {
+  Fifo(folder() / "anibtn3D1.ccb");
+  const ui::ButtonStyle s = ui::LoadButtonStyle(QString::fromStdString((folder() / "anibtn3D1.ccb").string()));
+  EXPECT_EQ(s.bevel, ui::ButtonStyle{}.bevel);
 }
 
 // ---- the table ---------------------------------------------------------------------------------

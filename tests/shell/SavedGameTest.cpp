@@ -41,39 +41,11 @@ void PutI16(std::string& b, std::size_t at, Int16 v) {
   b[at + 1] = static_cast<char>(static_cast<std::uint16_t>(v) >> 8);
 }
 
-// The state as JSON with what a saved game does not keep made equal, so two
-// games compare by their saved variables only.
+// What a saved game holds, as JSON, and the event log; AutoTurn is saved but
+// always switched off by a load, so it is taken from `unsavedFrom`.
 std::string SavedPart(const GameState& s, const GameState& unsavedFrom) {
-  GameState c = s;
+  SavedState c = s;
   c.AutoTurn = unsavedFrom.AutoTurn;
-  c.BuildMode = unsavedFrom.BuildMode;
-  c.DestroyMode = unsavedFrom.DestroyMode;
-  c.PlacingCapturedColony = unsavedFrom.PlacingCapturedColony;
-  c.TempVariant = unsavedFrom.TempVariant;
-  c.TempVariant2 = unsavedFrom.TempVariant2;
-  c.ModalWait = unsavedFrom.ModalWait;
-  c.MessageKind = unsavedFrom.MessageKind;
-  c.MessageText = unsavedFrom.MessageText;
-  c.MessagePicture = unsavedFrom.MessagePicture;
-  c.CurrentPlayList = unsavedFrom.CurrentPlayList;
-  c.WSwitch = unsavedFrom.WSwitch;
-  c.SkipFarewell = unsavedFrom.SkipFarewell;
-  c.BuildingPictures = unsavedFrom.BuildingPictures;
-  c.OccupiedSectors = unsavedFrom.OccupiedSectors;
-  c.TradeCounter = unsavedFrom.TradeCounter;
-  c.AttackerSide = unsavedFrom.AttackerSide;
-  c.DefenderSide = unsavedFrom.DefenderSide;
-  c.AttackForce = unsavedFrom.AttackForce;
-  c.TargetColony = unsavedFrom.TargetColony;
-  c.AttackingVessel = unsavedFrom.AttackingVessel;
-  c.EquipFromCombat = unsavedFrom.EquipFromCombat;
-  c.EnemyRoster = unsavedFrom.EnemyRoster;
-  c.CombatVessels = unsavedFrom.CombatVessels;
-  c.RefillVessels = unsavedFrom.RefillVessels;
-  c.LobbyActive = unsavedFrom.LobbyActive;
-  c.CombatOrigin = unsavedFrom.CombatOrigin;
-  c.SelectedVessel = unsavedFrom.SelectedVessel;
-  c.SurplusDefenders = unsavedFrom.SurplusDefenders;
   std::string json = StateToJson(c);
   for (int i = 0; i < EventsQueue::kEntries; ++i) json += "\n" + s.Events.GetEvent(i);
   return json;
@@ -402,6 +374,31 @@ TEST_F(SavedGameTest, PlayedGameComesBackIdentical) {
   ASSERT_TRUE(SaveGame(g, 4, "Played"));
   EXPECT_EQ(Files(4), firstFiles);
   for (const auto& n : Files(4)) EXPECT_TRUE(File(4, n) == first[n]) << n;
+}
+
+// A load replaces the saved part whole and leaves the running session alone.
+TEST_F(SavedGameTest, LoadReplacesTheSavedStateAndKeepsTheSession) {
+  MakeSaveDirs(g);
+  CreateFileTable(g);
+  PlayAWhile(g);
+  ASSERT_TRUE(SaveGame(g, 6, "Session"));
+  const GameState atSave = g;
+  test::TestGame other(7);
+  other.g.programFolder = folder();
+  NewGame(other.g);
+  other.g.BuildMode = kTrue;
+  other.g.MessageText = "kept";
+  other.g.TradeCounter = 9;
+  other.g.CurrentPlayList = 3;
+  other.g.CombatVessels[2].Armor = 55;
+  const Session before = other.g;
+  ASSERT_TRUE(LoadGame(other.g, 6));
+  EXPECT_TRUE(Same(SavedPart(other.g, atSave), SavedPart(atSave, atSave)));
+  GameState sessionOnly = other.g;
+  static_cast<SavedState&>(sessionOnly) = SavedState{};
+  GameState expected;
+  static_cast<Session&>(expected) = before;
+  EXPECT_EQ(StateToJson(sessionOnly), StateToJson(expected));
 }
 
 TEST_F(SavedGameTest, SaveOverBiggerGameLeavesNoStaleEntriesAndLoadResizes) {
