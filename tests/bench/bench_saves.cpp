@@ -73,11 +73,12 @@ void PlayOn(kv::Game& g) {
   g.Events.AddEvent(g.TurnNumber, "The colonies grew.");
 }
 
-// A save into a slot used before: from the third save on, the slot's spare
-// holds the game of two saves ago and only what changed is written.
-void BM_SaveSlot(benchmark::State& state) {
+// Saves into a slot used before, again and again: from the third save on,
+// the slot's spare holds the game of two saves ago and only what changed is
+// written.
+void SaveAgainAndAgain(benchmark::State& state, int colonies, int vessels) {
   kv::test::TestGame tg;
-  BuildBigGame(tg.g);
+  BuildBigGame(tg.g, colonies, vessels);
   for (int i = 0; i < 2; ++i) {
     PlayOn(tg.g);
     if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
@@ -91,6 +92,20 @@ void BM_SaveSlot(benchmark::State& state) {
     if (!ok) state.SkipWithError("the save failed");
   }
 }
+
+// Loads the same slot again and again.
+void LoadAgainAndAgain(benchmark::State& state, int colonies, int vessels) {
+  kv::test::TestGame tg;
+  BuildBigGame(tg.g, colonies, vessels);
+  if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
+  for (auto _ : state) {
+    const bool ok = kv::LoadGame(tg.g, 0);
+    benchmark::DoNotOptimize(ok);
+    if (!ok) state.SkipWithError("the load failed");
+  }
+}
+
+void BM_SaveSlot(benchmark::State& state) { SaveAgainAndAgain(state, 50, 200); }
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
 
 // The first save into a slot: every file written.
@@ -111,48 +126,14 @@ void BM_SaveSlotFirstTime(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSlotFirstTime)->Unit(benchmark::kMillisecond);
 
-void BM_LoadSlot(benchmark::State& state) {
-  kv::test::TestGame tg;
-  BuildBigGame(tg.g);
-  if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
-  for (auto _ : state) {
-    const bool ok = kv::LoadGame(tg.g, 0);
-    benchmark::DoNotOptimize(ok);
-    if (!ok) state.SkipWithError("the load failed");
-  }
-}
+void BM_LoadSlot(benchmark::State& state) { LoadAgainAndAgain(state, 50, 200); }
 BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond);
 
-// A large game: 200 colonies and 2,000 vessels, about 21,000 files. Saved
-// again and again after a turn's changes, as BM_SaveSlot.
-void BM_SaveSlotLarge(benchmark::State& state) {
-  kv::test::TestGame tg;
-  BuildBigGame(tg.g, 200, 2000);
-  for (int i = 0; i < 2; ++i) {
-    PlayOn(tg.g);
-    if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
-  }
-  for (auto _ : state) {
-    state.PauseTiming();
-    PlayOn(tg.g);
-    state.ResumeTiming();
-    const bool ok = kv::SaveGame(tg.g, 0, "Benchmark");
-    benchmark::DoNotOptimize(ok);
-    if (!ok) state.SkipWithError("the save failed");
-  }
-}
+// A large game: 200 colonies and 2,000 vessels, about 21,000 files.
+void BM_SaveSlotLarge(benchmark::State& state) { SaveAgainAndAgain(state, 200, 2000); }
 BENCHMARK(BM_SaveSlotLarge)->Unit(benchmark::kMillisecond);
 
-void BM_LoadSlotLarge(benchmark::State& state) {
-  kv::test::TestGame tg;
-  BuildBigGame(tg.g, 200, 2000);
-  if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
-  for (auto _ : state) {
-    const bool ok = kv::LoadGame(tg.g, 0);
-    benchmark::DoNotOptimize(ok);
-    if (!ok) state.SkipWithError("the load failed");
-  }
-}
+void BM_LoadSlotLarge(benchmark::State& state) { LoadAgainAndAgain(state, 200, 2000); }
 BENCHMARK(BM_LoadSlotLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
