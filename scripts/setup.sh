@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian, as root), then configures and builds
-# Kalvoris in Release into build/. A second run reuses the build.
+# Kalvoris in Release into build/. A second run reuses the build; options
+# given (-DNAME=VALUE) are applied to it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,5 +25,7 @@ export CCACHE_NOHASHDIR=1
 ccache -M 5G >/dev/null 2>&1 || true
 if [ ! -f build/CMakeCache.txt ]; then
   cmake -S . -B build -DCMAKE_BUILD_TYPE=Release "$@"
+elif [ $# -gt 0 ]; then
+  cmake -S . -B build "$@" >/dev/null
 fi
 cmake --build build -j "$(nproc)"

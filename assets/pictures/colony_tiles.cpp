@@ -7,29 +7,21 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "PaintKit.h"
 #include "PictureGen.h"
 
 namespace {
 
 constexpr int kT = 57;
 
-// A small fixed pseudo-random sequence: the same picture at every build.
-struct Lcg {
-  quint32 s;
-  explicit Lcg(quint32 seed) : s(seed * 2654435761u + 12345u) {}
-  double Next() {
-    s = s * 1664525u + 1013904223u;
-    return (s >> 8) / double(1 << 24);
-  }
-  double In(double a, double b) { return a + (b - a) * Next(); }
-};
+using kvgen::Lcg;
 
 // ---- ground ------------------------------------------------------------------
 
 // The dusty rust-brown regolith of Salamis with specks; `tint` shifts the hue.
 void Regolith(QPainter& p, quint32 seed, QColor base, int specks = 140) {
   p.fillRect(0, 0, kT, kT, base);
-  Lcg r(seed);
+  Lcg r = Lcg::Tiles(seed);
   p.setPen(Qt::NoPen);
   for (int i = 0; i < specks; ++i) {
     const double x = r.In(0, kT), y = r.In(0, kT);
@@ -67,7 +59,7 @@ const QColor kDust(150, 88, 56);
 
 void Ground1(QPainter& p) {  // plain dust with a few pebbles
   Regolith(p, 1, kDust);
-  Lcg r(11);
+  Lcg r = Lcg::Tiles(11);
   for (int i = 0; i < 5; ++i) Rock(p, r.In(6, 51), r.In(6, 51), r.In(1.5, 3), r.In(1.2, 2.2), QColor(110, 70, 50));
 }
 
@@ -380,7 +372,7 @@ void Mine(QPainter& p) {
   p.drawLine(20, 9, 20, 40);
   // The ore heap and a cart.
   p.setPen(Qt::NoPen);
-  Lcg r(7);
+  Lcg r = Lcg::Tiles(7);
   for (int i = 0; i < 22; ++i) {
     p.setBrush(i % 3 ? QColor(120, 125, 135) : QColor(180, 150, 80));
     p.drawEllipse(QPointF(r.In(38, 53), r.In(30, 40) + (i % 4)), 2.2, 1.8);
@@ -1005,7 +997,7 @@ void Explosion(QPainter& p, int frame) {
     burst << QPointF(28.5 + rr * std::cos(a), 30 + rr * std::sin(a));
   }
   p.drawPolygon(burst);
-  Lcg rnd(90 + frame);
+  Lcg rnd = Lcg::Tiles(90 + frame);
   p.setBrush(QColor(80, 70, 60));
   for (int i = 0; i < 6 + frame * 4; ++i) {
     const double a = rnd.In(0, 2 * M_PI), d = rnd.In(r * 0.6, r * 1.2);

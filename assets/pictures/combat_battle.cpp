@@ -7,31 +7,16 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "PaintKit.h"
 #include "PictureGen.h"
 
 namespace {
 
 using Draw = void (*)(QPainter&);
 
-QPainterPath Poly(std::initializer_list<QPointF> pts) {
-  QPainterPath path;
-  auto it = pts.begin();
-  path.moveTo(*it++);
-  for (; it != pts.end(); ++it) path.lineTo(*it);
-  path.closeSubpath();
-  return path;
-}
+using kvgen::Outline;
 
-void Fill(QPainter& p, const QPainterPath& path, QColor base) {
-  const QRectF r = path.boundingRect();
-  QLinearGradient g(r.topLeft(), r.topRight());
-  g.setColorAt(0, base.lighter(150));
-  g.setColorAt(0.5, base);
-  g.setColorAt(1, base.darker(200));
-  p.setPen(QPen(base.darker(260), 0.8));
-  p.setBrush(g);
-  p.drawPath(path);
-}
+void Fill(QPainter& p, const QPainterPath& path, QColor base) { kvgen::Shade(p, path, base, kvgen::kLitFromLeft); }
 
 void Glow(QPainter& p, QPointF at, double r, QColor c) {
   QRadialGradient g(at, r);
@@ -54,13 +39,13 @@ void Cockpit(QPainter& p, QPointF at, double w, double h, QColor c = QColor(120,
 void Escort(QPainter& p) {
   Glow(p, {12, 27}, 3.5, QColor(80, 160, 255));
   Glow(p, {20, 27}, 3.5, QColor(80, 160, 255));
-  Fill(p, Poly({{16, 3}, {21, 14}, {27, 22}, {27, 26}, {20, 24}, {16, 27}, {12, 24}, {5, 26}, {5, 22}, {11, 14}}),
+  Fill(p, Outline({{16, 3}, {21, 14}, {27, 22}, {27, 26}, {20, 24}, {16, 27}, {12, 24}, {5, 26}, {5, 22}, {11, 14}}),
        QColor(150, 165, 190));
   Cockpit(p, {16, 12}, 2, 3.5);
 }
 void Stealth(QPainter& p) {
   Glow(p, {16, 28}, 3, QColor(200, 80, 255));
-  Fill(p, Poly({{16, 2}, {30, 26}, {22, 23}, {16, 27}, {10, 23}, {2, 26}}), QColor(60, 55, 85));
+  Fill(p, Outline({{16, 2}, {30, 26}, {22, 23}, {16, 27}, {10, 23}, {2, 26}}), QColor(60, 55, 85));
   p.setPen(QPen(QColor(150, 120, 220), 0.8));
   p.drawLine(QPointF(16, 5), QPointF(16, 24));
   Cockpit(p, {16, 13}, 1.5, 3, QColor(200, 120, 255));
@@ -68,7 +53,7 @@ void Stealth(QPainter& p) {
 void Carrier(QPainter& p) {
   Glow(p, {10, 29}, 3, QColor(255, 180, 80));
   Glow(p, {22, 29}, 3, QColor(255, 180, 80));
-  Fill(p, Poly({{12, 3}, {20, 3}, {25, 8}, {25, 28}, {7, 28}, {7, 8}}), QColor(140, 140, 130));
+  Fill(p, Outline({{12, 3}, {20, 3}, {25, 8}, {25, 28}, {7, 28}, {7, 8}}), QColor(140, 140, 130));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(60, 60, 55));
   p.drawRect(QRectF(11, 8, 10, 17));
@@ -78,7 +63,7 @@ void Carrier(QPainter& p) {
 }
 void Dreadnought(QPainter& p) {
   for (int x : {9, 16, 23}) Glow(p, QPointF(x, 30), 3, QColor(120, 255, 160));
-  Fill(p, Poly({{16, 1}, {21, 7}, {22, 14}, {29, 19}, {29, 28}, {3, 28}, {3, 19}, {10, 14}, {11, 7}}),
+  Fill(p, Outline({{16, 1}, {21, 7}, {22, 14}, {29, 19}, {29, 28}, {3, 28}, {3, 19}, {10, 14}, {11, 7}}),
        QColor(100, 125, 105));
   p.setPen(QPen(QColor(30, 40, 30), 1));
   p.setBrush(QColor(170, 190, 170));
@@ -92,7 +77,7 @@ void Dreadnought(QPainter& p) {
 // ---- the enemy types ----
 void Alien1(QPainter& p) {
   Glow(p, {16, 27}, 4, QColor(120, 255, 60));
-  Fill(p, Poly({{16, 4}, {25, 10}, {27, 20}, {21, 26}, {16, 22}, {11, 26}, {5, 20}, {7, 10}}), QColor(60, 150, 60));
+  Fill(p, Outline({{16, 4}, {25, 10}, {27, 20}, {21, 26}, {16, 22}, {11, 26}, {5, 20}, {7, 10}}), QColor(60, 150, 60));
   Cockpit(p, {16, 13}, 3.5, 3.5, QColor(220, 255, 80));
 }
 void Alien2(QPainter& p) {
@@ -108,7 +93,7 @@ void Alien2(QPainter& p) {
 }
 void Alien3(QPainter& p) {
   Glow(p, {16, 29}, 4, QColor(255, 120, 40));
-  Fill(p, Poly({{16, 1}, {20, 8}, {30, 6}, {25, 15}, {31, 25}, {20, 23}, {16, 30}, {12, 23}, {1, 25}, {7, 15},
+  Fill(p, Outline({{16, 1}, {20, 8}, {30, 6}, {25, 15}, {31, 25}, {20, 23}, {16, 30}, {12, 23}, {1, 25}, {7, 15},
                 {2, 6}, {12, 8}}),
        QColor(170, 40, 30));
   Cockpit(p, {16, 15}, 4, 4, QColor(255, 220, 60));
@@ -117,13 +102,13 @@ void Alien3(QPainter& p) {
 void SEAM1(QPainter& p) {
   Glow(p, {11, 28}, 3, QColor(255, 160, 40));
   Glow(p, {21, 28}, 3, QColor(255, 160, 40));
-  Fill(p, Poly({{16, 3}, {20, 9}, {28, 13}, {28, 20}, {22, 20}, {22, 27}, {10, 27}, {10, 20}, {4, 20}, {4, 13}, {12, 9}}),
+  Fill(p, Outline({{16, 3}, {20, 9}, {28, 13}, {28, 20}, {22, 20}, {22, 27}, {10, 27}, {10, 20}, {4, 20}, {4, 13}, {12, 9}}),
        QColor(215, 160, 40));
   Cockpit(p, {16, 12}, 2.5, 3, QColor(60, 40, 10));
 }
 void AASA1(QPainter& p) {
   Glow(p, {16, 27}, 3.5, QColor(120, 180, 255));
-  Fill(p, Poly({{16, 5}, {19, 14}, {26, 22}, {19, 21}, {16, 25}, {13, 21}, {6, 22}, {13, 14}}), QColor(220, 225, 235));
+  Fill(p, Outline({{16, 5}, {19, 14}, {26, 22}, {19, 21}, {16, 25}, {13, 21}, {6, 22}, {13, 14}}), QColor(220, 225, 235));
   p.setPen(QPen(QColor(40, 80, 200), 1.5));
   p.drawLine(QPointF(8, 21), QPointF(13, 17));
   p.drawLine(QPointF(24, 21), QPointF(19, 17));
@@ -132,7 +117,7 @@ void AASA1(QPainter& p) {
 void AASA2(QPainter& p) {
   Glow(p, {11, 29}, 3, QColor(120, 180, 255));
   Glow(p, {21, 29}, 3, QColor(120, 180, 255));
-  Fill(p, Poly({{16, 2}, {21, 8}, {21, 15}, {29, 20}, {29, 27}, {3, 27}, {3, 20}, {11, 15}, {11, 8}}),
+  Fill(p, Outline({{16, 2}, {21, 8}, {21, 15}, {29, 20}, {29, 27}, {3, 27}, {3, 20}, {11, 15}, {11, 8}}),
        QColor(205, 210, 225));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(40, 80, 200));
@@ -263,7 +248,7 @@ void Mine(QPainter& p, QColor core) {
 }
 void DroneBody(QPainter& p, double) {
   Glow(p, {16, 27}, 3.5, QColor(255, 180, 60));
-  Fill(p, Poly({{16, 5}, {19, 10}, {19, 22}, {22, 26}, {10, 26}, {13, 22}, {13, 10}}), QColor(200, 200, 190));
+  Fill(p, Outline({{16, 5}, {19, 10}, {19, 22}, {22, 26}, {10, 26}, {13, 22}, {13, 10}}), QColor(200, 200, 190));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 220, 0));
   p.drawEllipse(QPointF(16, 15), 2.6, 2.6);

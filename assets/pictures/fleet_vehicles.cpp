@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <cmath>
 
+#include "PaintKit.h"
 #include "PictureGen.h"
 
 namespace {
@@ -23,25 +24,9 @@ void Starfield(QPainter& p, int w, int h, quint32 seed) {
   }
 }
 
-QPainterPath Hull(std::initializer_list<QPointF> pts) {
-  QPainterPath path;
-  auto it = pts.begin();
-  path.moveTo(*it++);
-  for (; it != pts.end(); ++it) path.lineTo(*it);
-  path.closeSubpath();
-  return path;
-}
+using kvgen::Outline;
 
-void Metal(QPainter& p, const QPainterPath& path, QColor base) {
-  const QRectF r = path.boundingRect();
-  QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, base.lighter(160));
-  g.setColorAt(0.5, base);
-  g.setColorAt(1, base.darker(220));
-  p.setPen(QPen(base.darker(300), 1));
-  p.setBrush(g);
-  p.drawPath(path);
-}
+void Metal(QPainter& p, const QPainterPath& path, QColor base) { kvgen::Shade(p, path, base, kvgen::kLitFromAbove); }
 
 void Engine(QPainter& p, QPointF at, double r) {
   QRadialGradient glow(at, r);
@@ -66,8 +51,8 @@ void DrawProbe(QPainter& p, int w, int h) {
   Starfield(p, w, h, 11);
   p.setPen(QPen(QColor(200, 200, 210), 2));
   p.drawLine(30, 50, 100, 50);
-  Metal(p, Hull({{20, 38}, {42, 38}, {42, 62}, {20, 62}}), QColor(40, 70, 150));  // solar panels
-  Metal(p, Hull({{88, 38}, {110, 38}, {110, 62}, {88, 62}}), QColor(40, 70, 150));
+  Metal(p, Outline({{20, 38}, {42, 38}, {42, 62}, {20, 62}}), QColor(40, 70, 150));  // solar panels
+  Metal(p, Outline({{88, 38}, {110, 38}, {110, 62}, {88, 62}}), QColor(40, 70, 150));
   p.setPen(QPen(QColor(140, 170, 230), 1));
   for (int x = 24; x < 42; x += 5) p.drawLine(x, 39, x, 61);
   for (int x = 92; x < 110; x += 5) p.drawLine(x, 39, x, 61);
@@ -83,8 +68,8 @@ void DrawProbe(QPainter& p, int w, int h) {
 
 void DrawTransport(QPainter& p, int w, int h) {
   Starfield(p, w, h, 22);
-  Metal(p, Hull({{12, 40}, {92, 36}, {118, 50}, {92, 64}, {12, 60}}), QColor(150, 150, 160));
-  for (int i = 0; i < 4; ++i) Metal(p, Hull({{22.0 + 17 * i, 32}, {36.0 + 17 * i, 32}, {36.0 + 17 * i, 68}, {22.0 + 17 * i, 68}}), QColor(170, 120, 60));
+  Metal(p, Outline({{12, 40}, {92, 36}, {118, 50}, {92, 64}, {12, 60}}), QColor(150, 150, 160));
+  for (int i = 0; i < 4; ++i) Metal(p, Outline({{22.0 + 17 * i, 32}, {36.0 + 17 * i, 32}, {36.0 + 17 * i, 68}, {22.0 + 17 * i, 68}}), QColor(170, 120, 60));
   p.setBrush(QColor(120, 220, 255));
   p.setPen(Qt::NoPen);
   p.drawRect(100, 46, 8, 3);
@@ -94,9 +79,9 @@ void DrawTransport(QPainter& p, int w, int h) {
 
 void DrawCarrier(QPainter& p, int w, int h) {
   Starfield(p, w, h, 33);
-  Metal(p, Hull({{8, 44}, {100, 38}, {124, 50}, {100, 62}, {8, 56}}), QColor(110, 120, 130));
-  Metal(p, Hull({{30, 26}, {80, 30}, {84, 38}, {30, 40}}), QColor(90, 100, 110));
-  Metal(p, Hull({{30, 60}, {84, 62}, {80, 70}, {30, 74}}), QColor(90, 100, 110));
+  Metal(p, Outline({{8, 44}, {100, 38}, {124, 50}, {100, 62}, {8, 56}}), QColor(110, 120, 130));
+  Metal(p, Outline({{30, 26}, {80, 30}, {84, 38}, {30, 40}}), QColor(90, 100, 110));
+  Metal(p, Outline({{30, 60}, {84, 62}, {80, 70}, {30, 74}}), QColor(90, 100, 110));
   p.setPen(QPen(QColor(255, 200, 60), 1));
   for (int x = 20; x < 96; x += 8) p.drawPoint(x, 50);
   Engine(p, QPointF(7, 50), 7);
@@ -105,7 +90,7 @@ void DrawCarrier(QPainter& p, int w, int h) {
 
 void DrawFighter(QPainter& p, int w, int h) {
   Starfield(p, w, h, 44);
-  Metal(p, Hull({{20, 30}, {110, 50}, {20, 70}, {36, 50}}), QColor(45, 45, 55));
+  Metal(p, Outline({{20, 30}, {110, 50}, {20, 70}, {36, 50}}), QColor(45, 45, 55));
   p.setPen(QPen(QColor(120, 0, 160), 1));
   p.drawLine(36, 50, 104, 50);
   Engine(p, QPointF(34, 50), 6);
@@ -114,9 +99,9 @@ void DrawFighter(QPainter& p, int w, int h) {
 
 void DrawDreadnought(QPainter& p, int w, int h) {
   Starfield(p, w, h, 55);
-  Metal(p, Hull({{6, 36}, {96, 30}, {126, 50}, {96, 70}, {6, 64}}), QColor(120, 60, 50));
-  Metal(p, Hull({{40, 20}, {76, 24}, {80, 32}, {40, 34}}), QColor(100, 50, 45));
-  Metal(p, Hull({{40, 66}, {80, 68}, {76, 76}, {40, 80}}), QColor(100, 50, 45));
+  Metal(p, Outline({{6, 36}, {96, 30}, {126, 50}, {96, 70}, {6, 64}}), QColor(120, 60, 50));
+  Metal(p, Outline({{40, 20}, {76, 24}, {80, 32}, {40, 34}}), QColor(100, 50, 45));
+  Metal(p, Outline({{40, 66}, {80, 68}, {76, 76}, {40, 80}}), QColor(100, 50, 45));
   p.setPen(QPen(QColor(255, 230, 150), 1));
   for (int x = 20; x < 100; x += 10) p.drawLine(x, 44, x + 4, 44);
   Engine(p, QPointF(6, 44), 6);
@@ -126,9 +111,9 @@ void DrawDreadnought(QPainter& p, int w, int h) {
 
 void DrawEscort(QPainter& p, int w, int h) {
   Starfield(p, w, h, 66);
-  Metal(p, Hull({{24, 40}, {90, 44}, {112, 50}, {90, 56}, {24, 60}}), QColor(60, 110, 150));
-  Metal(p, Hull({{40, 42}, {62, 24}, {70, 26}, {60, 44}}), QColor(50, 90, 130));
-  Metal(p, Hull({{40, 58}, {62, 76}, {70, 74}, {60, 56}}), QColor(50, 90, 130));
+  Metal(p, Outline({{24, 40}, {90, 44}, {112, 50}, {90, 56}, {24, 60}}), QColor(60, 110, 150));
+  Metal(p, Outline({{40, 42}, {62, 24}, {70, 26}, {60, 44}}), QColor(50, 90, 130));
+  Metal(p, Outline({{40, 58}, {62, 76}, {70, 74}, {60, 56}}), QColor(50, 90, 130));
   Engine(p, QPointF(22, 50), 7);
   Caption(p, w, h, "ESCORT");
 }

@@ -47,15 +47,22 @@ int main(int argc, char** argv) {
     written.insert(key);
   };
 
+  // Every picture at its own pixel size and at twice that size ("NAME@2x"),
+  // drawn by the same painter on a scaled painter, for screens of a device
+  // pixel ratio of 2: the windows keep their pixel layouts and the pictures
+  // keep their detail.
   for (const auto& spec : kvgen::Registry()) {
-    QImage img(spec.width, spec.height, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-      QPainter p(&img);
-      p.setRenderHint(QPainter::Antialiasing, true);
-      spec.paint(p, spec.width, spec.height);
+    for (int scale : {1, 2}) {
+      QImage img(spec.width * scale, spec.height * scale, QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::transparent);
+      {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.scale(scale, scale);
+        spec.paint(p, spec.width, spec.height);
+      }
+      save(spec.store, scale == 1 ? spec.name : spec.name + "@2x", img);
     }
-    save(spec.store, spec.name, img);
   }
 
   // Hand-written SVGs: SOURCE_DIR/<Store>/<name>.svg, drawn at their own size.
@@ -70,12 +77,14 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    QImage img(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    svg.render(&p);
-    p.end();
-    save(store, fi.completeBaseName(), img);
+    for (int scale : {1, 2}) {
+      QImage img(svg.defaultSize() * scale, QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::transparent);
+      QPainter p(&img);
+      svg.render(&p);
+      p.end();
+      save(store, scale == 1 ? fi.completeBaseName() : fi.completeBaseName() + "@2x", img);
+    }
   }
 
   QFile qrc(out + "/pictures.qrc");

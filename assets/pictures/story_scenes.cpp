@@ -6,28 +6,21 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "PaintKit.h"
 #include "PictureGen.h"
 
 namespace {
 
 constexpr int kW = 320, kH = 200;
 
-// A small repeatable sequence for star fields and crowds.
-struct Lcg {
-  unsigned s;
-  explicit Lcg(unsigned seed) : s(seed) {}
-  double Next() {
-    s = s * 1103515245u + 12345u;
-    return ((s >> 8) & 0xFFFF) / 65536.0;
-  }
-};
+using kvgen::Lcg;
 
 void Space(QPainter& p, int w, int h, unsigned seed, QColor top = QColor(2, 2, 14), QColor bottom = QColor(10, 6, 30)) {
   QLinearGradient sky(0, 0, 0, h);
   sky.setColorAt(0, top);
   sky.setColorAt(1, bottom);
   p.fillRect(0, 0, w, h, sky);
-  Lcg r(seed);
+  Lcg r = Lcg::Scenes(seed);
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 140; ++i) {
     const double x = r.Next() * w, y = r.Next() * h, b = r.Next();
@@ -111,7 +104,7 @@ void Colony(QPainter& p, double baseY, bool lit, QColor glass = QColor(70, 130, 
 }
 
 void Rock(QPainter& p, QPointF c, double r, unsigned seed, QColor tone = QColor(120, 100, 85)) {
-  Lcg rnd(seed);
+  Lcg rnd = Lcg::Scenes(seed);
   QPolygonF poly;
   for (int i = 0; i < 11; ++i) {
     const double a = i * 2 * M_PI / 11, rr = r * (0.75 + 0.35 * rnd.Next());
@@ -168,7 +161,7 @@ void StarDestroyer(QPainter& p, QPointF c, double s) {
 void Parade(QPainter& p, int w, int h) {
   Space(p, w, h, 11, QColor(8, 10, 40), QColor(40, 20, 70));
   // Fireworks.
-  Lcg r(5);
+  Lcg r = Lcg::Scenes(5);
   const QColor colours[] = {{255, 90, 90}, {255, 220, 80}, {120, 220, 255}, {200, 120, 255}, {120, 255, 140}};
   for (int f = 0; f < 5; ++f) {
     const QPointF c(30 + f * 62 + r.Next() * 20, 28 + r.Next() * 40);
@@ -251,7 +244,7 @@ void DieSEAM2(QPainter& p, int w, int h) {
   Glow(p, QPointF(70, 118), 22, QColor(140, 255, 230), QColor(20, 160, 140));
   Glow(p, QPointF(230, 124), 18, QColor(140, 255, 230), QColor(20, 160, 140));
   // Wisps of life drawn up the beams.
-  Lcg r(9);
+  Lcg r = Lcg::Scenes(9);
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 40; ++i) {
     const double t = r.Next();

@@ -123,7 +123,7 @@ bool BuildBuilding(Game& g, const std::string& itemName) {
     const Colony& c = g.Colonies[ci];
     const CostWarnings w = CostWarningsFor(*item, c, g.Money);
     if (w.ore || w.power || w.air) return refuse("You have insuffencient resources to build this building.");
-    if (w.money && g.MonetaryGovernment == kTrue) return refuse("You have insuffencien funds to purchase this facility.");
+    if (w.money && IsTrue(g.MonetaryGovernment)) return refuse("You have insuffencien funds to purchase this facility.");
     const int b = BuildingTotal(c);
     if (b > 6 && c.People < 4 * (b + 1))
       return refuse(
@@ -138,7 +138,7 @@ bool BuildBuilding(Game& g, const std::string& itemName) {
   c.Ore = Sat16(c.Ore - item->ore);
   c.Power = Sat16(c.Power - item->power);
   c.Air = Sat16(c.Air - item->air);
-  if (g.MonetaryGovernment == kTrue) {
+  if (IsTrue(g.MonetaryGovernment)) {
     c.Countdown[tile] = 3;
     g.Money = Sat32(static_cast<long long>(g.Money) - kBuildingMoneyPrice);
   } else {

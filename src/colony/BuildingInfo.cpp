@@ -92,7 +92,7 @@ std::optional<BuildingInfoText> BuildingInfoFor(const Game& g, const Colony& c, 
         "from attacks as well.  All current energy shield buildings will be automatically upgraded.";
   }
   if (code == Tile::ControlCenter && tile == 51) t.picture = "AControl";
-  if (g.MonetaryGovernment == kTrue) {
+  if (IsTrue(g.MonetaryGovernment)) {
     t.maintenance += r.upkeep;
     t.cost += r.costSuffix;
   }

@@ -8,7 +8,7 @@ std::string_view TilePictureName(const Game& g, int colonyIndex, int tile) {
   const Colony& c = g.Colonies[colonyIndex];
   const Int16 countdown = c.Countdown[tile];
   if (countdown > 0) {
-    if (g.MonetaryGovernment != 0) {
+    if (IsTrue(g.MonetaryGovernment)) {
       switch (countdown) {
         case 3: return "Construction";
         case 2: return "Construction2er";

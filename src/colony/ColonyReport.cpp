@@ -7,7 +7,7 @@ namespace kv {
 std::vector<std::string> ProjectsOffered(const Game& g, const Colony& c) {
   const TechState& t = g.Technologies;
   std::vector<std::string> p;
-  if (c.Planet == "Salamis" && t.Researched(Tech::Terraformation) && g.StoryState.TerraformDone == 0)
+  if (c.Planet == "Salamis" && t.Researched(Tech::Terraformation) && !IsTrue(g.StoryState.TerraformDone))
     p.emplace_back("Terra Units");
   p.emplace_back("Luxury");
   p.emplace_back("Probe");
@@ -50,7 +50,7 @@ int DockedIdle(const Game& g, VesselKind kind, const std::string& colony) {
   auto count = [&](const auto& arr, Int16 upper) {
     int n = 0;
     for (int i = 0; i <= upper && i < static_cast<int>(arr.size()); ++i)
-      if (arr[i].Exists == kTrue && arr[i].Moving == 0 && arr[i].Colony == colony) ++n;
+      if (IsTrue(arr[i].Exists) && !IsTrue(arr[i].Moving) && arr[i].Colony == colony) ++n;
     return n;
   };
   switch (kind) {
@@ -68,7 +68,7 @@ std::string SectorLabelName(const SectorFlags& s) {
   const Sector order[] = {Sector::NorthPolar, Sector::SouthPolar, Sector::NorthEast, Sector::NorthWest,
                           Sector::Central,    Sector::SouthEast,  Sector::SouthWest};
   for (Sector x : order)
-    if (s[static_cast<int>(x)] == kTrue) return std::string(kSectorNames[static_cast<int>(x)]);
+    if (IsTrue(s[static_cast<int>(x)])) return std::string(kSectorNames[static_cast<int>(x)]);
   return {};
 }
 

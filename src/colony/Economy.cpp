@@ -30,7 +30,7 @@ int IdleDockedRoom(const std::vector<Vessel>& arr, Int16 upper, const Text& name
   const int last = std::min<int>(upper, static_cast<int>(arr.size()) - 1);
   for (int i = 0; i <= last; ++i) {
     const Vessel& v = arr[i];
-    if (v.Exists == kTrue && v.Moving == kFalse && v.Colony == name) taken += room;
+    if (IsTrue(v.Exists) && !IsTrue(v.Moving) && v.Colony == name) taken += room;
   }
   return taken;
 }
@@ -140,7 +140,7 @@ bool TakeDocked(std::vector<Vessel>& arr, Int16 upper, const Text& name) {
   const int last = std::min<int>(upper, static_cast<int>(arr.size()) - 1);
   for (int i = 0; i <= last; ++i) {
     Vessel& v = arr[i];
-    if (v.Colony == name && v.Exists == kTrue) {
+    if (v.Colony == name && IsTrue(v.Exists)) {
       v.Exists = kFalse;
       return true;
     }
@@ -218,7 +218,7 @@ void CheckAllOffline(Game& g) {
   const int last = LastColony(g);
   int offline = 0;
   for (int i = 0; i <= last; ++i)
-    if (g.Colonies[i].Offline == kTrue) ++offline;
+    if (IsTrue(g.Colonies[i].Offline)) ++offline;
   if (offline != g.ColonyUpper + 1) return;
   ShowMessage(g, 1, "You have failed to perform your duties as leader because all of your colonies are offline.",
               "picAdvisor");
@@ -229,7 +229,7 @@ void CheckAllOffline(Game& g) {
 
 void UpdateMoraleAndCommerce(Game& g) {
   const int last = LastColony(g);
-  const bool monetary = g.MonetaryGovernment != 0;
+  const bool monetary = IsTrue(g.MonetaryGovernment);
 
   // Morale, and the commerce buildings of every colony for the money step.
   int commerceCenters = 0, buisnesses = 0, banks = 0;
@@ -247,7 +247,7 @@ void UpdateMoraleAndCommerce(Game& g) {
     const int crowding = c.People - 280 - 75 * n.Finished(Tile::RecreationFacility);
     int happiness = crowding <= 0 ? 100 : 100 - crowding;
     const int jobs = 4 * n.total;
-    if (c.People > jobs) happiness = ToInt16(happiness - 0.15 * (c.People - jobs));
+    if (c.People > jobs) happiness -= ToInt16(0.15 * (c.People - jobs));  // the charge is rounded, not the morale
     if (happiness < 0) happiness = 0;
     if (monetary) happiness = static_cast<int>(IntFloor((happiness + 20) * 1.7));
     c.Happiness = Sat16(happiness);
@@ -256,9 +256,9 @@ void UpdateMoraleAndCommerce(Game& g) {
   // Money: income, building upkeep, the gain and bank limits.
   if (monetary) {
     const Int32 before = g.Money;
-    const int taxBonus = g.IncomeTax != 0 ? 10 : 0;
+    const int taxBonus = IsTrue(g.IncomeTax) ? 10 : 0;
     long long money = g.Money;
-    if (g.IncomeTax != 0) money += static_cast<long long>(IntFloor(moneyBuildings / 20.0));
+    if (IsTrue(g.IncomeTax)) money += static_cast<long long>(IntFloor(moneyBuildings / 20.0));
     money += 10LL * buisnesses + 15LL * commerceCenters;
     money -= static_cast<long long>(IntFloor(moneyBuildings / 2.0));
     long long surplus = money - before;
@@ -321,12 +321,12 @@ void UpdateColonyEconomy(Game& g, int colonyIndex) {
   }
   if (total < 7) c.Offline = kFalse;  // a small colony never goes offline
 
-  if (g.AntiCrimeCampaign != 0) c.Happiness = Sat16(c.Happiness + 5);
-  if (g.MonetaryGovernment == 0) g.IncomeTax = kFalse;
+  if (IsTrue(g.AntiCrimeCampaign)) c.Happiness = Sat16(c.Happiness + 5);
+  if (!IsTrue(g.MonetaryGovernment)) g.IncomeTax = kFalse;
 
   if (g.FiveTurnCounter >= 5) {
     const Int16 ore0 = c.Ore, power0 = c.Power, food0 = c.Food, air0 = c.Air;
-    if (c.Offline == kFalse) {
+    if (!IsTrue(c.Offline)) {
       // Production.
       c.Ore = Sat16(c.Ore + n.Finished(Tile::Mine) * g.OrePerMine);
       c.Power = Sat16(c.Power + n.Finished(Tile::SolarPowerPlant) * g.PowerPerSolarPlant +
@@ -354,24 +354,24 @@ void UpdateColonyEconomy(Game& g, int colonyIndex) {
 
       // The government's campaigns cost the larger colonies.
       if (total > 6) {
-        if (g.EducationCampaign != 0) {
+        if (IsTrue(g.EducationCampaign)) {
           c.Food = Sat16(c.Food - 5);
           c.Power = Sat16(c.Power - 5);
         }
-        if (g.AntiCrimeCampaign != 0) {
+        if (IsTrue(g.AntiCrimeCampaign)) {
           c.Air = Sat16(c.Air - 5);
           c.Ore = Sat16(c.Ore - 5);
         }
-        if (g.BloodDrive != 0) {
+        if (IsTrue(g.BloodDrive)) {
           c.Air = Sat16(c.Air - 5);
           c.Food = Sat16(c.Food - 5);
           c.Happiness = Sat16(c.Happiness - 1);
         }
-        if (g.AnnualCelebration != 0) {
+        if (IsTrue(g.AnnualCelebration)) {
           c.Power = Sat16(c.Power - 5);
           c.Ore = Sat16(c.Ore - 5);
         }
-        if (g.IncomeTax != 0) c.Happiness = Sat16(c.Happiness - 3);
+        if (IsTrue(g.IncomeTax)) c.Happiness = Sat16(c.Happiness - 3);
       }
 
       // Storage room.
@@ -381,13 +381,13 @@ void UpdateColonyEconomy(Game& g, int colonyIndex) {
     }
 
     // Growth, offline or not.
-    if (c.ReproductionAllowed != 0) {
+    if (IsTrue(c.ReproductionAllowed)) {
       c.People = Sat16(c.People + Growth(c.People));
     } else if (c.People > 1) {
       c.People = Sat16(c.People + static_cast<long long>(IntFloor(2 * g.rng.Rnd())));
       c.Happiness = Sat16(c.Happiness - 10);
     }
-    if (g.MonetaryGovernment != 0 && c.People > 1) c.People = Sat16(c.People + 3);
+    if (IsTrue(g.MonetaryGovernment) && c.People > 1) c.People = Sat16(c.People + 3);
     const int housing = n.Finished(Tile::Habitat) * 100 + 50;
     if (c.People > housing) c.People = static_cast<Int16>(housing);
 
@@ -398,7 +398,7 @@ void UpdateColonyEconomy(Game& g, int colonyIndex) {
   }
 
   // An offline colony of more than six buildings loses a colonist every turn.
-  if (c.Offline == kTrue && total > 6) c.People = Sat16(c.People - 1);
+  if (IsTrue(c.Offline) && total > 6) c.People = Sat16(c.People - 1);
 }
 
 }  // namespace kv

@@ -2,7 +2,6 @@
 
 #include "colony/ColonyMap.h"
 #include "colony/ResourcePanel.h"
-#include "rivals/Rivals.h"
 #include "shell/Interaction.h"
 
 namespace kv {
@@ -40,7 +39,7 @@ void KeepArrayInStep(Game& g) {
 void GenerateColonyGround(Game& g) {
   g.rng.ReseedFromClock();
   KeepArrayInStep(g);
-  if (g.FirstColonySlotUsed != 0) {
+  if (IsTrue(g.FirstColonySlotUsed)) {
     const int k = AppendEntry(g.Colonies, g.ColonyUpper);
     // The former blank entry takes part in the turn steps (offline, People -1,
     // happiness of a campaign): a new colony starts from a clean record.
@@ -52,7 +51,7 @@ void GenerateColonyGround(Game& g) {
   Colony& c = g.Colonies[k];
   for (int i = 0; i < kTileCount; ++i) c.Tiles[i] = DrawGround(g);
 
-  if (g.StartingBuildingsPlaced == 0) {
+  if (!IsTrue(g.StartingBuildingsPlaced)) {
     g.StartingBuildingsPlaced = kTrue;
     struct Start {
       Int16 code;
@@ -63,7 +62,7 @@ void GenerateColonyGround(Game& g) {
                                        {Tile::AirGenerator, 41, 46},   {Tile::Plantation, 47, 54}};
     for (const Start& s : kStart) c.Tiles[DrawTile(g, s.first, s.last)] = s.code;
   }
-  c.Tiles[g.PlacingCapturedColony != 0 ? 51 : 16] = Tile::ControlCenter;
+  c.Tiles[IsTrue(g.PlacingCapturedColony) ? 51 : 16] = Tile::ControlCenter;
 }
 
 void InitColonyResources(Game& g, int colonyIndex) {
@@ -73,22 +72,13 @@ void InitColonyResources(Game& g, int colonyIndex) {
   c.Power = 50;
   c.Air = 50;
   c.Food = 50;
-  if (g.StartingPeopleGiven == 0) {
+  if (!IsTrue(g.StartingPeopleGiven)) {
     c.People = 100;
     g.StartingPeopleGiven = kTrue;
   }
   // A colony always starts with its people counted and online.
   if (c.People < 0) c.People = 0;
   c.Offline = kFalse;
-}
-
-void BuildFirstWorld(Game& g) {
-  GenerateColonyGround(g);
-  DrawColonyMap(g, 0);
-  InitColonyResources(g, 0);
-  InitRivals(g);
-  RefreshScreen(g, ScreenPart::ColonyList);
-  RefreshResourcePanel(g);
 }
 
 // ---- colony names --------------------------------------------------------------

@@ -18,11 +18,6 @@ void GenerateColonyGround(Game& g);
 // Ore, power, air and food 50; 100 people for the very first colony only.
 void InitColonyResources(Game& g, int colonyIndex);
 
-// The first world, as the colony screen's load makes it after InitGameState:
-// the first colony's ground (drawn as colony 0), its stocks, and the rival
-// nations. Ends with the resource panel refreshed.
-void BuildFirstWorld(Game& g);
-
 // ---- colony names --------------------------------------------------------------
 inline constexpr int kColonyNameMaxLength = 10;
 

@@ -14,7 +14,7 @@ bool Probed(const Game& g, const char* body) {
 template <class Arr>
 bool AnyStanding(const Arr& a, Int16 upper) {
   for (int i = 0; i <= upper && i < static_cast<int>(a.size()); ++i)
-    if (a[i].Exists == kTrue) return true;
+    if (IsTrue(a[i].Exists)) return true;
   return false;
 }
 }  // namespace
@@ -22,13 +22,13 @@ bool AnyStanding(const Arr& a, Int16 upper) {
 PolicyBoxes PolicyValues(const Game& g) {
   PolicyBoxes v{};
   const int ci = g.SelectedColonyFirst();
-  v[0] = ci < static_cast<int>(g.Colonies.size()) && g.Colonies[ci].ReproductionAllowed == kTrue;
-  v[1] = g.EducationCampaign != 0;
-  v[2] = g.AntiCrimeCampaign != 0;
-  v[3] = g.BloodDrive != 0;
-  v[4] = g.AnnualCelebration != 0;
-  v[5] = g.MonetaryGovernment != 0;
-  v[6] = g.IncomeTax != 0;
+  v[0] = ci < static_cast<int>(g.Colonies.size()) && IsTrue(g.Colonies[ci].ReproductionAllowed);
+  v[1] = IsTrue(g.EducationCampaign);
+  v[2] = IsTrue(g.AntiCrimeCampaign);
+  v[3] = IsTrue(g.BloodDrive);
+  v[4] = IsTrue(g.AnnualCelebration);
+  v[5] = IsTrue(g.MonetaryGovernment);
+  v[6] = IsTrue(g.IncomeTax);
   return v;
 }
 
@@ -38,9 +38,9 @@ PolicyBoxes PolicyEnabled(const Game& g) {
           g.TurnNumber > 100,
           g.TurnNumber > 300,
           t.Researched(Tech::MedicalCenter),
-          g.StoryState.BoredomWarned != 0,
+          IsTrue(g.StoryState.BoredomWarned),
           t.Researched(Tech::Commercialization),
-          t.Researched(Tech::Buisness) && g.MonetaryGovernment == kTrue};
+          t.Researched(Tech::Buisness) && IsTrue(g.MonetaryGovernment)};
 }
 
 std::vector<std::string> ContactParties(const Game& g) {
@@ -48,10 +48,10 @@ std::vector<std::string> ContactParties(const Game& g) {
   if (Probed(g, "Delos") && AnyStanding(g.AASAColonies, g.AASAColonyUpper)) p.emplace_back("AASA");
   if (Probed(g, "Samos") && AnyStanding(g.SEAMColonies, g.SEAMColonyUpper)) p.emplace_back("SEAM");
   const RebelColony& r = g.RebelBase;
-  if (r.Exists == kTrue && ((r.Planet == "Corinthian Asteroids" && Probed(g, "Corinthian Asteroids")) ||
+  if (IsTrue(r.Exists) && ((r.Planet == "Corinthian Asteroids" && Probed(g, "Corinthian Asteroids")) ||
                             (r.Planet == "Tempus" && Probed(g, "Tempus"))))
     p.emplace_back("URF");
-  if (g.StoryState.AliensFound != 0 && AnyStanding(g.AlienColonies, g.AlienColonyUpper)) p.emplace_back("Aliens");
+  if (IsTrue(g.StoryState.AliensFound) && AnyStanding(g.AlienColonies, g.AlienColonyUpper)) p.emplace_back("Aliens");
   if (p.empty()) p.emplace_back("None");
   return p;
 }
@@ -78,7 +78,7 @@ void ApplyPolicies(Game& g, const PolicyBoxes& b) {
   g.BloodDrive = ToBool16(b[3]);
   g.AnnualCelebration = ToBool16(b[4]);
   if (b[5]) {
-    if (g.MonetaryGovernment == 0)
+    if (!IsTrue(g.MonetaryGovernment))
       ShowMessage(g, 1,
                   "You have chosen to go with a monetary form of government.  This means that morale will be a great "
                   "deal higher, you will complete buildings faster, people will reproduce faster, and so on.  However, "

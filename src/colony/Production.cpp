@@ -99,7 +99,7 @@ class DockLedger {
     const int last = std::min<int>(upper, static_cast<int>(arr.size()) - 1);
     for (int i = 0; i <= last; ++i) {
       const Vessel& v = arr[i];
-      if (v.Exists == kTrue && v.Moving == kFalse) taken_[v.Colony] += room;
+      if (IsTrue(v.Exists) && !IsTrue(v.Moving)) taken_[v.Colony] += room;
     }
   }
   void Build(const Game& g) {
@@ -120,7 +120,7 @@ int LastColony(const Game& g) { return std::min<int>(g.ColonyUpper, static_cast<
 }  // namespace
 
 void AdvanceProduction(Game& g) {
-  const int extraCycle = g.MonetaryGovernment != 0 ? 99 : 100;
+  const int extraCycle = IsTrue(g.MonetaryGovernment) ? 99 : 100;
   g.ProductionCycle = Sat16(g.ProductionCycle + 1);
 
   // Construction goes on at every colony, offline or not. A finished building
@@ -145,7 +145,7 @@ void AdvanceProduction(Game& g) {
   // The factories of the colonies online.
   DockLedger ledger;
   for (int j = 0; j <= LastColony(g); ++j) {
-    if (g.Colonies[j].Offline != kFalse) continue;
+    if (IsTrue(g.Colonies[j].Offline)) continue;
     std::optional<int> dockRoom;  // worked out once per colony, when first needed
     for (int m = 0; m < kTileCount; ++m) {
       const Colony& c = g.Colonies[j];

@@ -12,7 +12,7 @@ int DockedAt(const std::vector<V>& arr, Int16 upper, const std::string& colony) 
   int n = 0;
   const int last = std::min<int>(upper, static_cast<int>(arr.size()) - 1);
   for (int i = 0; i <= last; ++i)
-    if (arr[i].Exists == kTrue && arr[i].Colony == colony) ++n;
+    if (IsTrue(arr[i].Exists) && arr[i].Colony == colony) ++n;
   return n;
 }
 
@@ -35,7 +35,7 @@ ResourcePanelView ClampResourcePanel(Game& g) {
   v.foodRed = ClampStock(c.Food);
   v.airRed = ClampStock(c.Air);
   v.powerRed = ClampStock(c.Power);
-  v.offline = c.Offline == kTrue;
+  v.offline = IsTrue(c.Offline);
   v.money = g.Money;
   v.people = c.People;
   v.ore = c.Ore;

@@ -40,7 +40,7 @@ bool RunTurn(Game& g, TurnForm form, const TurnSteps& steps) {
   TurnGuard guard(g);
 
   if (form == TurnForm::Button) PlaySoundEffect(g, "mscclck1.wav");
-  g.TurnNumber = Sat16(g.TurnNumber + 1);
+  g.CountTurn();
   RefreshScreen(g, ScreenPart::TurnCounter);
   g.FiveTurnCounter = Sat16(g.FiveTurnCounter + 1);
 
@@ -62,7 +62,7 @@ bool RunTurn(Game& g, TurnForm form, const TurnSteps& steps) {
   steps.rivalsTurn(g);
   const int shown = g.FindColonyFirst(g.SelectedColonyName);
   if (shown >= 0) steps.drawColonyMap(g, shown);
-  if (form == TurnForm::Button && g.TurnNumber % 100 == 0) steps.compactArrays(g);
+  if (form == TurnForm::Button && g.Turns() % 100 == 0) steps.compactArrays(g);
   return true;
 }
 

@@ -320,7 +320,7 @@ void ChargePlayerShip(Game& g) {
 }
 
 void PlayerShipIsHit(Game& g, int damage) {
-  if (g.LobbyActive) return;
+  if (IsTrue(g.LobbyActive)) return;
   Battle& b = B(g);
   YourShip& s = b.PlayerShip;
   if (s.CurShields > 0) {
@@ -328,7 +328,7 @@ void PlayerShipIsHit(Game& g, int damage) {
   } else {
     s.CurArmor = I16(IntFloor(s.CurArmor - damage / 1.5));
     const int v = g.SelectedVessel;
-    if (s.CurArmor <= 0 && v >= 0 && v < static_cast<int>(g.CombatVessels.size()) && g.CombatVessels[v].Alive &&
+    if (s.CurArmor <= 0 && v >= 0 && v < static_cast<int>(g.CombatVessels.size()) && IsTrue(g.CombatVessels[v].Alive) &&
         b.WaveRunning)
       EndWave(g, WaveEnd::ShipLost);
   }
@@ -336,7 +336,7 @@ void PlayerShipIsHit(Game& g, int damage) {
 }
 
 void MovePlayerShip(Game& g) {
-  if (g.LobbyActive) return;
+  if (IsTrue(g.LobbyActive)) return;
   Battle& b = B(g);
   YourShip& s = b.PlayerShip;
   if (s.frozenMs > 0) return;
@@ -369,7 +369,7 @@ const BeamRow kPlayerBeams[6] = {{0, 0, 0, 0, 0, ""},
 }  // namespace
 
 void FirePlayerWeapon(Game& g, bool left) {
-  if (g.LobbyActive) return;
+  if (IsTrue(g.LobbyActive)) return;
   Battle& b = B(g);
   YourShip& s = b.PlayerShip;
   const int bay = (left ? s.CurLeftWeapon : s.CurRightWeapon) & 3;
@@ -619,7 +619,7 @@ EnemyBeamRow EnemyBeam(int code, bool alien) {
 }  // namespace
 
 void EnemyFireWeapon(Game& g, int slot) {
-  if (g.LobbyActive) return;
+  if (IsTrue(g.LobbyActive)) return;
   Battle& b = B(g);
   EnemyShip& e = b.EnemyShips[slot];
   const YourShip& p = b.PlayerShip;
@@ -713,13 +713,13 @@ void EnemyDoMovement(Game& g, int slot) {
 }
 
 void EnemyIsHit(Game& g, int slot, int strength) {
-  if (g.LobbyActive) return;
+  if (IsTrue(g.LobbyActive)) return;
   Battle& b = B(g);
   EnemyShip& e = b.EnemyShips[slot];
   e.iHitPoints = Sat16(e.iHitPoints - strength);
   if (e.iHitPoints <= 0 && e.Existant) {
     for (auto& r : g.EnemyRoster) {
-      if (r.ShipType == e.ShipType && r.Alive) {
+      if (r.ShipType == e.ShipType && IsTrue(r.Alive)) {
         r.Alive = kFalse;
         break;
       }
@@ -830,7 +830,7 @@ void HomingTurn(Int16& angle, int cx, int cy, int tx, int ty) {
 }  // namespace
 
 void MoveTorpedo(Game& g, int slot) {
-  if (g.LobbyActive) return;
+  if (IsTrue(g.LobbyActive)) return;
   Battle& b = B(g);
   PhotonTorpedo& t = b.Torpedoes[slot];
   if (t.exploding) return;
@@ -858,7 +858,7 @@ void RotateTorpedo(Game& g, int slot) {
 }
 
 void MoveEnemyTorpedo(Game& g, int slot) {
-  if (g.LobbyActive) {
+  if (IsTrue(g.LobbyActive)) {
     SetEnemyTorpedoActive(g, slot, false);
     return;
   }
@@ -1002,7 +1002,7 @@ void AdvanceAnimations(Game& g, int ms) {
         break;
       case Explosion::After::EnemyDeath:
         b.enemyImages[done.image].visible = false;
-        if (!AnyExistant(b) && !g.LobbyActive && b.WaveRunning) EndWave(g, WaveEnd::WaveWon);
+        if (!AnyExistant(b) && !IsTrue(g.LobbyActive) && b.WaveRunning) EndWave(g, WaveEnd::WaveWon);
         break;
       case Explosion::After::TorpedoHit:
         if (b.Torpedoes[done.slot].bActive) SetTorpedoActive(g, done.slot, false);
@@ -1146,7 +1146,7 @@ bool StartWave(Game& g, int rosterSlots) {
   int placed = 0;
   for (int r = 0; r < rosterSlots && placed < 4; ++r) {
     const RosterShip& rs = g.EnemyRoster[r];
-    if (!rs.Present || !rs.Alive) continue;
+    if (!IsTrue(rs.Present) || !IsTrue(rs.Alive)) continue;
     InitializeEnemyShip(g, rs.ShipType, placed);
     ++placed;
   }

@@ -56,7 +56,7 @@ int CapDefenders(GameState& g, std::vector<C>& colonies, Int16 upper) {
   const int last = std::min<int>(upper, static_cast<int>(colonies.size()) - 1);
   for (int i = 0; i <= last; ++i) {
     C& c = colonies[static_cast<std::size_t>(i)];
-    if (c.Exists == 0) continue;
+    if (!IsTrue(c.Exists)) continue;
     c.VehicleLevel = Sat16(c.VehicleLevel + g.SurplusDefenders);
     break;
   }
@@ -114,7 +114,7 @@ void AddDocked(GameState& g, const std::vector<V>& ships, Int16 upper, Int16 typ
   const int last = std::min<int>(upper, static_cast<int>(ships.size()) - 1);
   for (int i = 0; i <= last && slot < 10; ++i) {
     const V& s = ships[static_cast<std::size_t>(i)];
-    if (s.Exists == 0 || s.Moving != 0 || s.Colony != colony) continue;
+    if (!IsTrue(s.Exists) || IsTrue(s.Moving) || s.Colony != colony) continue;
     CombatVessel& v = g.CombatVessels[static_cast<std::size_t>(slot++)];
     v.Present = v.Alive = kTrue;
     v.Spare = 0;
@@ -125,7 +125,7 @@ void AddDocked(GameState& g, const std::vector<V>& ships, Int16 upper, Int16 typ
 int LivingRaiders(const GameState& g) {
   int n = 0;
   for (int i = 0; i < 16; ++i)
-    if (g.EnemyRoster[static_cast<std::size_t>(i)].Alive != 0) ++n;
+    if (IsTrue(g.EnemyRoster[static_cast<std::size_t>(i)].Alive)) ++n;
   return n;
 }
 
@@ -202,7 +202,7 @@ BombardmentResult BombardColony(Game& g, int colonyIndex, int strength) {
     for (int t = 0; t < kTileCount; ++t)
       if (c.Tiles[t] == Tile::Bank && c.Countdown[t] == 0) ++banks;
     for (int i = 0; i <= banks; ++i) killed = static_cast<int>(killed * 0.7);
-    if (g.BloodDrive != 0) killed = static_cast<int>(killed * 0.8);
+    if (IsTrue(g.BloodDrive)) killed = static_cast<int>(killed * 0.8);
 
   }
 

@@ -23,7 +23,7 @@ template <class C>
 bool AnyExists(const std::vector<C>& colonies, Int16 upper) {
   const int last = std::min<int>(upper, static_cast<int>(colonies.size()) - 1);
   for (int i = 0; i <= last; ++i)
-    if (colonies[static_cast<std::size_t>(i)].Exists != 0) return true;
+    if (IsTrue(colonies[static_cast<std::size_t>(i)].Exists)) return true;
   return false;
 }
 
@@ -92,7 +92,7 @@ void DestroyEnemyColony(Game& g) {
   else if (g.DefenderSide == Side::AASA && !AnyExists(g.AASAColonies, g.AASAColonyUpper))
     NationGone(g, "Sir, the AASA have been destroyed.  We no longer have to deal with them.",
                "The AASA have been destroyed.");
-  else if (g.DefenderSide == Side::URF && g.RebelBase.Exists == 0)
+  else if (g.DefenderSide == Side::URF && !IsTrue(g.RebelBase.Exists))
     NationGone(g, "Sir, the Rebels have been destroyed.  We no longer have to deal with them.",
                "The Rebels have been destroyed.");
 }

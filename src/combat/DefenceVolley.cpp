@@ -29,7 +29,7 @@ int LastRaiderSlot(const GameState& g) {
 RosterShip* FirstLivingRaider(GameState& g) {
   for (int i = 0; i <= LastRaiderSlot(g); ++i) {
     RosterShip& r = g.EnemyRoster[static_cast<std::size_t>(i)];
-    if (r.Present != 0 && r.Alive != 0) return &r;
+    if (IsTrue(r.Present) && IsTrue(r.Alive)) return &r;
   }
   return nullptr;
 }

@@ -13,7 +13,7 @@ bool AnyLivingEnemy(const GameState& g, int slots) {
   slots = std::clamp(slots, 0, static_cast<int>(g.EnemyRoster.size()));
   for (int i = 0; i < slots; ++i) {
     const RosterShip& r = g.EnemyRoster[static_cast<std::size_t>(i)];
-    if (r.Present != 0 && r.Alive != 0) return true;
+    if (IsTrue(r.Present) && IsTrue(r.Alive)) return true;
   }
   return false;
 }
@@ -21,7 +21,7 @@ bool AnyLivingEnemy(const GameState& g, int slots) {
 int FirstLivingVessel(const GameState& g) {
   for (int i = 0; i < static_cast<int>(g.CombatVessels.size()); ++i) {
     const CombatVessel& v = g.CombatVessels[static_cast<std::size_t>(i)];
-    if (v.Present != 0 && v.Alive != 0) return i;
+    if (IsTrue(v.Present) && IsTrue(v.Alive)) return i;
   }
   return -1;
 }
@@ -54,7 +54,7 @@ void WithClass(Fleet& f, Int16 type, F fn) {
 void DefenceLobbyLoad(Game& g) {
   g.ModalWait = kTrue;
   g.RefillVessels = kTrue;
-  while (g.RefillVessels != 0) {
+  while (IsTrue(g.RefillVessels)) {
     for (CombatVessel& v : g.CombatVessels) RefillCombatVessel(g, v);
     g.RefillVessels = kFalse;
   }
@@ -70,12 +70,12 @@ void DefenceLobbyLeave(Game& g, bool surrender) {
           : std::string();
   for (int i = 0; i < 10; ++i) {
     const CombatVessel& v = g.CombatVessels[static_cast<std::size_t>(i)];
-    if (v.Present == 0 || v.Alive != 0) continue;
+    if (!IsTrue(v.Present) || IsTrue(v.Alive)) continue;
     WithClass(g.PlayerFleet, v.ShipType, [&](auto& ships, Int16 upper) {
       const int last = std::min<int>(upper, static_cast<int>(ships.size()) - 1);
       for (int k = 0; k <= last; ++k) {
         auto& s = ships[static_cast<std::size_t>(k)];
-        if (s.Colony == colony && s.Exists != 0) {
+        if (s.Colony == colony && IsTrue(s.Exists)) {
           s.Exists = kFalse;
           break;
         }
@@ -86,7 +86,7 @@ void DefenceLobbyLeave(Game& g, bool surrender) {
     int alive = 0;
     for (int i = 0; i < 16; ++i) {
       const RosterShip& r = g.EnemyRoster[static_cast<std::size_t>(i)];
-      if (r.Present != 0 && r.Alive != 0) ++alive;
+      if (IsTrue(r.Present) && IsTrue(r.Alive)) ++alive;
     }
     BombardColony(g, g.TargetColony, alive);
   }
@@ -99,12 +99,16 @@ void DefenceLobbyUnload(Game& g) {
   g.ModalWait = kFalse;
 }
 
+std::string DefenceLobbyLeaveCaption(const GameState& g) {
+  return FirstLivingVessel(g) >= 0 && !AnyLivingEnemy(g, 16) ? "E&xit" : "Su&rrender";
+}
+
 // ---- the attack lobby ------------------------------------------------------------------------
 
 void AttackLobbyLoad(Game& g) {
   g.ModalWait = kTrue;
   g.RefillVessels = kTrue;
-  while (g.RefillVessels != 0) {
+  while (IsTrue(g.RefillVessels)) {
     RefillCombatVessel(g, g.CombatVessels[0]);
     g.RefillVessels = kFalse;
   }
@@ -136,7 +140,7 @@ AttackOutcome AttackLobbyLeave(Game& g) {
   g.LobbyActive = kFalse;
   int destroyed = 0;
   for (const RosterShip& r : g.EnemyRoster)
-    if (r.Present != 0 && r.Alive == 0) ++destroyed;
+    if (IsTrue(r.Present) && !IsTrue(r.Alive)) ++destroyed;
 
   Int16* ships = nullptr;
   switch (g.DefenderSide) {
@@ -156,14 +160,14 @@ AttackOutcome AttackLobbyLeave(Game& g) {
       if (g.DefenderSide == Side::ArraysNE) g.StoryState.ArraysNEDestroyed = kTrue;
       else g.StoryState.ArraysCentralDestroyed = kTrue;
       ShowMessage(g, 1, "You have destroyed some of the arrays.", "picAdvisor");
-      if (g.StoryState.ArraysNEDestroyed != 0 && g.StoryState.ArraysCentralDestroyed != 0)
+      if (IsTrue(g.StoryState.ArraysNEDestroyed) && IsTrue(g.StoryState.ArraysCentralDestroyed))
         ShowMessage(g, 1, "Good job, sir, you have destroyed both arrays.  Samos is now safe from the alien theat.",
                     "picAdvisor");
     }
     OpenWindow(g, arrays ? "frmColDestroyed:Launch" : kDefeatedColonyWindow);
     return AttackOutcome::Beaten;
   }
-  if (g.CombatVessels[0].Alive == 0) {
+  if (!IsTrue(g.CombatVessels[0].Alive)) {
     WithClass(g.PlayerFleet, g.CombatVessels[0].ShipType, [&](auto& fleetShips, Int16) {
       if (g.AttackingVessel >= 0 && g.AttackingVessel < static_cast<int>(fleetShips.size()))
         fleetShips[static_cast<std::size_t>(g.AttackingVessel)].Exists = kFalse;
@@ -174,6 +178,10 @@ AttackOutcome AttackLobbyLeave(Game& g) {
   }
   OpenWindow(g, "frmColDestroyed:Launch");
   return AttackOutcome::Withdraw;
+}
+
+std::string AttackLobbyLeaveCaption(const GameState& g) {
+  return IsTrue(g.CombatVessels[0].Alive) && AnyLivingEnemy(g, 30) ? "&Retreat" : "&Exit";
 }
 
 BattlegroundArgs AttackBattleground(const GameState& g) {

@@ -24,6 +24,9 @@ void DefenceLobbyStart(Game& g);
 void DefenceLobbyLeave(Game& g, bool surrender);
 // Its unload: EquipFromCombat and RefillVessels cleared, ModalWait cleared.
 void DefenceLobbyUnload(Game& g);
+// The caption of its middle button: "E&xit" once every raider is destroyed and
+// a ship of ours is still alive, otherwise "Su&rrender".
+std::string DefenceLobbyLeaveCaption(const GameState& g);
 
 // ---- the attack lobby ------------------------------------------------------------------------
 void AttackLobbyLoad(Game& g);
@@ -38,6 +41,9 @@ enum class AttackOutcome {
 // then the outcome. Beaten and Withdraw open "frmColDestroyed" (the arrays and a
 // retreat at its colony choice, "frmColDestroyed:Launch").
 AttackOutcome AttackLobbyLeave(Game& g);
+// The caption of that button: "&Retreat" while the vessel and a defender are
+// alive, otherwise "&Exit".
+std::string AttackLobbyLeaveCaption(const GameState& g);
 
 // The battleground of the lobby's battle: Side 1..6, size class and colony.
 struct BattlegroundArgs {

@@ -15,7 +15,7 @@ void Compact(std::vector<T>& arr, Int16& upper) {
   const std::size_t n = std::min<std::size_t>(arr.size(), upper < 0 ? 0 : static_cast<std::size_t>(upper) + 1);
   std::size_t kept = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    if (arr[i].Exists != kTrue) continue;
+    if (!IsTrue(arr[i].Exists)) continue;
     if (kept != i) arr[kept] = std::move(arr[i]);
     ++kept;
   }

@@ -169,7 +169,7 @@ int FreeDockSpace(const GameState& g, int colonyIndex) {
   return free;
 }
 
-bool DelosQuarantined(const GameState& g) { return g.StoryState.VirusActive != 0 && g.StoryState.VirusOver == 0; }
+bool DelosQuarantined(const GameState& g) { return IsTrue(g.StoryState.VirusActive) && !IsTrue(g.StoryState.VirusOver); }
 
 bool IsEnemyTarget(const GameState& g, const std::string& destination) {
   const int n = std::min<int>(g.ColonyUpper, static_cast<int>(g.Colonies.size()));
@@ -199,7 +199,7 @@ std::vector<std::string> CarrierDestinations(const GameState& g, const std::stri
     int added = 0;
     for (int i = 0; i <= upper && i < static_cast<int>(arr.size()) && added < 5; ++i) {
       const auto& c = arr[static_cast<std::size_t>(i)];
-      if (c.Exists != 0 && c.Level >= 6) {
+      if (IsTrue(c.Exists) && c.Level >= 6) {
         list.push_back(prefix + c.Name);
         ++added;
       }
@@ -209,11 +209,14 @@ std::vector<std::string> CarrierDestinations(const GameState& g, const std::stri
   if (ProbesOf(g, "Delos") > 0) group(g.AASAColonies, g.AASAColonyUpper, "AASA: ");
   if (ProbesOf(g, "Ares") >= kAlienTargetProbes) group(g.AlienColonies, g.AlienColonyUpper, "Aliens: ");
   const RebelColony& r = g.RebelBase;
-  if (r.Exists != 0 && ((r.Planet == "Tempus" && ProbesOf(g, "Tempus") > 0) ||
+  if (IsTrue(r.Exists) && ((r.Planet == "Tempus" && ProbesOf(g, "Tempus") > 0) ||
                         (r.Planet == "Corinthian Asteroids" && ProbesOf(g, "Corinthian Asteroids") > 0)))
     list.push_back("Rebels");
   return list;
 }
+
+std::vector<std::string> ProbeDestinations() { return {kChartOrder.begin(), kChartOrder.end()}; }
+std::vector<std::string> WarshipDestinations() { return {kLandingOrder.begin(), kLandingOrder.end()}; }
 
 std::string WarshipLocation(const Warship& w) {
   static constexpr std::array<std::pair<Sector, const char*>, 7> kOrder = {{{Sector::Central, " (Central)"},

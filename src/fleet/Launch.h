@@ -16,7 +16,7 @@ namespace kv {
 // A vessel is idle when it exists and is not under way.
 template <class V>
 bool IsIdle(const V& v) {
-  return v.Exists == kTrue && v.Moving == kFalse;
+  return IsTrue(v.Exists) && !IsTrue(v.Moving);
 }
 template <class V>
 int IdleCount(const std::vector<V>& arr, Int16 upper) {
@@ -115,6 +115,10 @@ bool IsEnemyTarget(const GameState& g, const std::string& destination);
 // have found. With no idle vessel the lists hold "None" alone.
 std::vector<std::string> TransportDestinations(const GameState& g, const std::string& baseColony, bool anyIdle);
 std::vector<std::string> CarrierDestinations(const GameState& g, const std::string& baseColony, bool anyIdle);
+// The bodies of the Probe panel's list (the star and the eleven bodies, chart
+// order) and of the three warship panels' lists (the nine solid bodies).
+std::vector<std::string> ProbeDestinations();
+std::vector<std::string> WarshipDestinations();
 // Probes of Ares it takes before the alien colonies are offered to carriers.
 inline constexpr Int16 kAlienTargetProbes = 2;
 

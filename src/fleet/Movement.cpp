@@ -75,7 +75,7 @@ void MoveProbes(Game& g) {
   Fleet& f = g.PlayerFleet;
   for (int i = 0; i < Count(f.Probes, f.ProbeUpper); ++i) {
     Probe& p = f.Probes[static_cast<std::size_t>(i)];
-    if (p.ScanCountdown != 0 || p.Exists != kTrue || p.Moving != kTrue || !OnMission(p)) continue;
+    if (p.ScanCountdown != 0 || !IsTrue(p.Exists) || !IsTrue(p.Moving) || !OnMission(p)) continue;
     if (!Arrives(g, p)) continue;
     // There: the scan begins; the probe stays on its mission until it is done.
     p.Dest.DistanceLeft = 0;
@@ -89,7 +89,7 @@ void MoveTransports(Game& g) {
   Fleet& f = g.PlayerFleet;
   for (int i = 0; i < Count(f.Transports, f.TransportUpper); ++i) {
     CargoVessel& t = f.Transports[static_cast<std::size_t>(i)];
-    if (t.Exists != kTrue || t.Moving != kTrue || !Arrives(g, t)) continue;
+    if (!IsTrue(t.Exists) || !IsTrue(t.Moving) || !Arrives(g, t)) continue;
     t.Dest.DistanceLeft = 0;
     t.Moving = kFalse;
     t.Planet = t.Dest.Planet;
@@ -142,13 +142,13 @@ bool TargetStands(const Game& g, const std::string& target) {
   const std::string_view side = Left(target, 4);
   auto living = [](const auto& arr, Int16 upper, const std::string& name) {
     for (int i = 0; i < Count(arr, upper); ++i)
-      if (arr[static_cast<std::size_t>(i)].Name == name) return arr[static_cast<std::size_t>(i)].Exists == kTrue;
+      if (arr[static_cast<std::size_t>(i)].Name == name) return IsTrue(arr[static_cast<std::size_t>(i)].Exists);
     return false;
   };
   if (side == "SEAM") return living(g.SEAMColonies, g.SEAMColonyUpper, Mid(target, 6));
   if (side == "AASA") return living(g.AASAColonies, g.AASAColonyUpper, Mid(target, 6));
   if (side == "Alie") return living(g.AlienColonies, g.AlienColonyUpper, Mid(target, 8));
-  return g.RebelBase.Exists == kTrue;  // "Rebe"
+  return IsTrue(g.RebelBase.Exists);  // "Rebe"
 }
 
 void CarrierMission(Game& g, int index) {
@@ -188,7 +188,7 @@ bool EnemyTarget(const Game& g, const std::string& dest) {
 void MoveCarriers(Game& g) {
   for (int i = 0; i < Count(g.PlayerFleet.Carriers, g.PlayerFleet.CarrierUpper); ++i) {
     CargoVessel& c = g.PlayerFleet.Carriers[static_cast<std::size_t>(i)];
-    if (c.Exists != kTrue || c.Moving != kTrue || !Arrives(g, c)) continue;
+    if (!IsTrue(c.Exists) || !IsTrue(c.Moving) || !Arrives(g, c)) continue;
     c.Dest.DistanceLeft = 0;
     c.Moving = kFalse;
     if (EnemyTarget(g, c.Dest.Colony)) {
@@ -240,7 +240,7 @@ template <class T>
 int LivingAt(const std::vector<T>& arr, Int16 upper, const std::string& planet, std::string_view sector) {
   for (int i = 0; i < Count(arr, upper); ++i) {
     const T& c = arr[static_cast<std::size_t>(i)];
-    if (c.Exists == kTrue && c.Planet == planet && c.Sector == sector) return i;
+    if (IsTrue(c.Exists) && c.Planet == planet && c.Sector == sector) return i;
   }
   return -1;
 }
@@ -274,8 +274,8 @@ Attack ChooseAttack(const Game& g, int code, const Warship& w, std::string_view 
       return {"the URF colony", Side::URF, 0};
     case Occupant::Arrays:
       if (story.ArraysCountdown <= 0) return {};
-      if (sector == "North East" && story.ArraysNEDestroyed == 0) return {"some large arrays", Side::ArraysNE, 0};
-      if (sector == "Central" && story.ArraysCentralDestroyed == 0) return {"some large arrays", Side::ArraysCentral, 0};
+      if (sector == "North East" && !IsTrue(story.ArraysNEDestroyed)) return {"some large arrays", Side::ArraysNE, 0};
+      if (sector == "Central" && !IsTrue(story.ArraysCentralDestroyed)) return {"some large arrays", Side::ArraysCentral, 0};
       return {};
     default: return {};
   }
@@ -323,28 +323,57 @@ void Base(Game& g, Warship& w) {
   w.Colony = kNone;
 }
 
+// The warship ends its voyage at its destination: whoever lives there is
+// attacked, then the ship is based.
+void Arrive(Game& g, const WarshipKind& k, int i) {
+  Fleet& f = g.PlayerFleet;
+  auto ship = [&](int n) -> Warship& { return (f.*k.ships)[static_cast<std::size_t>(n)]; };
+  Warship& w = ship(i);
+  AddEvent(g, std::string(k.arrival));
+  w.Moving = kFalse;
+  w.Dest.DistanceLeft = 0;
+  w.Planet = w.Dest.Planet;
+  w.Sector = w.Dest.Sector;
+  w.Dest.Planet = kNone;
+  w.Dest.Colony = kNone;
+  const std::string_view sector = FirstSector(w.Sector);
+  const Attack a = ChooseAttack(g, SectorOccupantIcon(g, w.Planet, sector), w, sector);
+  if (a.defender != 0 && a.targetColony >= 0) Fight(g, k, i, a);
+  // The battle screens may have sent the ship on; it is based all the same.
+  if (i < Count(f.*k.ships, f.*k.upper)) Base(g, ship(i));
+}
+
+const WarshipKind* KindOf(Int16 shipType) {
+  for (const WarshipKind& k : kWarships)
+    if (k.shipType == shipType) return &k;
+  return nullptr;
+}
+
 void MoveWarships(Game& g, const WarshipKind& k) {
   Fleet& f = g.PlayerFleet;
-  auto ship = [&](int i) -> Warship& { return (f.*k.ships)[static_cast<std::size_t>(i)]; };
   for (int i = 0; i < Count(f.*k.ships, f.*k.upper); ++i) {
-    Warship& w = ship(i);
-    if (w.Exists != kTrue || w.Moving != kTrue || !Arrives(g, w)) continue;
-    AddEvent(g, std::string(k.arrival));
-    w.Moving = kFalse;
-    w.Dest.DistanceLeft = 0;
-    w.Planet = w.Dest.Planet;
-    w.Sector = w.Dest.Sector;
-    w.Dest.Planet = kNone;
-    w.Dest.Colony = kNone;
-    const std::string_view sector = FirstSector(w.Sector);
-    const Attack a = ChooseAttack(g, SectorOccupantIcon(g, w.Planet, sector), w, sector);
-    if (a.defender != 0 && a.targetColony >= 0) Fight(g, k, i, a);
-    // The battle screens may have sent the ship on; it is based all the same.
-    if (i < Count(f.*k.ships, f.*k.upper)) Base(g, ship(i));
+    Warship& w = (f.*k.ships)[static_cast<std::size_t>(i)];
+    if (IsTrue(w.Exists) && IsTrue(w.Moving) && Arrives(g, w)) Arrive(g, k, i);
   }
 }
 
 }  // namespace
+
+ArrivalAttack AttackOnArrival(const Game& g, Int16 shipType, int index, const std::string& planet,
+                              const std::string& sector) {
+  const WarshipKind* k = KindOf(shipType);
+  if (!k || index < 0 || index >= Count(g.PlayerFleet.*k->ships, g.PlayerFleet.*k->upper)) return {};
+  Warship w = (g.PlayerFleet.*k->ships)[static_cast<std::size_t>(index)];
+  w.Planet = planet;
+  const Attack a = ChooseAttack(g, SectorOccupantIcon(g, planet, sector), w, sector);
+  if (a.defender == 0 || a.targetColony < 0) return {};
+  return {a.defender, a.targetColony};
+}
+
+void WarshipArrives(Game& g, Int16 shipType, int index) {
+  const WarshipKind* k = KindOf(shipType);
+  if (k && index >= 0 && index < Count(g.PlayerFleet.*k->ships, g.PlayerFleet.*k->upper)) Arrive(g, *k, index);
+}
 
 void MoveVessels(Game& g) {
   for (Text* t : {&g.SEAMRelation, &g.SEAMAASARelation, &g.SEAMRebelRelation, &g.AASARelation,

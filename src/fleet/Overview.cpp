@@ -4,17 +4,16 @@
 #include <cctype>
 
 #include "fleet/Travel.h"
+#include "state/Text.h"
 
 namespace kv {
 
 namespace {
 bool IsNoneIgnoringCase(const std::string& s) {
   if (s.size() != 4) return false;
-  std::string l = s;
-  std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return l == "none";
+  return AsciiLower(s) == "none";
 }
-std::string Yes(Bool16 moving) { return moving != 0 ? "Yes" : "No"; }
+std::string Yes(Bool16 moving) { return IsTrue(moving) ? "Yes" : "No"; }
 std::string Turns(const Game& g, Int16 distance) {
   // Never a negative number of turns: a vessel about to arrive shows 0.
   return std::to_string(std::max<int>(0, TravelTurns(g, distance)));
@@ -37,14 +36,14 @@ std::vector<OverviewRow> VehicleOverviewRows(Game& g) {
   Fleet& f = g.PlayerFleet;
   for (int i = 0; i <= f.ProbeUpper && i < static_cast<int>(f.Probes.size()); ++i) {
     const Probe& p = f.Probes[i];
-    if (p.Exists == 0) continue;
+    if (!IsTrue(p.Exists)) continue;
     rows.push_back({"Probe " + std::to_string(i), p.Colony, Yes(p.Moving), OrNone(p.Dest.Planet),
                     Turns(g, p.Dest.DistanceLeft), p.MissionCode, "N/A", "N/A", "N/A", "N/A", "N/A"});
   }
   auto cargo = [&](const std::vector<CargoVessel>& arr, Int16 upper, const char* word) {
     for (int i = 0; i <= upper && i < static_cast<int>(arr.size()); ++i) {
       const CargoVessel& v = arr[i];
-      if (v.Exists == 0) continue;
+      if (!IsTrue(v.Exists)) continue;
       rows.push_back({word + std::to_string(i), v.Colony, Yes(v.Moving), OrNone(v.Dest.Colony),
                       Turns(g, v.Dest.DistanceLeft), "N/A", std::to_string(v.Ore), std::to_string(v.Power),
                       std::to_string(v.Air), std::to_string(v.Food), std::to_string(v.People)});
@@ -55,7 +54,7 @@ std::vector<OverviewRow> VehicleOverviewRows(Game& g) {
   auto warships = [&](std::vector<Warship>& arr, Int16 upper, const char* word) {
     for (int i = 0; i <= upper && i < static_cast<int>(arr.size()); ++i) {
       Warship& w = arr[i];
-      if (w.Exists == 0) continue;
+      if (!IsTrue(w.Exists)) continue;
       if (w.Dest.Planet.empty()) w.Dest.Planet = "None";
       const std::string location = IsNoneIgnoringCase(w.Colony) ? w.Planet + SectorSuffix(w.Sector) : w.Colony;
       const std::string dest =

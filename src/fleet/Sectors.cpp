@@ -46,36 +46,36 @@ int SectorOccupantIcon(const GameState& g, std::string_view planet, std::string_
 
   // Ruins first, so that anything living in the same sector overrides them.
   for (std::size_t i = 0; i < Walk(g.SEAMColonies, g.SEAMColonyUpper); ++i)
-    if (At(g.SEAMColonies[i], planet, sector) && g.SEAMColonies[i].Exists == 0) result = Occupant::Destroyed;
+    if (At(g.SEAMColonies[i], planet, sector) && !IsTrue(g.SEAMColonies[i].Exists)) result = Occupant::Destroyed;
   for (std::size_t i = 0; i < Walk(g.AASAColonies, g.AASAColonyUpper); ++i)
-    if (At(g.AASAColonies[i], planet, sector) && g.AASAColonies[i].Exists == 0) result = Occupant::Destroyed;
+    if (At(g.AASAColonies[i], planet, sector) && !IsTrue(g.AASAColonies[i].Exists)) result = Occupant::Destroyed;
   for (std::size_t i = 0; i < Walk(g.AlienColonies, g.AlienColonyUpper); ++i)
-    if (At(g.AlienColonies[i], planet, sector) && g.AlienColonies[i].Exists == 0) result = Occupant::Destroyed;
-  if (At(g.RebelBase, planet, sector) && g.RebelBase.Exists == 0) result = Occupant::Destroyed;
+    if (At(g.AlienColonies[i], planet, sector) && !IsTrue(g.AlienColonies[i].Exists)) result = Occupant::Destroyed;
+  if (At(g.RebelBase, planet, sector) && !IsTrue(g.RebelBase.Exists)) result = Occupant::Destroyed;
 
   for (std::size_t i = 0; i < Walk(g.SEAMColonies, g.SEAMColonyUpper); ++i) {
     const RivalColony& c = g.SEAMColonies[i];
-    if (At(c, planet, sector) && c.Exists == kTrue) result = c.Level < 5 ? Occupant::SEAMSmall : Occupant::SEAMLarge;
+    if (At(c, planet, sector) && IsTrue(c.Exists)) result = c.Level < 5 ? Occupant::SEAMSmall : Occupant::SEAMLarge;
   }
   for (std::size_t i = 0; i < Walk(g.AASAColonies, g.AASAColonyUpper); ++i) {
     const RivalColony& c = g.AASAColonies[i];
-    if (At(c, planet, sector) && c.Exists == kTrue) result = c.Level < 5 ? Occupant::AASASmall : Occupant::AASALarge;
+    if (At(c, planet, sector) && IsTrue(c.Exists)) result = c.Level < 5 ? Occupant::AASASmall : Occupant::AASALarge;
   }
   for (std::size_t i = 0; i < Walk(g.AlienColonies, g.AlienColonyUpper); ++i) {
     const AlienColony& c = g.AlienColonies[i];
-    if (At(c, planet, sector) && c.Exists == kTrue) result = c.Level < 5 ? Occupant::AlienSmall : Occupant::AlienLarge;
+    if (At(c, planet, sector) && IsTrue(c.Exists)) result = c.Level < 5 ? Occupant::AlienSmall : Occupant::AlienLarge;
   }
-  if (At(g.RebelBase, planet, sector) && g.RebelBase.Exists == kTrue) result = Occupant::RebelBase;
+  if (At(g.RebelBase, planet, sector) && IsTrue(g.RebelBase.Exists)) result = Occupant::RebelBase;
 
   if (const auto s = SectorIndexByName(sector)) {
     for (std::size_t i = 0; i < Walk(g.Colonies, g.ColonyUpper); ++i) {
       const Colony& c = g.Colonies[i];
-      if (c.Planet == planet && c.Sector[*s] == kTrue) result = c.People < 250 ? Occupant::OwnSmall : Occupant::OwnLarge;
+      if (c.Planet == planet && IsTrue(c.Sector[*s])) result = c.People < 250 ? Occupant::OwnSmall : Occupant::OwnLarge;
     }
   }
 
-  if (planet == "Thera" && ((sector == "North East" && g.StoryState.ArraysNEDestroyed == 0) ||
-                            (sector == "Central" && g.StoryState.ArraysCentralDestroyed == 0)))
+  if (planet == "Thera" && ((sector == "North East" && !IsTrue(g.StoryState.ArraysNEDestroyed)) ||
+                            (sector == "Central" && !IsTrue(g.StoryState.ArraysCentralDestroyed))))
     result = Occupant::Arrays;
   return result;
 }

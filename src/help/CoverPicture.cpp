@@ -1,5 +1,7 @@
 #include "help/CoverPicture.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -180,7 +182,11 @@ void PaintTitle(QPainter& p, int w, int h) {
 QPixmap CoverPicture() {
   const int w = kCoverSize.width();
   const int h = kCoverSize.height();
-  QPixmap pm(w, h);
+  // Drawn for the screen's device pixel ratio: as sharp on a 2x screen.
+  const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  const qreal dpr = app ? app->devicePixelRatio() : 1.0;
+  QPixmap pm(QSize(w, h) * dpr);
+  pm.setDevicePixelRatio(dpr);
   pm.fill(Qt::black);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);

@@ -75,7 +75,7 @@ Labs CountLabs(const Game& g) {
   n.L = Sat16(n.L);
   n.C = Sat16(n.C);
   n.U = Sat16(n.U);
-  if (g.EducationCampaign != 0) n.U = Sat16(n.U + 2);
+  if (IsTrue(g.EducationCampaign)) n.U = Sat16(n.U + 2);
   // Each university compounds a tenth on laboratories and research centres;
   // ten or more of a kind earn the bonus once even without one. The counts stay
   // 16-bit: once both have stopped growing the rest of the rounds change nothing.
@@ -93,7 +93,7 @@ long long Standing(const std::vector<T>& arr, Int16 upper) {
   long long n = 0;
   const int last = std::min<int>(upper, static_cast<int>(arr.size()) - 1);
   for (int i = 0; i <= last; ++i)
-    if (arr[static_cast<std::size_t>(i)].Exists != 0) ++n;
+    if (IsTrue(arr[static_cast<std::size_t>(i)].Exists)) ++n;
   return n;
 }
 
@@ -162,7 +162,7 @@ std::string CompletionText(const Game& g, int index, const std::string& topic) {
              "planet for terraformation.";
     case Tech::StealthProbe: return "You have just researched the " + topic + ".  You may now attempt to probe Ares.";
     case Tech::VirusCure:
-      if (g.StoryState.VirusOver == 0)
+      if (!IsTrue(g.StoryState.VirusOver))
         return "You have just researched the Virus Cure for Delos.  Now that we have a cure, the quarantine will be "
                "removed.";
       return T;
@@ -221,9 +221,9 @@ Int32 TopicCost(int index) {
 void OpenTopics(Game& g) {
   using namespace Tech;
   const StoryFlags& s = g.StoryState;
-  const bool met = s.MetSEAM != 0 || s.MetAASA != 0;
+  const bool met = IsTrue(s.MetSEAM) || IsTrue(s.MetAASA);
   // 1 to 5
-  Open(g, VirusCure, s.VirusActive != 0);
+  Open(g, VirusCure, IsTrue(s.VirusActive));
   Open(g, LaserCannon1, met);
   Open(g, TitaniumArmor, met);
   Open(g, VesselTechnology, met);
@@ -252,7 +252,7 @@ void OpenTopics(Game& g) {
   Open(g, Dreadnought, Done(g, {Carrier, FusionReactor1, AdvancedCompositeArmor, Subsystem3}));
   if (Open(g, MedicalCenter, s.Disasters > 3 || g.TurnNumber > 450)) ShowMessage(g, 1, kMedicalAdvice, kScience);
   Open(g, ResearchCenter, s.TopicsResearched > 5);
-  Open(g, Terraformation, s.TerraformOffered != 0 && Done(g, {AlienHistory, AlienTechnology}));
+  Open(g, Terraformation, IsTrue(s.TerraformOffered) && Done(g, {AlienHistory, AlienTechnology}));
   // 19 to 29: the ship's shields, then the colony shields
   Open(g, EnergyShield1, Done(g, {TitaniumArmor}));
   Open(g, EnergyShield2, Done(g, {EnergyShield1}));
@@ -272,7 +272,7 @@ void OpenTopics(Game& g) {
   Open(g, NuclearDrone, Done(g, {MassDestruction, NuclearPowerPlant}));
   Open(g, Subsystem2, Done(g, {StealthFighter}));
   Open(g, Subsystem3, Done(g, {Subsystem2}));
-  Open(g, RecreationFacility, s.BoredomWarned == kTrue || g.TurnNumber > 800);
+  Open(g, RecreationFacility, IsTrue(s.BoredomWarned) || g.TurnNumber > 800);
   Open(g, University, Done(g, {RecreationFacility, ResearchCenter}));
   Open(g, Commercialization, Done(g, {University}));
   Open(g, Buisness, Done(g, {Commercialization}));

@@ -491,7 +491,7 @@ void WinGame(Game& g, const std::function<void()>& startCredits) {
   ShowMessage(g, 2,
               "You have finally built a fleet of three Heavy Transports and several Heavy Carriers that will carry a "
               "number of colonists to three different stars.",
-              g.StoryState.TerraformDone == kTrue ? "picYouWin1b" : "picYouWin1a");
+              IsTrue(g.StoryState.TerraformDone) ? "picYouWin1b" : "picYouWin1a");
   ShowMessage(g, 2,
               "You still haven't figured out the mystery of the aliens so you appoint your general advisor as leader "
               "of your colonies in the Kalvoris system and board one of the vessels.",

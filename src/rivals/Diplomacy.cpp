@@ -72,7 +72,7 @@ TalkTopics ListTalkTopics(Game& g) {
   t.relationLine = "Current Relations: " + word;
   auto& l = t.topics;
   if (p == TalkPartner::SEAM && g.StoryState.NovaCountdown > 0) l.push_back("Urge SEAM to stop tests");
-  const bool cure = p == TalkPartner::AASA && g.StoryState.VirusActive != 0 && g.StoryState.VirusOver == 0;
+  const bool cure = p == TalkPartner::AASA && IsTrue(g.StoryState.VirusActive) && !IsTrue(g.StoryState.VirusOver);
   auto friendly = [&] {
     if (cure) l.push_back("Buy Cure");
     l.insert(l.end(), {"Give Gift", "Demand Tribute", "Declare War"});
@@ -200,7 +200,7 @@ bool DoTalkTopic(Game& g, const std::string& partnerCaption, const std::string& 
   }
   if (topic == "Demand Tribute") {
     if (mood > 50) {
-      if (g.MonetaryGovernment != 0) {
+      if (IsTrue(g.MonetaryGovernment)) {
         g.Money = Sat32(static_cast<long long>(g.Money) + 50);
         answer(p == TalkPartner::AASA ? "We will give you fifty money units to show our appreciation."
                                       : "We will give you fifty money units to show are appreciation.");

@@ -86,7 +86,7 @@ DisasterReport ApplyDisaster(Game& g, const std::string& disasterName, int colon
   }
 
   Colony& c = g.Colonies[colonyIndex];
-  killed = DisasterDeaths(killed, CountFinished(c, Tile::Bank), g.BloodDrive != 0);
+  killed = DisasterDeaths(killed, CountFinished(c, Tile::Bank), IsTrue(g.BloodDrive));
   if (c.People < killed) killed = c.People;
   if (killed < 0) killed = 0;  // a colony with no people left loses nobody
 
@@ -110,10 +110,20 @@ DisasterReport ApplyDisaster(Game& g, const std::string& disasterName, int colon
   return rep;
 }
 
+bool ShieldedFromDisasters(const Colony& c) { return CountFinished(c, Tile::EnergyShield) != 0; }
+
+std::vector<std::string> BodyDisasters(const std::string& body) {
+  std::vector<std::string> names;
+  for (const BodyRisks& b : kRisks)
+    if (b.body == body)
+      for (int k = 0; k < b.count; ++k) names.emplace_back(b.risks[static_cast<std::size_t>(k)].name);
+  return names;
+}
+
 void RunDisasterPass(Game& g) {
   const int last = std::min<int>(g.ColonyUpper, static_cast<int>(g.Colonies.size()) - 1);
   for (int i = 0; i <= last; ++i) {
-    if (CountFinished(g.Colonies[i], Tile::EnergyShield) != 0) continue;
+    if (ShieldedFromDisasters(g.Colonies[i])) continue;
     const std::string planet = g.Colonies[i].Planet;
     for (const BodyRisks& b : kRisks) {
       if (b.body != planet) continue;

@@ -24,6 +24,10 @@ DisasterReport ApplyDisaster(Game& g, const std::string& disasterName, int colon
 // The disaster pass of the story step: every colony without a finished Energy
 // Shield is tested for each disaster of its body, in order.
 void RunDisasterPass(Game& g);
+// A finished Energy Shield keeps every disaster off a colony.
+bool ShieldedFromDisasters(const Colony& c);
+// The disasters that can strike a colony on that body, in the pass's order.
+std::vector<std::string> BodyDisasters(const std::string& body);
 
 // The people a disaster kills of the `drawn` toll: cut to 70 % (whole part)
 // once and once more per finished Bank, then by a fifth under the Blood Drive.

@@ -26,12 +26,24 @@ template <class C>
 int CountLiving(const std::vector<C>& arr, Int16 upper) {
   int n = 0;
   for (std::size_t i = 0; i < Walk(arr, upper); ++i)
-    if (arr[i].Exists == kTrue) ++n;
+    if (IsTrue(arr[i].Exists)) ++n;
   return n;
 }
 
 bool Is(const Text& word, std::string_view w) { return word == w; }
 bool AtWar(const Text& word) { return Is(word, Relation::WarAgressive) || Is(word, Relation::WarPassive); }
+
+// The least ships of a raid by the relation word, to which a draw adds 0 or 1:
+// 4 at War Agressive, 1 at War Passive, 0 (no raid) at peace or before contact.
+int RaidBase(const Text& word) {
+  if (Is(word, Relation::WarAgressive)) return 4;
+  if (Is(word, Relation::WarPassive)) return 1;
+  return 0;
+}
+
+constexpr int kMaxRaiders = 9;
+constexpr int kAlienRaiders = 5;      // an alien raid brings 1 to 5 ships
+constexpr int kAlienRaidsAfter = 300;  // and comes only after this turn
 
 // ---- parked-vessel losses ----------------------------------------------------------
 
@@ -77,7 +89,7 @@ struct NationSites {
 int VesselSector(const SectorFlags& f) {
   static constexpr int kOrder[] = {6, 5, 2, 0, 3, 1, 4};
   for (int s : kOrder)
-    if (f[s] == kTrue) return s;
+    if (IsTrue(f[s])) return s;
   return -1;
 }
 
@@ -87,7 +99,7 @@ int LoseParked(Game& g, std::vector<Warship>& arr, Int16 upper, const NationSite
   int lost = 0;
   for (std::size_t i = 0; i < Walk(arr, upper); ++i) {
     Warship& w = arr[i];
-    if (w.Exists != kTrue) continue;
+    if (!IsTrue(w.Exists)) continue;
     const int s = VesselSector(w.Sector);
     if (s < 0 || !sites.MayHold(w.Planet, s)) continue;
     const int code = SectorOccupantIcon(g, w.Planet, kSectorNames[static_cast<std::size_t>(s)]);
@@ -111,7 +123,7 @@ void DestroyParked(Game& g, const NationSites& sites, int codeA, int codeB, cons
 NationSites LivingSites(const std::vector<RivalColony>& arr, Int16 upper) {
   NationSites sites;
   for (std::size_t i = 0; i < Walk(arr, upper); ++i)
-    if (arr[i].Exists == kTrue) sites.Add(arr[i].Planet, arr[i].Sector);
+    if (IsTrue(arr[i].Exists)) sites.Add(arr[i].Planet, arr[i].Sector);
   return sites;
 }
 
@@ -167,7 +179,7 @@ enum class Nation { AASA, SEAM, URF };
 void LoseVehicleLevel(Game& g, Nation n) {
   auto lower = [](std::vector<RivalColony>& arr, Int16 upper) {
     for (std::size_t i = 0; i < Walk(arr, upper); ++i)
-      if (arr[i].Exists == kTrue) arr[i].VehicleLevel = Sat16(arr[i].VehicleLevel - 1);
+      if (IsTrue(arr[i].Exists)) arr[i].VehicleLevel = Sat16(arr[i].VehicleLevel - 1);
   };
   switch (n) {
     case Nation::AASA: lower(g.AASAColonies, g.AASAColonyUpper); break;
@@ -197,11 +209,11 @@ void PairRelation(Game& g, Int16 moodA, Int16 moodB, Text& wordA, Text& wordB, i
 bool DrawRaidTarget(Game& g) {
   const int drawable = std::min<int>(g.ColonyUpper, static_cast<int>(g.Colonies.size()));
   bool any = false;
-  for (int i = 0; i < drawable && !any; ++i) any = RaidBuildingTiles(g.Colonies[static_cast<std::size_t>(i)]) >= 10;
+  for (int i = 0; i < drawable && !any; ++i) any = WorthRaiding(g.Colonies[static_cast<std::size_t>(i)]);
   if (!any) return false;
   for (;;) {
     const int t = Draw(g, g.ColonyUpper);
-    if (t < drawable && RaidBuildingTiles(g.Colonies[static_cast<std::size_t>(t)]) >= 10) {
+    if (t < drawable && WorthRaiding(g.Colonies[static_cast<std::size_t>(t)])) {
       g.TargetColony = static_cast<Int16>(t);
       return true;
     }
@@ -218,17 +230,16 @@ void LaunchRaid(Game& g, Int16 side) {
   WaitWhileBusy(g);
 }
 
-struct NationInfo {
-  Int16 side;
-  const char* raidText;
-  const char* raidPicture;
-};
+long LevelSum(const std::vector<RivalColony>& arr, Int16 upper) {
+  long s = 0;
+  for (std::size_t i = 0; i < Walk(arr, upper); ++i)
+    if (IsTrue(arr[i].Exists)) s += arr[i].Level;
+  return s;
+}
 
 // The bonus of an AASA or SEAM raid: the nation's levels, cut down by chance.
 int LevelBonus(Game& g, const std::vector<RivalColony>& arr, Int16 upper) {
-  long s = 0;
-  for (std::size_t i = 0; i < Walk(arr, upper); ++i)
-    if (arr[i].Exists == kTrue) s += arr[i].Level;
+  long s = LevelSum(arr, upper);
   do {
     s = static_cast<long>(RoundEven(IntFloor(static_cast<double>(s) * g.rng.Rnd()) / 5.0));
   } while (s > 10);
@@ -237,27 +248,21 @@ int LevelBonus(Game& g, const std::vector<RivalColony>& arr, Int16 upper) {
 
 // A raid by AASA, SEAM or the URF. False when no colony is worth raiding.
 bool NationRaid(Game& g, Nation n, const Text& word) {
-  static constexpr NationInfo kInfo[] = {
-      {Side::AASA, "The AASA has just attacked one of your colonies: ", "picAASA_A"},
-      {Side::SEAM, "SEAM has just attacked one of your colonies: ", "picSEAM_A"},
-      {Side::URF, "The Rebels just attacked one of your colonies: ", "picREBEL_A"},
-  };
-  const NationInfo& info = kInfo[static_cast<int>(n)];
+  static constexpr Int16 kSides[] = {Side::AASA, Side::SEAM, Side::URF};
+  const Int16 side = kSides[static_cast<int>(n)];
   if (!DrawRaidTarget(g)) return false;
-  ShowMessage(g, 2, info.raidText + g.Colonies[static_cast<std::size_t>(g.TargetColony)].Name + ".", info.raidPicture);
-  DisableColonyScreen(g);
+  AnnounceRaid(g, side);
 
-  int base = 0;
-  if (Is(word, Relation::WarAgressive)) base = 4 + Draw(g, 2);
-  else if (Is(word, Relation::WarPassive)) base = 1 + Draw(g, 2);
+  int base = RaidBase(word);
+  if (base > 0) base += Draw(g, 2);
   int bonus = 0;
   switch (n) {
     case Nation::AASA: bonus = LevelBonus(g, g.AASAColonies, g.AASAColonyUpper); break;
     case Nation::SEAM: bonus = LevelBonus(g, g.SEAMColonies, g.SEAMColonyUpper); break;
     case Nation::URF: bonus = std::max(0, g.RebelBase.Level - 3); break;
   }
-  g.AttackForce = static_cast<Int16>(std::min(9, base + bonus));
-  LaunchRaid(g, info.side);
+  g.AttackForce = static_cast<Int16>(std::min(kMaxRaiders, base + bonus));
+  LaunchRaid(g, side);
   return true;
 }
 
@@ -331,13 +336,11 @@ void PlayerEvents(Game& g, Nation n, Text& word, Int16 mood) {
 }
 
 void AlienRaid(Game& g) {
-  bool raid = Roll(g, 150, 1) && g.TurnNumber > 300;
+  bool raid = Roll(g, 150, 1) && g.TurnNumber > kAlienRaidsAfter;
   if (!raid) raid = Roll(g, 100, 3) && g.StoryState.AresProbesLost > 1 && g.TurnNumber > 375;
   if (!raid || !DrawRaidTarget(g)) return;
-  ShowMessage(g, 2, "The aliens have attacked you at " + g.Colonies[static_cast<std::size_t>(g.TargetColony)].Name + ".",
-              "picALIEN_A");
-  DisableColonyScreen(g);
-  g.AttackForce = static_cast<Int16>(1 + Draw(g, 5));
+  AnnounceRaid(g, Side::Aliens);
+  g.AttackForce = static_cast<Int16>(1 + Draw(g, kAlienRaiders));
   LaunchRaid(g, Side::Aliens);
 }
 
@@ -352,13 +355,13 @@ void VehicleLevelFloor(Game& g) {
 
 void Pay(Game& g, const Text& word, Int16 mood, double stockDivisor, double moneyDivisor) {
   if (!Is(word, Relation::PeaceGood) && !Is(word, Relation::PeaceGreat)) return;
+  // Trade never takes: a leader whose mood has fallen below 0 pays nothing.
+  auto share = [&](double divisor) { return std::max(0LL, static_cast<long long>(IntFloor(mood / divisor * g.rng.Rnd()))); };
   if (!g.Colonies.empty()) {
     Colony& c = g.Colonies[0];
-    for (Int16* stock : {&c.Ore, &c.Power, &c.Air, &c.Food})
-      *stock = Sat16(*stock + static_cast<long long>(IntFloor(mood / stockDivisor * g.rng.Rnd())));
+    for (Int16* stock : {&c.Ore, &c.Power, &c.Air, &c.Food}) *stock = Sat16(*stock + share(stockDivisor));
   }
-  if (g.MonetaryGovernment != 0)
-    g.Money = Sat32(static_cast<long long>(g.Money) + static_cast<long long>(IntFloor(mood / moneyDivisor * g.rng.Rnd())));
+  if (IsTrue(g.MonetaryGovernment)) g.Money = Sat32(static_cast<long long>(g.Money) + share(moneyDivisor));
 }
 
 }  // namespace
@@ -382,6 +385,48 @@ int RaidBuildingTiles(const Colony& c) {
   return n;
 }
 
+void AnnounceRaid(Game& g, Int16 side) {
+  const std::string name = g.Colonies[static_cast<std::size_t>(g.TargetColony)].Name;
+  switch (side) {
+    case Side::AASA: ShowMessage(g, 2, "The AASA has just attacked one of your colonies: " + name + ".", "picAASA_A"); break;
+    case Side::SEAM: ShowMessage(g, 2, "SEAM has just attacked one of your colonies: " + name + ".", "picSEAM_A"); break;
+    case Side::URF: ShowMessage(g, 2, "The Rebels just attacked one of your colonies: " + name + ".", "picREBEL_A"); break;
+    default: ShowMessage(g, 2, "The aliens have attacked you at " + name + ".", "picALIEN_A"); break;
+  }
+  DisableColonyScreen(g);
+}
+
+bool WorthRaiding(const Colony& c) { return RaidBuildingTiles(c) >= 10; }
+
+RaidForces PossibleRaidForces(const GameState& g, Int16 side) {
+  auto nation = [](const Text& word, bool lives, int bonusLeast, int bonusMost) -> RaidForces {
+    const int base = RaidBase(word);
+    if (!lives || base == 0) return {};
+    return {std::min(kMaxRaiders, base + bonusLeast), std::min(kMaxRaiders, base + 1 + bonusMost)};
+  };
+  // Int(levels × r) is at most levels − 1; a fifth of it above 10 is drawn again,
+  // so every share from 0 up to that fifth, but at most 10, can come out.
+  auto levelBonusMost = [](long levels) {
+    return levels < 1 ? 0 : static_cast<int>(std::min(10.0, RoundEven(static_cast<double>(levels - 1) / 5.0)));
+  };
+  switch (side) {
+    case Side::AASA:
+      return nation(g.AASARelation, CountLiving(g.AASAColonies, g.AASAColonyUpper) > 0, 0,
+                    levelBonusMost(LevelSum(g.AASAColonies, g.AASAColonyUpper)));
+    case Side::SEAM:
+      return nation(g.SEAMRelation, CountLiving(g.SEAMColonies, g.SEAMColonyUpper) > 0, 0,
+                    levelBonusMost(LevelSum(g.SEAMColonies, g.SEAMColonyUpper)));
+    case Side::URF: {
+      const int bonus = std::max(0, g.RebelBase.Level - 3);
+      return nation(g.RebelRelation, IsTrue(g.RebelBase.Exists), bonus, bonus);
+    }
+    case Side::Aliens:
+      if (CountLiving(g.AlienColonies, g.AlienColonyUpper) == 0 || g.TurnNumber <= kAlienRaidsAfter) return {};
+      return {1, kAlienRaiders};
+    default: return {};
+  }
+}
+
 EnemyRaidHandler& EnemyRaidStarter() {
   static EnemyRaidHandler handler = [](Game& g, Int16 side, Int16 colonyIndex) {
     StartEnemyRaid(g, side, colonyIndex);
@@ -403,7 +448,7 @@ void DestroyVesselsAtSEAM(Game& g) {
 
 void DestroyVesselsAtRebels(Game& g) {
   NationSites sites;
-  if (g.RebelBase.Exists == kTrue) sites.Add(g.RebelBase.Planet, g.RebelBase.Sector);
+  if (IsTrue(g.RebelBase.Exists)) sites.Add(g.RebelBase.Planet, g.RebelBase.Sector);
   DestroyParked(g, sites, Occupant::RebelBase, Occupant::RebelBase,
                 "Sir, our vessels that were parked in the Rebel's colony were destroyed.  This can be attributed to "
                 "the fact that we are no longer at peace with the Rebels.");
@@ -434,7 +479,7 @@ void NationsTurn(Game& g) {
   const bool aasa = CountLiving(g.AASAColonies, g.AASAColonyUpper) > 0;
   const bool aliens = CountLiving(g.AlienColonies, g.AlienColonyUpper) > 0;
   const bool seam = CountLiving(g.SEAMColonies, g.SEAMColonyUpper) > 0;
-  const bool rebels = g.RebelBase.Exists == kTrue;
+  const bool rebels = IsTrue(g.RebelBase.Exists);
 
   if (seam && aasa)
     PairRelation(g, g.SEAMMood, g.AASAMood, g.SEAMAASARelation, g.AASASEAMRelation, 30, 25, Nation::AASA,

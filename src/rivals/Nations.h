@@ -63,6 +63,19 @@ Int16 TechCountdownFor(int level);
 // Building tiles of a colony as a raid counts them: every tile that is not bare
 // or cleared ground (0 to 4 and 50).
 int RaidBuildingTiles(const Colony& c);
+// The raid's picture message naming colony TargetColony, then the colony screen
+// held, as a raid of `side` (1 AASA, 2 SEAM, 3 URF, 4 aliens) begins.
+void AnnounceRaid(Game& g, Int16 side);
+// Only a colony of at least 10 building tiles is raided.
+bool WorthRaiding(const Colony& c);
+// How many ships a raid of `side` (1 AASA, 2 SEAM, 3 URF, 4 aliens) on the
+// player can bring now: from `least` to `most`; both 0 when that side raids
+// nobody now (a nation gone or not at war with the player, the aliens gone or
+// before turn 301).
+struct RaidForces {
+  int least = 0, most = 0;
+};
+RaidForces PossibleRaidForces(const GameState& g, Int16 side);
 
 // The battle set-up a raid is handed to, with the hand-off values
 // AttackerSide, DefenderSide 5, AttackForce and TargetColony set and the colony

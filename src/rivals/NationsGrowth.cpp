@@ -17,7 +17,7 @@ int CountLiving(const std::vector<C>& arr, Int16 upper) {
   const std::size_t n = std::min<std::size_t>(arr.size(), upper < 0 ? 0 : static_cast<std::size_t>(upper) + 1);
   int living = 0;
   for (std::size_t i = 0; i < n; ++i)
-    if (arr[i].Exists == kTrue) ++living;
+    if (IsTrue(arr[i].Exists)) ++living;
   return living;
 }
 
@@ -27,7 +27,7 @@ int OddsBase(int living) { return living >= 6 ? living : 2; }
 // The first site of the order whose flag is not set, or nothing.
 const Site* FirstFreeSite(const Game& g, std::span<const Site> order) {
   for (const Site& s : order)
-    if (g.OccupiedSectors[static_cast<std::size_t>(s.Flag())] != kTrue) return &s;
+    if (!IsTrue(g.OccupiedSectors[static_cast<std::size_t>(s.Flag())])) return &s;
   return nullptr;
 }
 
@@ -81,7 +81,7 @@ void FoundEiffel(Game& g) {
   c.Level = 6;
   c.VehicleLevel = 20;
   Place(g, c, SEAMEventSites());
-  if (c.Exists != kTrue) return;  // Crete is full: the experiment never starts
+  if (!IsTrue(c.Exists)) return;  // Crete is full: the experiment never starts
 
   g.StoryState.NovaCountdown = 150;
   const auto crete = ProbeCountIndex("Crete");
@@ -108,7 +108,7 @@ void GrowColonies(Game& g, std::vector<C>& arr, const Int16& upper, int drawSpan
   const int last = upper;
   for (int i = 0; i <= last; ++i) {
     if (i >= static_cast<int>(arr.size())) break;
-    if (arr[static_cast<std::size_t>(i)].Exists == kFalse) break;
+    if (!IsTrue(arr[static_cast<std::size_t>(i)].Exists)) break;
     {
       C& c = arr[static_cast<std::size_t>(i)];
       c.LevelCountdown = Sat16(c.LevelCountdown - 1);
@@ -121,7 +121,7 @@ void GrowColonies(Game& g, std::vector<C>& arr, const Int16& upper, int drawSpan
         if (c.VehicleLevel < 12) c.VehicleLevel = Sat16(c.VehicleLevel + 1);
         c.VehicleCountdown = 15;
       }
-      if (c.Level < 2 || c.ExpansionDay != g.TurnNumber % 100) continue;
+      if (c.Level < 2 || c.ExpansionDay != g.Turns() % 100) continue;
     }
     if (Draw(g, drawSpan) == drawHit) found(g);
   }
@@ -157,7 +157,7 @@ void GrowRivalNations(Game& g) {
   // Propulsions 2, one turn in twenty on average, once per game.
   const int d = Draw(g, 20);
   if (g.Technologies.Researched(Tech::StealthFighter) && g.Technologies.Researched(Tech::IonPropulsions2) && d == 1 &&
-      g.StoryState.SEAMEventStarted == 0) {
+      !IsTrue(g.StoryState.SEAMEventStarted)) {
     g.StoryState.SEAMEventStarted = kTrue;
     g.TempVariant = std::string(Marker::SeamEvent);
     FoundSEAMColony(g);

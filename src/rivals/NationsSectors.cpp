@@ -46,7 +46,7 @@ constexpr std::array<int, 7> kColonyFlagOrder = {I(S::Central),   I(S::NorthPola
 
 std::optional<int> FirstSet(const SectorFlags& f) {
   for (int s : kColonyFlagOrder)
-    if (f[s] == kTrue) return s;
+    if (IsTrue(f[s])) return s;
   return std::nullopt;
 }
 
@@ -76,18 +76,18 @@ template <class C>
 void MarkRivals(Game& g, const std::vector<C>& arr, Int16 upper) {
   for (std::size_t i = 0; i < Walk(arr, upper); ++i) {
     const C& c = arr[i];
-    if (c.Exists == kTrue) Mark(g, OccupancyIndex(c.Planet), SectorIndexByName(c.Sector));
+    if (IsTrue(c.Exists)) Mark(g, OccupancyIndex(c.Planet), SectorIndexByName(c.Sector));
   }
 }
 
 void MarkWarships(Game& g, const std::vector<Warship>& arr, Int16 upper) {
   for (std::size_t i = 0; i < Walk(arr, upper); ++i) {
     const Warship& w = arr[i];
-    if (w.Exists != kTrue) continue;
+    if (!IsTrue(w.Exists)) continue;
     const auto body = VesselBody(w.Planet, w.Dest.Planet);
     if (!body) continue;
     for (int s : kFullOrder) {
-      if (w.Sector[s] == kTrue || w.Dest.Sector[s] == kTrue) {
+      if (IsTrue(w.Sector[s]) || IsTrue(w.Dest.Sector[s])) {
         Mark(g, body, s);
         break;
       }
@@ -123,7 +123,7 @@ void ClearSectorOccupancy(Game& g) { g.OccupiedSectors.fill(kFalse); }
 
 void MarkOccupiedSectors(Game& g) {
   const RebelColony& base = g.RebelBase;
-  if (base.Exists == kTrue && (base.Planet == "Tempus" || base.Planet == "Corinthian Asteroids"))
+  if (IsTrue(base.Exists) && (base.Planet == "Tempus" || base.Planet == "Corinthian Asteroids"))
     Mark(g, OccupancyIndex(base.Planet), SectorIndexByName(base.Sector));
 
   MarkRivals(g, g.SEAMColonies, g.SEAMColonyUpper);
@@ -139,7 +139,7 @@ void MarkOccupiedSectors(Game& g) {
   const Fleet& f = g.PlayerFleet;
   for (std::size_t i = 0; i < Walk(f.Probes, f.ProbeUpper); ++i) {
     const Probe& p = f.Probes[i];
-    if (p.Exists != kTrue || p.MissionCode.size() < 2) continue;
+    if (!IsTrue(p.Exists) || p.MissionCode.size() < 2) continue;
     if (std::toupper(static_cast<unsigned char>(p.MissionCode[0])) != 'C' ||
         std::toupper(static_cast<unsigned char>(p.MissionCode[1])) != 'O')
       continue;

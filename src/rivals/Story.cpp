@@ -56,7 +56,7 @@ void Boredom(Game& g) {
   const int last = LastColony(g);
   for (int i = 0; i <= last; ++i) {
     const Colony& c = g.Colonies[i];
-    if (c.Name.empty() || c.Happiness > 30 || g.TurnNumber <= 300 || g.StoryState.BoredomWarned != 0) continue;
+    if (c.Name.empty() || c.Happiness > 30 || g.TurnNumber <= 300 || IsTrue(g.StoryState.BoredomWarned)) continue;
     Note(g, kScienceAdvisor,
          "Commander, the colonists have been unhappy for a long time now, and many of them have grown angry.  "
          "Rebels may soon begin to wreck our colonies.  A recreation facility might counter the unrest; I have sent "
@@ -67,7 +67,7 @@ void Boredom(Game& g) {
 }
 
 void Terraforming(Game& g) {
-  if (Researched(g, Tech::AlienHistory) && Researched(g, Tech::AlienTechnology) && g.StoryState.TerraformOffered == 0) {
+  if (Researched(g, Tech::AlienHistory) && Researched(g, Tech::AlienTechnology) && !IsTrue(g.StoryState.TerraformOffered)) {
     Note(g, kScienceAdvisor,
          "With the technology retrieved from the destroyed alien colonies we believe that with some research we "
          "might be able to transform Salamis to a Terra-like world.",
@@ -98,7 +98,7 @@ void Terraforming(Game& g) {
        "Terraformation has been completed."},
   };
   for (int k = 0; k < 4; ++k) {
-    if (g.TerraUnits <= kStages[k].above || g.TerraformNotes[k] != 0) continue;
+    if (g.TerraUnits <= kStages[k].above || IsTrue(g.TerraformNotes[k])) continue;
     g.TerraformNotes[k] = kTrue;
     Note(g, kScienceAdvisor, kStages[k].message, kStages[k].log);
     if (k == 3) g.StoryState.TerraformDone = kTrue;
@@ -112,7 +112,7 @@ void AliensFound(Game& g) {
 }
 
 void AASAScan(Game& g) {
-  if (g.AASARelation != Relation::PeaceGreat || g.StoryState.AASAScanGiven == kTrue) return;
+  if (g.AASARelation != Relation::PeaceGreat || IsTrue(g.StoryState.AASAScanGiven)) return;
   if (Draw(g, 10) != 4) return;
   Note(g, kFirstOfficer,
        "Sir, after our very successful relations the AASA has given us a science scan of our star, Kalvoris.  You "
@@ -137,9 +137,9 @@ void Nova(Game& g) {
   Int16& n = g.StoryState.NovaCountdown;
   if (n >= 0) n = static_cast<Int16>(n - 1);
   if (n > 0) {
-    if (n < 100 && g.NovaWarned == 0) NovaWarning(g);
-    if ((Probes(g, "Crete") > 0 || Probes(g, "Theseus") > 0) && n < 150 && g.NovaEarlyWarned == 0) NovaWarning(g);
-    if (g.NovaWarned50 == 0 && n < 50) {
+    if (n < 100 && !IsTrue(g.NovaWarned)) NovaWarning(g);
+    if ((Probes(g, "Crete") > 0 || Probes(g, "Theseus") > 0) && n < 150 && !IsTrue(g.NovaEarlyWarned)) NovaWarning(g);
+    if (!IsTrue(g.NovaWarned50) && n < 50) {
       ShowMessage(g, 1,
                   "Commander, the activity around Eiffel and Theseus is growing.  The high-energy beams cause small "
                   "thermonuclear reactions on Theseus, and they get more intense every turn.  SEAM calls them "
@@ -148,7 +148,7 @@ void Nova(Game& g) {
       g.NovaWarned50 = kTrue;
       AddEvent(g, "More activity is detected regarding SEAM's colony Eifffel and Theseus.");
     }
-    if (g.NovaWarned6 == 0 && n < 6) {
+    if (!IsTrue(g.NovaWarned6) && n < 6) {
       ShowMessage(g, 1,
                   "Commander, the danger is extreme!  Theseus could ignite any time now.  You must stop SEAM before "
                   "it is too late!",
@@ -156,7 +156,7 @@ void Nova(Game& g) {
       g.NovaWarned6 = kTrue;
       AddEvent(g, "Theseus is about to go nova because of SEAM's partical beams.");
     }
-    if (g.SEAMLeaderThreat == 0 && n < 45 && g.NovaWarned != 0) {
+    if (!IsTrue(g.SEAMLeaderThreat) && n < 45 && IsTrue(g.NovaWarned)) {
       ShowMessage(g, 1,
                   "Commander, I assure you that our experiment on Theseus is under control.  We will share our "
                   "findings with you once we are done.  But be warned: we will destroy anyone who tries to stop it!",
@@ -175,7 +175,7 @@ void TheraArrays(Game& g) {
       Researched(g, Tech::PhotonPropulsions1))
     n = 401;
   if (n > 0) n = static_cast<Int16>(n - 2);
-  if (n == -1 && s.ArraysNEDestroyed == 0 && s.ArraysCentralDestroyed == 0 && g.ArraysFired == 0) {
+  if (n == -1 && !IsTrue(s.ArraysNEDestroyed) && !IsTrue(s.ArraysCentralDestroyed) && !IsTrue(g.ArraysFired)) {
     g.ArraysFired = kTrue;
     if (Probes(g, "Samos") > 0) {
       ShowMessage(g, 2, "The arrays on Thera suddenly activate and release massive energy beams directed at a nearby planet.",
@@ -192,8 +192,8 @@ void TheraArrays(Game& g) {
     }
     DrainSamos(g);
   }
-  if (n > 390 && g.ArraysWarned == 0 && s.ArraysNEDestroyed == 0 && s.ArraysCentralDestroyed == 0 &&
-      g.ArraysFired == 0) {
+  if (n > 390 && !IsTrue(g.ArraysWarned) && !IsTrue(s.ArraysNEDestroyed) && !IsTrue(s.ArraysCentralDestroyed) &&
+      !IsTrue(g.ArraysFired)) {
     g.ArraysWarned = kTrue;
     if (Probes(g, "Thera") > 2 || KnowsTheraArrays(g) || Probes(g, "Samos") > 1)
       Note(g, kFirstOfficer,
@@ -205,7 +205,7 @@ void TheraArrays(Game& g) {
 
 void AASAUprising(Game& g) {
   const int draw = Draw(g, 50);
-  if (!(AtPeace(g.AASARelation) || AtPeace(g.RebelRelation)) || g.AASAUprisingDone != 0 || draw != 3 ||
+  if (!(AtPeace(g.AASARelation) || AtPeace(g.RebelRelation)) || IsTrue(g.AASAUprisingDone) || draw != 3 ||
       !Researched(g, Tech::RecreationFacility))
     return;
   Note(g, kFirstOfficer,
@@ -218,7 +218,7 @@ void AASAUprising(Game& g) {
   const int last = std::min<int>(g.AASAColonyUpper, static_cast<int>(g.AASAColonies.size()) - 1);
   for (int i = 0; i <= last; ++i) {
     RivalColony& c = g.AASAColonies[i];
-    if (c.Exists == 0) continue;
+    if (!IsTrue(c.Exists)) continue;
     c.VehicleLevel = static_cast<Int16>(std::max(1, c.VehicleLevel - 3));
     c.Level = static_cast<Int16>(std::max(1, c.Level - 1));
   }
@@ -234,16 +234,17 @@ void DelosVirus(Game& g) {
     ++onDelos;
     if (g.Colonies[i].People <= 0) ++dead;
   }
-  if (s.VirusActive != 0 && s.VirusOver == 0)
+  if (IsTrue(s.VirusActive) && !IsTrue(s.VirusOver))
     for (int i = 0; i <= last; ++i) {
       Colony& c = g.Colonies[i];
       if (c.Planet != "Delos") continue;
-      c.Happiness = Sat16(c.Happiness - 10);
-      c.People = Sat16(c.People - 2);
+      // Neither falls below 0: a colony that has lost everybody stays at 0.
+      c.Happiness = static_cast<Int16>(std::max(0, c.Happiness - 10));
+      c.People = static_cast<Int16>(std::max(0, c.People - 2));
     }
   if (s.VirusCountdown == 0 && Draw(g, 50) == 3 && Researched(g, Tech::MedicalCenter)) s.VirusCountdown = 201;
   if (s.VirusCountdown > 0) s.VirusCountdown = static_cast<Int16>(s.VirusCountdown - 2);
-  if (s.VirusCountdown > 190 && g.VirusAnnounced == 0 && onDelos != 0) {
+  if (s.VirusCountdown > 190 && !IsTrue(g.VirusAnnounced) && onDelos != 0) {
     g.VirusAnnounced = kTrue;
     s.VirusActive = kTrue;
     Note(g, kScienceAdvisor,
@@ -253,7 +254,8 @@ void DelosVirus(Game& g) {
          "from our own research.",
          "There is an alien virus on Delos. Colonies there are quarantined.");
   }
-  if (s.VirusActive != 0 && onDelos == dead && g.VirusDeathsTold == 0) {
+  // Once cured, the virus kills nobody: an emptied Delos is then not its doing.
+  if (IsTrue(s.VirusActive) && !IsTrue(s.VirusOver) && onDelos == dead && !IsTrue(g.VirusDeathsTold)) {
     s.VirusOver = kTrue;
     g.VirusDeathsTold = kTrue;
     Note(g, kScienceAdvisor,
@@ -261,7 +263,7 @@ void DelosVirus(Game& g) {
          "quarantine has been lifted and Delos may be repopulated.",
          "All colonists on Delos have died.  You may repopulate the colonies there.");
   }
-  if (s.VirusCountdown < 0 && g.VirusReminded == 0 && s.VirusOver == 0 && s.VirusActive != 0) {
+  if (s.VirusCountdown < 0 && !IsTrue(g.VirusReminded) && !IsTrue(s.VirusOver) && IsTrue(s.VirusActive)) {
     g.VirusReminded = kTrue;
     Note(g, kFirstOfficer,
          "Sir, the crisis on Delos goes on.  I suggest that you research a cure, or buy one from the AASA, before it "
@@ -340,7 +342,7 @@ void Asteroid(Game& g) {
 }
 
 void Celebration(Game& g) {
-  if (g.AnnualCelebration == 0 || g.TurnNumber % 150 != 0) return;
+  if (!IsTrue(g.AnnualCelebration) || g.Turns() % 150 != 0) return;
   ShowMessage(g, 2, "All of your colonists love you, commander!  They decide to throw a celebration in your name!",
               "picParade");
   AddEvent(g, "The people throw a celebration in your name.");

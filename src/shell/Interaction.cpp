@@ -41,11 +41,11 @@ void WaitWhileBusy(Game& g) {
     if (g.ui) g.ui->ProcessEvents();
     CheckEnding(g);
     if (!g.ui) break;  // nobody could ever clear the flag
-  } while (g.ModalWait == kTrue);
+  } while (IsTrue(g.ModalWait));
 }
 
 void PlaySoundEffect(Game& g, const std::string& fileName) {
-  if (g.SoundEffectsOn != 0 && g.ui) g.ui->PlaySound(fileName);
+  if (IsTrue(g.SoundEffectsOn) && g.ui) g.ui->PlaySound(fileName);
 }
 
 void RefreshScreen(Game& g, ScreenPart part) {
@@ -60,7 +60,7 @@ void EnableColonyScreen(Game& g) {
   if (g.ui) g.ui->ReleaseColonyScreen();
 }
 
-void AddEvent(Game& g, const std::string& text) { g.Events.AddEvent(g.TurnNumber, text); }
+void AddEvent(Game& g, const std::string& text) { g.Events.AddEvent(g.Turns(), text); }
 
 void UnloadColonyScreen(Game& g) {
   CheckEnding(g);

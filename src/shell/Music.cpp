@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "shell/Interaction.h"
+#include "state/Text.h"
 
 namespace kv {
 
@@ -37,17 +38,11 @@ const std::vector<std::vector<SongOfList>>& ListTable() {
   return table;
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
 constexpr const char* kDirPrefix = "kvTmpMIDI-";
 
 bool IsSongName(const std::string& file) {
   for (const auto& n : SongFileNames())
-    if (Lower(n) == file) return true;
+    if (AsciiLower(n) == file) return true;
   return false;
 }
 
@@ -165,15 +160,15 @@ void PlayList::AddSong(const std::string& fName, Int16 n) {
 }
 
 void PlayList::PlayTheList(Game& g) {
-  if (g.MusicOn == 0) return;
-  if (ListStarted == 0) {
+  if (!IsTrue(g.MusicOn)) return;
+  if (!IsTrue(ListStarted)) {
     SongDone = kTrue;
     CurSong = -1;
     ListStarted = kTrue;
   }
   MusicState& m = Music(g);
   MusicDevice& dev = *m.device;
-  if (SongDone != 0) {
+  if (IsTrue(SongDone)) {
     if (Songs == 0) return;  // nothing to play
     if (CurSong + 1 >= Songs || CurSong < -1) CurSong = -1;
     ++CurSong;
@@ -230,7 +225,7 @@ void CopyMusicFiles(Game& g) {
     // The directory is made once there is a song to put into it.
     if (m.TempDir.empty() || !fs::is_directory(m.TempDir, ec)) m.TempDir = MakePrivateDirectory();
     if (m.TempDir.empty()) return;  // no temporary folder: the songs are played where they are
-    const fs::path dst = m.TempDir / Lower(name);
+    const fs::path dst = m.TempDir / AsciiLower(name);
     if (!fs::copy_file(src, dst, fs::copy_options::overwrite_existing, ec) || ec) continue;
     bool known = false;
     for (const auto& p : m.CopiedSongs) known = known || p == dst;
@@ -246,7 +241,7 @@ void BuildPlayLists(Game& g) {
   for (std::size_t l = 0; l < table.size(); ++l) {
     PlayList& list = PlayListNumber(g, static_cast<int>(l) + 1);
     for (const auto& s : table[l]) {
-      const fs::path p = m.TempDir.empty() ? g.GamePath(s.file) : m.TempDir / Lower(s.file);
+      const fs::path p = m.TempDir.empty() ? g.GamePath(s.file) : m.TempDir / AsciiLower(s.file);
       list.AddSong(p.string(), s.seconds);
     }
   }
@@ -301,11 +296,11 @@ void MusicTick(Game& g) {
     MusicState& m;
     ~Leave() { m.InTick = false; }
   } leave{m};
-  if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4 && g.MusicOn != 0) {
+  if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4 && IsTrue(g.MusicOn)) {
     PrepareMusic(g);
     PlayListNumber(g, g.CurrentPlayList).PlayTheList(g);
   }
-  if (!m.SilentNotice.empty() && !m.NoticeShown && g.MusicOn != 0 && !g.TurnRunning && !g.Ending) {
+  if (!m.SilentNotice.empty() && !m.NoticeShown && IsTrue(g.MusicOn) && !g.TurnRunning && !g.Ending) {
     m.NoticeShown = true;
     try {
       ShowMessage(g, 0, m.SilentNotice);
@@ -315,11 +310,21 @@ void MusicTick(Game& g) {
 }
 
 void ApplyMusicSetting(Game& g) {
-  if (g.MusicOn != kTrue) {
+  if (!IsTrue(g.MusicOn)) {
     ResetAllPlayLists(g);
   } else if (g.CurrentPlayList >= 1 && g.CurrentPlayList <= 4) {
     PrepareMusic(g);
     PlayListNumber(g, g.CurrentPlayList).PlayTheList(g);
+  }
+}
+
+void SetMusicOption(Game& g, bool ticked) {
+  if (ticked) {
+    if (IsTrue(g.MusicOn)) ApplyMusicSetting(g);  // the list's tick; while off it would do nothing
+    g.MusicOn = kTrue;
+  } else {
+    g.MusicOn = kFalse;
+    ApplyMusicSetting(g);
   }
 }
 

@@ -130,6 +130,12 @@ void MusicTick(Game& g);
 // LoadSettings' music step: stops every list when music is off, ticks the
 // current list when it is on.
 void ApplyMusicSetting(Game& g);
+// The Options window's "Sa&ve Setup" for the music box. Ticked: the current
+// list's tick first (it does nothing while music is still off), then music on,
+// so music that was off resumes at the next tick of the backdrop's timer with
+// the list's next song. Not ticked: every list reset (the song stops), then
+// music off.
+void SetMusicOption(Game& g, bool ticked);
 // The end of the program: every list reset, then the temporary songs deleted.
 void EndMusic(Game& g);
 

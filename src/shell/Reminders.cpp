@@ -47,7 +47,7 @@ bool WriteReminderFlag(const Game& g, int n, Int16 flag) {
 }
 
 bool ShowReminder(Game& g, int n, const std::string& text) {
-  if (ReadReminderFlag(g, n) != 0) return false;
+  if (IsTrue(ReadReminderFlag(g, n))) return false;
   g.MessageKind = static_cast<Int16>(n);
   g.MessageText = text;
   OpenWindow(g, "Form9");

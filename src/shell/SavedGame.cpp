@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "colony/ColonyMap.h"
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "colony/ResourcePanel.h"
 #include "fleet/Compaction.h"
@@ -101,6 +102,7 @@ bool LoadGame(Game& g, int slot) {
   GameState loaded;
   SlotError error;
   if (!DecodeSlot(source, loaded, error)) return failed(error);
+  NormaliseFlags(loaded);
 
   // A complete, sound slot: only now is the running game touched.
   if (!g.WorldExists()) {
@@ -108,6 +110,7 @@ bool LoadGame(Game& g, int slot) {
     if (!g.WorldExists()) BuildFirstWorld(g);
   }
   ApplySavedVariables(loaded, g);
+  g.TurnClock = g.TurnNumber;  // turns past the saved 32767 are counted on from there
   g.AutoTurn = kFalse;  // whatever the slot says: the loaded game waits for the player
   return true;
 }

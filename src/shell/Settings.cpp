@@ -5,16 +5,13 @@
 #include <cstdio>
 #include "shell/Music.h"
 #include "state/FileKit.h"
+#include "state/Text.h"
 
 namespace kv {
 
 namespace {
 bool IsFlag(Int16 v) { return v == kTrue || v == kFalse; }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 }  // namespace
 
 std::array<unsigned char, SettingsRecord::kSize> SettingsRecord::Encode() const {
@@ -39,8 +36,8 @@ bool SettingsRecord::Decode(const unsigned char* bytes, std::size_t size, Settin
 }
 
 std::string CheckedButtonStyle(const std::string& name) {
-  const std::string n = Lower(Trim(name));
-  if (n == Lower(std::string(kSimpleButtonStyle))) return std::string(kSimpleButtonStyle);
+  const std::string n = AsciiLower(Trim(name));
+  if (n == AsciiLower(std::string(kSimpleButtonStyle))) return std::string(kSimpleButtonStyle);
   return std::string(kDefaultButtonStyle);
 }
 
@@ -64,8 +61,8 @@ bool LoadSettings(Game& g) {
 
 bool SaveSettings(const Game& g) {
   SettingsRecord rec;
-  rec.SoundEffects = g.SoundEffectsOn ? kTrue : kFalse;
-  rec.Music = g.MusicOn ? kTrue : kFalse;
+  rec.SoundEffects = NormalFlag(g.SoundEffectsOn);
+  rec.Music = NormalFlag(g.MusicOn);
   rec.ButtonStyle = CheckedButtonStyle(g.ButtonStyleFile);
   const auto bytes = rec.Encode();
   return ReplaceFile(g.GamePath(kSettingsFile),

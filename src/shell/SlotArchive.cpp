@@ -7,12 +7,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <thread>
 
 #include "state/EventsQueue.h"
+#include "state/Text.h"
 
 namespace kv {
 
@@ -78,9 +78,7 @@ DirectorySlotSource::DirectorySlotSource(const fs::path& dir) : dir_(OpenDirecto
     const std::string n = e->d_name;
     if (n == "." || n == "..") continue;
     exact_[n] = n;
-    std::string low = n;
-    for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    folded_.emplace(low, n);
+    folded_.emplace(AsciiLower(n), n);
   }
   listError = errno;
   ::closedir(d);
@@ -121,9 +119,7 @@ void DirectorySlotSource::ReadAheadAll() {
 const std::string* DirectorySlotSource::Find(const std::string& name, std::size_t maxBytes, SlotError& error) {
   auto it = exact_.find(name);
   if (it == exact_.end()) {
-    std::string low = name;
-    for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    it = folded_.find(low);
+    it = folded_.find(AsciiLower(name));
     if (it == folded_.end()) return nullptr;
   }
   if (maxBytes == static_cast<std::size_t>(-1)) return &it->second;  // presence only

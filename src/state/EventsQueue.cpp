@@ -7,7 +7,7 @@
 
 namespace kv {
 
-void EventsQueue::AddEvent(Int16 turnNumber, const std::string& txt) {
+void EventsQueue::AddEvent(Int32 turnNumber, const std::string& txt) {
   // The oldest entry falls off; the others move down without copying text.
   std::rotate(entries_.rbegin(), entries_.rbegin() + 1, entries_.rend());
   std::string e = "Turn " + std::to_string(turnNumber) + ":  " + txt;

@@ -22,7 +22,7 @@ class EventsQueue {
 
   // Shifts every entry down by one (the oldest falls off) and stores
   // "Turn <turn>:  <text>" cut at 500 characters as entry 0.
-  void AddEvent(Int16 turnNumber, const std::string& txt);
+  void AddEvent(Int32 turnNumber, const std::string& txt);
   // Entry n with leading and trailing spaces removed; "Empty" for a free entry
   // and for an index outside 0..50.
   std::string GetEvent(int n) const;

@@ -4,6 +4,7 @@
 // everything is 0 or empty; InitGameState gives the new-game values.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ struct SavedState {
   Int16 ColonyUpper = 0;
 
   // ---- turn and time -------------------------------------------------------------------
-  Int16 TurnNumber = 0;
+  Int16 TurnNumber = 0;  // saved as 16 bits: stops at 32767
   Int16 FiveTurnCounter = 0;
   Int16 ProductionCycle = 0;
   Bool16 AutoTurn = 0;
@@ -127,6 +128,9 @@ struct SavedState {
 // colony screen, the music's choice, the hand-offs between windows and rule
 // steps, the pictures, and the battle in progress.
 struct Session {
+  // ---- turn and time -------------------------------------------------------------------
+  Int32 TurnClock = 0;  // the turns counted on past 32767 (a slot keeps TurnNumber)
+
   // ---- colony screen and colony set-up ---------------------------------------------------
   Bool16 BuildMode = 0;
   Bool16 DestroyMode = 0;
@@ -178,10 +182,23 @@ struct GameState : SavedState, Session {
   // falling back to colony 0 so that no window reads past the array.
   int SelectedColonyFirst() const;
   int SelectedColonyLast() const;
+  // The turn number without the 16-bit limit: the turn step counts on past
+  // 32767 here, so that what comes every 100th or 150th turn keeps coming.
+  // Below the limit it is TurnNumber itself.
+  Int32 Turns() const { return TurnNumber < 32767 ? TurnNumber : std::max<Int32>(TurnClock, 32767); }
+  // The turn step's count: one turn more, the saved number held at 32767.
+  void CountTurn() {
+    TurnClock = Sat32(static_cast<long long>(Turns()) + 1);
+    TurnNumber = Sat16(TurnClock);
+  }
   // A world exists once the rivals are set up.
   bool WorldExists() const { return RebelBase.Name == "Shikoku"; }
   bool GameRunning() const { return AASATechLevel != 0; }
 };
+
+// Brings every flag of the state to -1 or 0 (any value but 0 becomes -1), so
+// that a loaded or edited state reads the same in every rule and window.
+void NormaliseFlags(GameState& s);
 
 // Append an entry to an upper-index array: the blank entry at the old upper
 // index becomes the new entry, a new blank entry follows. Returns its index.

@@ -20,8 +20,16 @@ struct SectorFlags {
   Bool16 SouthPolar = 0;
   Bool16 NorthPolar = 0;
 
-  Bool16& operator[](int i) { return (&NorthWest)[i]; }
-  Bool16 operator[](int i) const { return (&NorthWest)[i]; }
+  // The flag of sector `i` (0 NorthWest .. 6 NorthPolar), through the members
+  // themselves: seven named fields are not an array to index across.
+  Bool16& operator[](int i) { return this->*Member(i); }
+  Bool16 operator[](int i) const { return this->*Member(i); }
+  static Bool16 SectorFlags::*Member(int i) {
+    static constexpr std::array<Bool16 SectorFlags::*, kSectorCount> kInOrder = {
+        &SectorFlags::NorthWest, &SectorFlags::SouthWest, &SectorFlags::NorthEast, &SectorFlags::SouthEast,
+        &SectorFlags::Central,   &SectorFlags::SouthPolar, &SectorFlags::NorthPolar};
+    return kInOrder[static_cast<std::size_t>(i)];
+  }
   static SectorFlags Only(int sectorIndex) {
     SectorFlags f;
     f[sectorIndex] = kTrue;
@@ -29,7 +37,7 @@ struct SectorFlags {
   }
   bool Any() const {
     for (int i = 0; i < kSectorCount; ++i)
-      if ((*this)[i] != 0) return true;
+      if (IsTrue((*this)[i])) return true;
     return false;
   }
   friend bool operator==(const SectorFlags&, const SectorFlags&) = default;

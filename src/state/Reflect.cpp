@@ -64,7 +64,7 @@ class JsonWriter {
 class Setter {
  public:
   Setter(std::string target, std::string value) : target_(std::move(target)), value_(std::move(value)) {}
-  std::string error = "no field named that";
+  std::string error = kNoSuchField;
   bool done = false;
 
   void BeginObject(const char* name) { Push(name); }

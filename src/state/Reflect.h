@@ -194,6 +194,8 @@ template <class V> void Reflect(V& v, GameState& s) {
 std::string StateToJson(GameState& s);
 // Only what a saved game holds, the same way.
 std::string StateToJson(SavedState& s);
+// SetStateField's answer for a path that names no field.
+inline constexpr const char* kNoSuchField = "no field named that";
 // Sets one field by its name path ("Colonies(0).Ore", "PlayerFleet.Probes(1).Dest.Planet",
 // "Technologies.Counters.Jet Propulsion"); returns an error text, empty on success.
 std::string SetStateField(GameState& s, const std::string& path, const std::string& value);

@@ -20,6 +20,12 @@ inline constexpr Bool16 kFalse = 0;
 
 inline constexpr Bool16 ToBool16(bool b) { return b ? kTrue : kFalse; }
 
+// The one reading of a flag: any value but 0 is true. What the game stores is
+// always -1 or 0 (NormaliseFlags brings loaded and edited values back to that),
+// so a test against -1 and a test against 0 never disagree.
+inline constexpr bool IsTrue(Bool16 flag) { return flag != 0; }
+inline constexpr Bool16 NormalFlag(Bool16 flag) { return ToBool16(IsTrue(flag)); }
+
 // Saturating store into a 16-bit field: values that only grow stop at the limit
 // instead of wrapping.
 inline constexpr Int16 Sat16(long long v) {

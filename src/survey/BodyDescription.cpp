@@ -209,11 +209,11 @@ std::string BodyDescription(const GameState& g, std::string_view body) {
         case When::Opening: shown = true; break;
         case When::NoInfo: shown = count == 0; break;
         case When::Above: shown = count > l.n; break;
-        case When::AASAScan: shown = g.StoryState.AASAScanGiven == kTrue; break;
+        case When::AASAScan: shown = IsTrue(g.StoryState.AASAScanGiven); break;
         case When::URF: shown = count > l.n && g.RebelBase.Planet == body; break;
-        case When::AlienStory: shown = g.StoryState.AlienHistoryReport != 0; break;
-        case When::Terraform: shown = g.StoryState.TerraformDone != 0; break;
-        case When::Fired: shown = count > l.n && g.ArraysFired == kTrue; break;
+        case When::AlienStory: shown = IsTrue(g.StoryState.AlienHistoryReport); break;
+        case When::Terraform: shown = IsTrue(g.StoryState.TerraformDone); break;
+        case When::Fired: shown = count > l.n && IsTrue(g.ArraysFired); break;
       }
       if (!shown) continue;
       if (l.when == When::Opening || l.when == When::NoInfo)
@@ -231,7 +231,7 @@ std::string BodyDescription(const GameState& g, std::string_view body) {
 int BodyPictureIndex(const GameState& g, std::string_view body) {
   const auto chart = ChartIndex(body);
   if (!chart) return 0;
-  if (body == "Salamis" && g.StoryState.TerraformDone != 0) return 13;
+  if (body == "Salamis" && IsTrue(g.StoryState.TerraformDone)) return 13;
   return *chart + 1;
 }
 

@@ -16,7 +16,7 @@ constexpr Sector kBusyOrder[] = {Sector::NorthPolar, Sector::SouthPolar, Sector:
 
 std::string Code(Sector s) { return std::string(kSectorCodes[static_cast<int>(s)]); }
 std::string Name(Sector s) { return std::string(kSectorNames[static_cast<int>(s)]); }
-bool Set(const SectorFlags& f, Sector s) { return f[static_cast<int>(s)] == kTrue; }
+bool Set(const SectorFlags& f, Sector s) { return IsTrue(f[static_cast<int>(s)]); }
 
 bool Refuse(Game& g, const std::string& text) {
   ShowMessage(g, 0, text, "picNada");
@@ -37,7 +37,7 @@ bool SectorBusy(const Game& g, const char* prefix, const std::string& body, cons
   const Fleet& f = g.PlayerFleet;
   for (int i = 0; i <= f.ProbeUpper && i < static_cast<int>(f.Probes.size()); ++i) {
     const Probe& p = f.Probes[i];
-    if (p.Exists != kTrue || p.MissionCode.rfind(prefix, 0) != 0 || p.Dest.Planet != body) continue;
+    if (!IsTrue(p.Exists) || p.MissionCode.rfind(prefix, 0) != 0 || p.Dest.Planet != body) continue;
     for (Sector s : kBusyOrder)
       if (Set(sector, s) && LastTwo(p.MissionCode) == Code(s)) return true;
   }
@@ -61,7 +61,7 @@ bool SpaceProbe(Game& g, int probe, const std::string& body) {
   const Fleet& f = g.PlayerFleet;
   const std::string mission = "PP " + body;
   for (int i = 0; i <= f.ProbeUpper && i < static_cast<int>(f.Probes.size()); ++i)
-    if (f.Probes[i].Exists == kTrue && f.Probes[i].MissionCode == mission)
+    if (IsTrue(f.Probes[i].Exists) && f.Probes[i].MissionCode == mission)
       return Refuse(g, "You are already probing this planet.");
   PlaySoundEffect(g, "QLN.Wav");
   const Int16 d = ProbeDistance(g.PlayerFleet.Probes[probe], body);
@@ -140,8 +140,10 @@ bool NewColony(Game& g, int probe, const std::string& body, const SectorFlags& s
 bool LaunchProbe(Game& g, int probe, ProbeMission mission, const std::string& body, const SectorFlags& sector) {
   const Fleet& f = g.PlayerFleet;
   if (probe < 0 || probe > f.ProbeUpper || probe >= static_cast<int>(f.Probes.size()) ||
-      f.Probes[probe].Exists != kTrue || f.Probes[probe].Moving != 0)
+      !IsTrue(f.Probes[probe].Exists) || IsTrue(f.Probes[probe].Moving))
     return Refuse(g, "There are no Probes left.");
+  // Only a body of the panel's list has a distance to fly: anything else stays home.
+  if (!ChartIndex(body)) return false;
   switch (mission) {
     case ProbeMission::SpaceProbe: return SpaceProbe(g, probe, body);
     case ProbeMission::SurfaceProbe: return SurfaceProbe(g, probe, body, sector);

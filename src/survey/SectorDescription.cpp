@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "fleet/Sectors.h"
+
 namespace kv {
 
 namespace {
@@ -57,7 +59,7 @@ void Holders(const Arr& arr, Int16 upper, std::string_view body, std::string_vie
              std::string& line, const std::string& text) {
   for (int i = 0; i <= upper && i < static_cast<int>(arr.size()); ++i) {
     const auto& c = arr[i];
-    if (c.Planet == body && c.Sector == sector && (standing ? c.Exists == kTrue : c.Exists == 0)) line = text;
+    if (c.Planet == body && c.Sector == sector && (standing ? IsTrue(c.Exists) : !IsTrue(c.Exists))) line = text;
   }
 }
 }  // namespace
@@ -65,14 +67,14 @@ void Holders(const Arr& arr, Int16 upper, std::string_view body, std::string_vie
 std::string SectorDescription(const GameState& g, std::string_view body, std::string_view sector) {
   std::string terrain;
   const auto si = SectorIndexByName(sector);
-  const std::string key = body == "Salamis" && g.StoryState.TerraformDone != 0 ? "Salamis*" : std::string(body);
+  const std::string key = body == "Salamis" && IsTrue(g.StoryState.TerraformDone) ? "Salamis*" : std::string(body);
   if (si) {
     for (const auto& r : kTerrain)
       if (key == r.body)
         terrain = std::string(body) + " " + std::string(sector) + ":  " + kSentences[r.sentence[*si] - 1];
   }
-  if (body == "Thera" && ((sector == "North East" && g.StoryState.ArraysNEDestroyed == 0) ||
-                          (sector == "Central" && g.StoryState.ArraysCentralDestroyed == 0)))
+  if (body == "Thera" && ((sector == "North East" && !IsTrue(g.StoryState.ArraysNEDestroyed)) ||
+                          (sector == "Central" && !IsTrue(g.StoryState.ArraysCentralDestroyed))))
     terrain += "  Strange arrays have been found here.";
 
   std::string line;
@@ -80,24 +82,33 @@ std::string SectorDescription(const GameState& g, std::string_view body, std::st
   Holders(g.AASAColonies, g.AASAColonyUpper, body, sector, false, line, "Colony: Destroyed AASA");
   Holders(g.AlienColonies, g.AlienColonyUpper, body, sector, false, line, "Colony: Destroyed Alien");
   const RebelColony& r = g.RebelBase;
-  if (r.Planet == body && r.Sector == sector && r.Exists == 0) line = "Colony: Destroyed Rebel";
+  if (r.Planet == body && r.Sector == sector && !IsTrue(r.Exists)) line = "Colony: Destroyed Rebel";
   for (int i = 0; i <= g.SEAMColonyUpper && i < static_cast<int>(g.SEAMColonies.size()); ++i) {
     const auto& c = g.SEAMColonies[i];
-    if (c.Planet == body && c.Sector == sector && c.Exists == kTrue)
+    if (c.Planet == body && c.Sector == sector && IsTrue(c.Exists))
       line = (c.Name == "Rome" || c.Name == "Athens") ? "Colony: SEAM (Capital)" : "Colony: SEAM";
   }
   for (int i = 0; i <= g.AASAColonyUpper && i < static_cast<int>(g.AASAColonies.size()); ++i) {
     const auto& c = g.AASAColonies[i];
-    if (c.Planet == body && c.Sector == sector && c.Exists == kTrue)
+    if (c.Planet == body && c.Sector == sector && IsTrue(c.Exists))
       line = (c.Name == "New Tokyo" || c.Name == "Hong Kong") ? "Colony: AASA (Capital)" : "Colony: AASA";
   }
   Holders(g.AlienColonies, g.AlienColonyUpper, body, sector, true, line, "Colony: Alien");
-  if (r.Planet == body && r.Sector == sector && r.Exists == kTrue) line = "Colony: Rebel";
+  if (r.Planet == body && r.Sector == sector && IsTrue(r.Exists)) line = "Colony: Rebel";
   if (si)
     for (int i = 0; i <= g.ColonyUpper && i < static_cast<int>(g.Colonies.size()); ++i)
-      if (g.Colonies[i].Planet == body && g.Colonies[i].Sector[*si] == kTrue) line = "Colony: ULSA";
+      if (g.Colonies[i].Planet == body && IsTrue(g.Colonies[i].Sector[*si])) line = "Colony: ULSA";
   if (line.empty()) line = "Colony: None";
   return terrain + "  " + line;
+}
+
+SectorView SectorMapView(const GameState& g, std::string_view body, std::string_view sector) {
+  const auto block = SectorScanIndex(body);
+  const auto index = SectorIndexByName(sector);
+  if (!block || !index ||
+      g.ProbeKnowledge.SectorScans[static_cast<std::size_t>(*block * kSectorCount + *index)] == 0)
+    return {1, -1, "Unknown:  sector unexplored."};
+  return {SectorOccupantIcon(g, body, sector), SectorTerrainCode(g, body, sector), SectorDescription(g, body, sector)};
 }
 
 }  // namespace kv

@@ -19,12 +19,12 @@ std::optional<std::pair<int, int>> ReclickPoint(const SectorFlags& r) {
                      {Sector::NorthWest, 59, 43},   {Sector::SouthEast, 210, 68},  {Sector::SouthWest, 68, 68},
                      {Sector::Central, 147, 52}};
   for (const auto& p : order)
-    if (r[static_cast<int>(p.s)] == kTrue) return std::make_pair(p.x, p.y);
+    if (IsTrue(r[static_cast<int>(p.s)])) return std::make_pair(p.x, p.y);
   return std::nullopt;
 }
 
 std::optional<Sector> ShownSector(const SectorFlags& r) {
-  if (r.NorthPolar == kTrue) return Sector::NorthPolar;
+  if (IsTrue(r.NorthPolar)) return Sector::NorthPolar;
   const Sector order[] = {Sector::SouthPolar, Sector::NorthWest, Sector::NorthEast, Sector::SouthEast,
                           Sector::SouthWest, Sector::Central};
   for (Sector s : order)

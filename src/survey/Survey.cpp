@@ -66,7 +66,7 @@ void SectorScan(Game& g, const Probe& p) {
   const std::string body = p.Dest.Planet;
   if (auto block = SectorScanIndex(body)) {
     for (int s = 0; s < kSectorCount; ++s) {
-      if (p.Dest.Sector[s] != kTrue) continue;
+      if (!IsTrue(p.Dest.Sector[s])) continue;
       Int16& n = g.ProbeKnowledge.SectorScans[*block * kSectorCount + s];
       n = Sat16(n + 1);
     }

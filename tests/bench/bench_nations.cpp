@@ -3,6 +3,7 @@
 // at war with the player, so that the lost-vessel search runs each turn.
 #include <benchmark/benchmark.h>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "fleet/Compaction.h"

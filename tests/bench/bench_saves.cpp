@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "shell/SaveSlots.h"

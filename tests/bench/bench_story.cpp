@@ -4,6 +4,7 @@
 // already given, so each turn tests every step and draws every disaster.
 #include <benchmark/benchmark.h>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "rivals/Rivals.h"

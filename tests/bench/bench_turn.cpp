@@ -1,6 +1,7 @@
 // One whole turn of a grown game: 50 colonies and 200 vessels.
 #include <benchmark/benchmark.h>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "colony/Turn.h"
 #include "common/ScriptedPlayer.h"

@@ -4,6 +4,8 @@
 
 #include "colony/Building.h"
 #include "colony/BuildingInfo.h"
+#include "colony/Economy.h"
+#include "colony/Government.h"
 #include "common/ScriptedPlayer.h"
 
 namespace kv {
@@ -91,6 +93,29 @@ TEST_F(BuildFixture, MoneyEconomyBuildsInThreeTurnsForTwentyFive) {
   EXPECT_EQ(g.Money, 5);
   EXPECT_EQ(C().Ore, 75);
   EXPECT_EQ(g.BuildMode, 0);
+}
+
+// A flag holding any value but 0 is true for the economy, the Build dialog,
+// the Building Information window and the Government window alike.
+TEST_F(BuildFixture, EveryPlaceReadsTheMoneyEconomyFlagAlike) {
+  for (const Int16 flag : {Int16(-1), Int16(1), Int16(2), Int16(-32768), Int16(0)}) {
+    SCOPED_TRACE(flag);
+    SetUp();
+    const bool on = flag != 0;
+    g.Money = 1000;
+    g.MonetaryGovernment = flag;
+    ASSERT_TRUE(BuildBuilding(g, "Factory"));
+    EXPECT_EQ(C().Countdown[3], on ? 3 : 5) << "the Build dialog";
+    EXPECT_EQ(g.Money, on ? 1000 - 25 : 1000);
+    const auto info = BuildingInfoFor(g, C(), 3);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->cost.find("MU") != std::string::npos, on) << "Building Information";
+    EXPECT_EQ(PolicyValues(g)[5], on) << "the Government window's box";
+    g.MonetaryGovernment = flag;
+    C().People = 8;  // the two buildings' jobs: no unemployment
+    UpdateMoraleAndCommerce(g);
+    EXPECT_EQ(C().Happiness, on ? 204 : 100) << "the economy's morale";
+  }
 }
 
 TEST_F(BuildFixture, FiveFinishedShieldsBlockASixth) {

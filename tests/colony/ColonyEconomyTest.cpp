@@ -223,7 +223,7 @@ TEST(ColonyEconomy, IncomeTaxEndsWithTheMoneyEconomy) {
 
 TEST(ColonyEconomy, BlankLastEntryEndsOfflineWithOneColonistShort) {
   ColonyGame t;
-  for (const Int16 counter : {1, 5}) {
+  for (const Int16 counter : {Int16{1}, Int16{5}}) {
     t.g.FiveTurnCounter = counter;
     t.g.Colonies[1].People = 0;
     UpdateColonyEconomy(t.g, 1);

@@ -346,9 +346,9 @@ TEST_F(ScreenFixture, TheEndFromInsideAWaitStopsTheTurn) {
   };
   TurnSteps steps = StandardTurnSteps();
   bool after = false;
-  steps.runStoryEvents = [](Game& g) {
-    g.ModalWait = kTrue;
-    WaitWhileBusy(g);
+  steps.runStoryEvents = [](Game& game) {
+    game.ModalWait = kTrue;
+    WaitWhileBusy(game);
   };
   steps.updateColonyEconomy = [&](Game&, int) { after = true; };
   EXPECT_THROW(RunTurn(g, TurnForm::Button, steps), GameEnded);

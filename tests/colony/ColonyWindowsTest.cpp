@@ -12,6 +12,7 @@
 
 #include "colony/Building.h"
 #include "colony/ColonyReport.h"
+#include "colony/FirstWorld.h"
 #include "colony/ui/BaseInfoWindow.h"
 #include "colony/ui/BuildDialog.h"
 #include "colony/ui/BuildingInfoWindow.h"

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "shell/Interaction.h"

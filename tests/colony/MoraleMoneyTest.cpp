@@ -28,9 +28,10 @@ TEST(Morale, CrowdingUnemploymentAndRounding) {
   const MoraleCase cases[] = {
       {"crowding 20 and 100 without work", 300, 50, 0, false, 65},
       {"a recreation facility ends the crowding", 300, 50, 1, false, 85},
-      {"0.15 x 30 = 4.5: 100 - 4.5 rounds to the even 96", 230, 50, 0, false, 96},
-      {"0.15 x 130 = 19.5: 50 - 19.5 rounds to the even 30", 330, 50, 0, false, 30},
-      {"97 - 22.5 = 74.5 rounds to the even 74", 358, 52, 1, false, 74},
+      {"0.15 x 30 = 4.5 rounds to the even 4: 96", 230, 50, 0, false, 96},
+      {"0.15 x 130 = 19.5 rounds to the even 20: 30", 330, 50, 0, false, 30},
+      {"0.15 x 150 = 22.5 rounds to 22, off an odd 97: 75", 358, 52, 1, false, 75},
+      {"0.15 x 170 = 25.5 rounds to 26, off an odd 85: 59", 370, 50, 1, false, 59},
       {"100 - 10.2 = 89.8 rounds to 90", 100, 8, 0, false, 90},
       {"no crowding, everybody at work", 220, 55, 0, false, 100},
       {"the money economy: Int(120 x 1.7)", 220, 55, 0, true, 204},

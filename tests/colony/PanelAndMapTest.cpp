@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "colony/ColonyMap.h"
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "colony/ResourcePanel.h"
 #include "common/ScriptedPlayer.h"

@@ -2,9 +2,11 @@
 // end of the game inside a turn, saturating counters.
 #include <gtest/gtest.h>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "colony/Turn.h"
 #include "common/ScriptedPlayer.h"
+#include "rivals/Rivals.h"
 #include "shell/Interaction.h"
 
 namespace kv {
@@ -72,7 +74,7 @@ TEST_F(TurnFixture, RunsEveryStepInItsOrder) {
 
 TEST_F(TurnFixture, FiveTurnWorkSeesTheCounterAtFiveThenItRestarts) {
   std::vector<int> seen;
-  rec.actions["UpdateColonyEconomy"] = [&](Game& g) { seen.push_back(g.FiveTurnCounter); };
+  rec.actions["UpdateColonyEconomy"] = [&](Game& game) { seen.push_back(game.FiveTurnCounter); };
   for (int t = 0; t < 6; ++t) RunTurn(g, TurnForm::Timer, rec.Steps());
   // Two economy calls a turn (Plymouth and the blank entry).
   const std::vector<int> expected = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 1, 1};
@@ -98,8 +100,8 @@ TEST_F(TurnFixture, TheTimerPlaysNoClickAndNeverCompacts) {
 TEST_F(TurnFixture, NoTurnStartsInsideATurn) {
   int nested = 0;
   // A timer tick delivered while an advisor box of a step is open.
-  rec.actions["RunStoryEvents"] = [&](Game& g) {
-    if (RunTurn(g, TurnForm::Timer, rec.Steps())) ++nested;
+  rec.actions["RunStoryEvents"] = [&](Game& game) {
+    if (RunTurn(game, TurnForm::Timer, rec.Steps())) ++nested;
   };
   ASSERT_TRUE(RunTurn(g, TurnForm::Button, rec.Steps()));
   EXPECT_EQ(nested, 0);
@@ -109,7 +111,7 @@ TEST_F(TurnFixture, NoTurnStartsInsideATurn) {
 }
 
 TEST_F(TurnFixture, TheDefeatEndsTheTurnAtOnceAndLeavesNoTurnRunning) {
-  rec.actions["CheckAllOffline"] = [](Game& g) { ForceQuit(g); };
+  rec.actions["CheckAllOffline"] = [](Game& game) { ForceQuit(game); };
   EXPECT_THROW(RunTurn(g, TurnForm::Button, rec.Steps()), GameEnded);
   EXPECT_EQ(rec.trace, std::vector<std::string>{"CheckAllOffline"});
   EXPECT_FALSE(g.TurnRunning);
@@ -120,10 +122,10 @@ TEST_F(TurnFixture, TheDefeatEndsTheTurnAtOnceAndLeavesNoTurnRunning) {
 
 TEST_F(TurnFixture, TheEconomyBoundIsReadOnceAndTheRedrawTakesTheFirstMatch) {
   // A colony founded during the economy step waits for the next turn.
-  rec.actions["UpdateColonyEconomy"] = [&](Game& g) {
-    if (g.ColonyUpper == 1) {
-      GenerateColonyGround(g);
-      g.Colonies[g.ColonyUpper - 1].Name = "Plymouth";  // a second colony of the same name
+  rec.actions["UpdateColonyEconomy"] = [&](Game& game) {
+    if (game.ColonyUpper == 1) {
+      GenerateColonyGround(game);
+      game.Colonies[game.ColonyUpper - 1].Name = "Plymouth";  // a second colony of the same name
     }
   };
   RunTurn(g, TurnForm::Button, rec.Steps());
@@ -145,6 +147,38 @@ TEST_F(TurnFixture, CountersSaturateInsteadOfWrapping) {
   RunTurn(g, TurnForm::Button, rec.Steps());
   EXPECT_EQ(g.TurnNumber, 32767);
   EXPECT_EQ(g.FiveTurnCounter, 0);  // above 4: back to 0
+}
+
+TEST_F(TurnFixture, PastTheLastSavedTurnNumberTheHundredthTurnsStillCompact) {
+  // The saved turn number stops at 32767; the turns counted on past it keep
+  // the every-100th-turn compaction (and the label) going.
+  g.TurnNumber = 32750;
+  std::vector<Int32> compactedAt, shown;
+  rec.actions["CompactArrays"] = [&](Game& game) { compactedAt.push_back(game.Turns()); };
+  rec.actions["CheckAllOffline"] = [&](Game& game) { shown.push_back(game.Turns()); };
+  for (int t = 0; t < 350; ++t) ASSERT_TRUE(RunTurn(g, TurnForm::Button, rec.Steps()));
+  EXPECT_EQ(g.TurnNumber, 32767);
+  EXPECT_EQ(g.Turns(), 33100);
+  EXPECT_EQ(compactedAt, (std::vector<Int32>{32800, 32900, 33000, 33100}));
+  ASSERT_EQ(shown.size(), 350u);
+  for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], shown[i - 1] + 1) << "every turn its own number";
+}
+
+TEST_F(TurnFixture, AGameDrivenPast32767TurnsKeepsItsCelebrations) {
+  g.TurnNumber = 32700;
+  g.AnnualCelebration = kTrue;
+  TurnSteps steps = rec.Steps();
+  steps.runStoryEvents = RunStoryEvents;  // the real story, every other step recorded
+  std::vector<Int32> celebrated;
+  for (int t = 0; t < 400; ++t) {
+    tg.player.log.clear();
+    ASSERT_TRUE(RunTurn(g, TurnForm::Button, steps));
+    for (const std::string& line : tg.player.log)
+      if (line.find("throw a celebration in your name") != std::string::npos) celebrated.push_back(g.Turns());
+  }
+  EXPECT_EQ(g.TurnNumber, 32767);
+  EXPECT_EQ(g.Turns(), 33100);
+  EXPECT_EQ(celebrated, (std::vector<Int32>{32850, 33000}));  // 219 x 150, 220 x 150
 }
 
 TEST_F(TurnFixture, TheRealStepsRunHeadless) {

@@ -1,6 +1,7 @@
 // Bombardment of an undefended colony.
 #include <gtest/gtest.h>
 
+#include "colony/FirstWorld.h"
 #include "combat/Combat.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "colony/FirstWorld.h"
 #include "combat/CarrierMission.h"
 #include "colony/Founding.h"
 #include "combat/ui/CarrierWindow.h"

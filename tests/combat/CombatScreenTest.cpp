@@ -195,7 +195,7 @@ TEST(CombatPictures, EveryPictureOfTheScreenIsDrawn) {
   for (int i = 0; i <= 8; ++i) names << QString("imgTorpedoSource(%1)").arg(i);
   for (int i = 0; i < 3; ++i) names << QString("imgEnemyPT1(%1)").arg(i) << QString("imgEnemyPT2(%1)").arg(i);
   names << "AntiMatterMineSource" << "AntiMatterMineSource2" << "imgChange1Source" << "imgChange2Source";
-  QImage sheet(16 * 40, ((names.size() + 15) / 16) * 40, QImage::Format_RGB32);
+  QImage sheet(16 * 40, static_cast<int>((names.size() + 15) / 16) * 40, QImage::Format_RGB32);
   sheet.fill(Qt::black);
   QPainter p(&sheet);
   for (int i = 0; i < names.size(); ++i) {

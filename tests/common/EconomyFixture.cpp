@@ -84,7 +84,7 @@ int CountDocked(const Game& g, const std::string& kind, const std::string& colon
 }
 
 void RunColonyTurn(Game& g) {
-  g.TurnNumber = Sat16(g.TurnNumber + 1);
+  g.CountTurn();
   g.FiveTurnCounter = Sat16(g.FiveTurnCounter + 1);
   CheckAllOffline(g);
   UpdateMoraleAndCommerce(g);

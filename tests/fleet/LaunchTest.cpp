@@ -2,6 +2,8 @@
 // cargo, reports, and the panel helpers they rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FleetFixture.h"
 #include "fleet/Launch.h"
 #include "fleet/Movement.h"
@@ -321,6 +323,16 @@ TEST_F(LaunchTest, DestinationListsAndLocations) {
   counts[*ProbeCountIndex("Corinthian Asteroids")] = 1;
   EXPECT_EQ(CarrierDestinations(g, "Nova", true).back(), "Rebels");
   EXPECT_EQ(CarrierDestinations(g, "Nova", false), std::vector<std::string>{"None"});
+  // The probe panel lists the star and the eleven bodies, the warship panels
+  // the nine solid bodies (no star, no gas giant).
+  const auto probeList = ProbeDestinations();
+  ASSERT_EQ(probeList.size(), 12u);
+  EXPECT_EQ(probeList.front(), "Kalvoris");
+  EXPECT_EQ(probeList[3], "Corinthian Asteroids");
+  const auto warshipList = WarshipDestinations();
+  EXPECT_EQ(warshipList.size(), 9u);
+  for (const char* none : {"Kalvoris", "Theseus", "Pylos"})
+    EXPECT_EQ(std::count(warshipList.begin(), warshipList.end(), none), 0) << none;
 
   Warship w;
   w.Planet = "Salamis";

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "shell/SavedGame.h"
 #include "state/Game.h"

@@ -112,16 +112,25 @@ TEST_F(MusicFixture, MusicOffAndOnInOptionsContinuesWithTheSecondSong) {
   g.CurrentPlayList = 2;
   StartMusic(g);
   Tick(10);
-  // Options: music off resets all four lists, music on ticks the list.
-  g.MusicOn = kFalse;
-  ResetAllPlayLists(g);
+  // Options: music off resets all four lists; music on switches it on, and the
+  // backdrop's next tick starts the list's next song.
+  SetMusicOption(g, false);
+  EXPECT_EQ(g.MusicOn, kFalse);
   EXPECT_FALSE(dev->playing);
   Tick(5);
   EXPECT_EQ(dev->opened.size(), 1u) << "nothing plays while music is off";
-  g.MusicOn = kTrue;
-  PlayListNumber(g, 2).PlayTheList(g);
+  SetMusicOption(g, true);
+  EXPECT_EQ(g.MusicOn, kTrue);
+  EXPECT_EQ(dev->opened.size(), 1u) << "not at once: at the next tick";
+  Tick();
   ASSERT_EQ(dev->opened.size(), 2u);
   EXPECT_EQ(dev->opened[1], "octavio.mid");
+  EXPECT_TRUE(dev->playing);
+  // Saved again with music on: the song goes on undisturbed.
+  const int closes = dev->closes;
+  SetMusicOption(g, true);
+  EXPECT_EQ(dev->opened.size(), 2u);
+  EXPECT_EQ(dev->closes, closes);
   EXPECT_TRUE(dev->playing);
 }
 

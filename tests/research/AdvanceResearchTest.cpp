@@ -2,6 +2,7 @@
 // the current topic, completion and the Science window's wait.
 #include <gtest/gtest.h>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "research/Research.h"

@@ -2,6 +2,7 @@
 // completion (loadout, story flags, the map, the second pass, the wait).
 #include <gtest/gtest.h>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "research/Research.h"

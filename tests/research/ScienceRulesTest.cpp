@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "research/Research.h"
@@ -129,7 +130,7 @@ TEST_F(ScienceRules, TheWinningEndShowsItsScenesStartsTheTitlesAndQuitsWithoutAs
   for (Int16 terraformed : {Int16(0), Int16(-1), Int16(1)}) {
     tg.player.log.clear();
     g.Ending = false;
-    g.StoryState.TerraformDone = terraformed;
+    g.StoryState.TerraformDone = terraformed;  // a flag: any value but 0 is set
     tg.player.allowEnd = false;  // a forced quit never asks
     bool started = false;
     EXPECT_THROW(WinGame(g, [&] {
@@ -141,7 +142,7 @@ TEST_F(ScienceRules, TheWinningEndShowsItsScenesStartsTheTitlesAndQuitsWithoutAs
     EXPECT_EQ(g.TempVariant2.Text(), "Force Quit");
     const auto& log = tg.player.log;
     ASSERT_GE(log.size(), 5u);
-    EXPECT_EQ(log[0], std::string("message 2 ") + (terraformed == -1 ? "picYouWin1b" : "picYouWin1a") +
+    EXPECT_EQ(log[0], std::string("message 2 ") + (terraformed != 0 ? "picYouWin1b" : "picYouWin1a") +
                           ": You have finally built a fleet of three Heavy Transports and several Heavy Carriers that "
                           "will carry a number of colonists to three different stars.");
     EXPECT_EQ(log[1],

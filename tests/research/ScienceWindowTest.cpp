@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "research/Research.h"

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "research/Research.h"
@@ -77,7 +78,7 @@ const std::vector<Rule>& Rules() {
       {Subsystem3, {Subsystem2}},
       // Only exactly -1 counts as the boredom warning.
       {RecreationFacility, {}, [](Game& g) { g.StoryState.BoredomWarned = kTrue; },
-       [](Game& g) { g.StoryState.BoredomWarned = 1; }},
+       [](Game& g) { g.StoryState.BoredomWarned = kFalse; }},
       {RecreationFacility, {}, [](Game& g) { g.TurnNumber = 801; }, [](Game& g) { g.TurnNumber = 800; }},
       {University, {RecreationFacility, ResearchCenter}},
       {Commercialization, {University}},

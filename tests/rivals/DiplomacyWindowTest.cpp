@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <functional>
 #include <QTest>
 
 #include "common/ScriptedPlayer.h"
@@ -134,14 +137,15 @@ TEST_F(DiplomacyWindowFixture, TheGiftPanelTakesWhatTheBarsAllowAndPleasesTheLea
   EXPECT_LT(w->GiveGift->geometry().right(), w->width());
   // The bars: 100 at the top, 0 at the bottom.
   QScrollBar* ore = w->bars[GiftOre];
-  EXPECT_TRUE(ore->invertedAppearance());
   EXPECT_EQ(ore->value(), 0);
-  for (int v = 1; v <= 100; ++v) ore->setValue(v);  // a drag to the top
+  EXPECT_EQ(ore->value(), ore->maximum()) << "0 at the bottom";
+  for (int v = 1; v <= 100; ++v) ore->setValue(-v);  // a drag to the top
+  EXPECT_EQ(ore->value(), ore->minimum()) << "100 at the top";
   EXPECT_EQ(w->Amounts()[GiftOre], 39);
   EXPECT_EQ(w->amountLabels[GiftOre]->text(), "Ore: 39");
-  w->bars[GiftFood]->setValue(63);
+  w->bars[GiftFood]->setValue(-63);
   EXPECT_EQ(w->amountLabels[GiftFood]->text(), "Food: 63");
-  w->bars[GiftFunds]->setValue(5);
+  w->bars[GiftFunds]->setValue(-5);
   EXPECT_EQ(w->amountLabels[GiftFunds]->text(), "Funds: 0") << "no money to give";
   w->grab().save(QString::fromStdString(tg.folder) + "/Form15_gift.png");
   if (const char* keep = std::getenv("KV_GRAB_DIR")) w->grab().save(QString(keep) + "/Form15_gift.png");
@@ -160,9 +164,57 @@ TEST_F(DiplomacyWindowFixture, TheGiftPanelTakesWhatTheBarsAllowAndPleasesTheLea
   EXPECT_EQ(g.AASAMood, 76);  // 50 + 102 / 4 = 75.5, to the even 76
   EXPECT_EQ(w->Amounts(), GiftAmounts{});
   for (int k = 0; k < GiftKinds; ++k) EXPECT_EQ(w->amountLabels[k]->text(), QString(kGiftCaptions[k]) + "0");
-  EXPECT_EQ(w->bars[GiftOre]->value(), 100) << "the bars keep their places";
+  EXPECT_EQ(w->bars[GiftOre]->value(), -100) << "the bars keep their places";
   EXPECT_TRUE(w->SSCommand1->isEnabled());
   EXPECT_TRUE(w->List1->isEnabled());
+}
+
+// The player's ways of moving a bar: the arrow at the top and the Up key raise
+// the amount, their opposites lower it; Home is the top (100), End the bottom.
+TEST_F(DiplomacyWindowFixture, TheGiftBarsRiseUpwards) {
+  g.AASARelation = "Peace OK";
+  g.Colonies[0].Ore = 1000;
+  Open("AASA", "AASA Leader:");
+  Choose("Give Gift");
+  QScrollBar* ore = w->bars[GiftOre];
+  auto part = [ore](QStyle::SubControl sc) {
+    QStyleOptionSlider opt;
+    opt.initFrom(ore);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = ore->orientation();
+    opt.minimum = ore->minimum();
+    opt.maximum = ore->maximum();
+    opt.sliderPosition = ore->sliderPosition();
+    opt.sliderValue = ore->value();
+    opt.singleStep = ore->singleStep();
+    opt.pageStep = ore->pageStep();
+    opt.upsideDown = ore->invertedAppearance();
+    return ore->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, ore);
+  };
+  const int amountAtStart = w->Amounts()[GiftOre];
+  ASSERT_EQ(amountAtStart, 0);
+  const QRect up = part(QStyle::SC_ScrollBarSubLine);
+  const QRect down = part(QStyle::SC_ScrollBarAddLine);
+  ASSERT_LT(up.center().y(), down.center().y()) << "the up arrow is the upper one";
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int amount;
+  };
+  const Step steps[] = {
+      {"up arrow", [&] { QTest::mouseClick(ore, Qt::LeftButton, {}, up.center()); }, 1},
+      {"up arrow again", [&] { QTest::mouseClick(ore, Qt::LeftButton, {}, up.center()); }, 2},
+      {"down arrow", [&] { QTest::mouseClick(ore, Qt::LeftButton, {}, down.center()); }, 1},
+      {"Up key", [&] { QTest::keyClick(ore, Qt::Key_Up); }, 2},
+      {"Down key", [&] { QTest::keyClick(ore, Qt::Key_Down); }, 1},
+      {"Home key: the top", [&] { QTest::keyClick(ore, Qt::Key_Home); }, 100},
+      {"End key: the bottom", [&] { QTest::keyClick(ore, Qt::Key_End); }, 0},
+  };
+  for (const Step& st : steps) {
+    st.act();
+    EXPECT_EQ(w->Amounts()[GiftOre], st.amount) << st.what;
+    EXPECT_EQ(w->amountLabels[GiftOre]->text(), QStringLiteral("Ore: %1").arg(st.amount)) << st.what;
+  }
 }
 
 TEST_F(DiplomacyWindowFixture, TheButtonsClick) {

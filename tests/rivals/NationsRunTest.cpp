@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "rivals/Nations.h"

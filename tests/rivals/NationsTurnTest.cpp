@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "rivals/Nations.h"
@@ -396,6 +397,59 @@ TEST(Raids, TheRaidForceByWordAndBonus) {
   }
 }
 
+TEST(Raids, ThePossibleForcesAreThoseTheNationsTurnDraws) {
+  struct Case {
+    Int16 side;
+    const char* word;
+    Int16 levels;  // AASA's and SEAM's levels together, or the URF base's level
+    int least, most;
+  };
+  // AASA and SEAM: the base, plus a fifth of a draw below their levels (a share
+  // above 10 drawn again); the URF: the base plus Level - 3; at most 9.
+  const Case cases[] = {{Side::AASA, "War Passive", 3, 1, 2},    {Side::SEAM, "War Passive", 12, 1, 4},
+                        {Side::AASA, "War Passive", 27, 1, 7},   {Side::SEAM, "War Agressive", 27, 4, 9},
+                        {Side::AASA, "War Passive", 0, 1, 2},    {Side::URF, "War Passive", 6, 4, 5},
+                        {Side::URF, "War Agressive", 2, 4, 5},   {Side::AASA, "Peace OK", 27, 0, 0},
+                        {Side::SEAM, "Never Met", 27, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.side << " " << c.word << " levels " << c.levels);
+    World w;
+    Game& g = w.g;
+    w.SetBuildings(0, 30);
+    auto& colonies = c.side == Side::AASA ? g.AASAColonies : g.SEAMColonies;
+    for (auto& colony : colonies) colony.Level = 0;
+    if (c.side == Side::URF) g.RebelBase.Level = c.levels;
+    else colonies[0].Level = c.levels;
+    Text& word = c.side == Side::AASA ? g.AASARelation : c.side == Side::SEAM ? g.SEAMRelation : g.RebelRelation;
+    Int16& mood = c.side == Side::AASA ? g.AASAMood : c.side == Side::SEAM ? g.SEAMMood : g.RebelMood;
+    word = c.word;
+    const RaidForces possible = PossibleRaidForces(g, c.side);
+    EXPECT_EQ(possible.least, c.least);
+    EXPECT_EQ(possible.most, c.most);
+    std::set<int> forces;
+    for (int t = 0; t < 6000; ++t) {
+      word = c.word;
+      mood = 10;  // raids, no surrender
+      NationsTurn(g);
+    }
+    for (const RaidCall& r : w.raids)
+      if (r.side == c.side) forces.insert(r.force);
+    std::set<int> expected;
+    for (int f = c.least; f <= c.most && f > 0; ++f) expected.insert(f);
+    EXPECT_EQ(forces, expected);
+  }
+  // The aliens: 1 to 5 ships, only after turn 300 and while a colony of theirs lives.
+  World w;
+  Game& g = w.g;
+  g.TurnNumber = 300;
+  EXPECT_EQ(PossibleRaidForces(g, Side::Aliens).most, 0);
+  g.TurnNumber = 301;
+  EXPECT_EQ(PossibleRaidForces(g, Side::Aliens).least, 1);
+  EXPECT_EQ(PossibleRaidForces(g, Side::Aliens).most, 5);
+  for (auto& colony : g.AlienColonies) colony.Exists = kFalse;
+  EXPECT_EQ(PossibleRaidForces(g, Side::Aliens).most, 0);
+}
+
 TEST(Raids, TheAliensRaidAfterTurn300OrOnceTheyHaveKilledProbesAtAres) {
   struct Case {
     Int16 turn, probesLost;
@@ -601,6 +655,25 @@ TEST(Trade, NationsAtPeacePayOnEveryFifthCall) {
     gained += g.Money - before;
   }
   EXPECT_GT(gained, 100 * (6 + 4));
+}
+
+TEST(Trade, ALeaderWithAMoodBelowZeroPaysNothingAndTakesNothing) {
+  World w;
+  Game& g = w.g;
+  g.TradeCounter = 0;
+  g.AASARelation = "Peace Great";
+  g.AASAMood = -70;
+  g.SEAMRelation = "Peace Good";
+  g.SEAMMood = -5;
+  g.MonetaryGovernment = kTrue;
+  Colony& c = g.Colonies[0];
+  for (int call = 1; call <= 100; ++call) {
+    c.Ore = c.Power = c.Air = c.Food = 50;
+    g.Money = 1000;
+    TradeIncome(g);
+    EXPECT_EQ(g.Money, 1000) << call;
+    for (Int16 stock : {c.Ore, c.Power, c.Air, c.Food}) EXPECT_EQ(stock, 50) << call;
+  }
 }
 
 TEST(Trade, TheNationsTurnCallsItOncePerTurn) {

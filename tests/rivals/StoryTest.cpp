@@ -51,6 +51,16 @@ struct StoryFixture : ::testing::Test {
   Int16& Scans(const char* body, Sector s) {
     return g.ProbeKnowledge.SectorScans[*SectorScanIndex(body) * kSectorCount + static_cast<int>(s)];
   }
+  // A second colony, "Delos One" on Delos, before the blank entry.
+  void AddDelosColony(Int16 people, Int16 happiness) {
+    g.Colonies.resize(3);
+    g.ColonyUpper = 2;
+    g.Colonies[1] = g.Colonies[0];
+    g.Colonies[1].Name = "Delos One";
+    g.Colonies[1].Planet = "Delos";
+    g.Colonies[1].People = people;
+    g.Colonies[1].Happiness = happiness;
+  }
   void ExpectForcedEnd() {
     EXPECT_TRUE(g.Ending);
     EXPECT_TRUE(g.TempVariant2.IsText("Force Quit"));
@@ -238,13 +248,7 @@ TEST_F(StoryFixture, TheArraysWarningIsDecidedOnTheStartTurnOnly) {
 }
 
 TEST_F(StoryFixture, TheDelosVirusBreaksOutWeakensIsRemindedAndEndsWithItsHosts) {
-  g.Colonies.resize(3);
-  g.ColonyUpper = 2;
-  g.Colonies[1] = g.Colonies[0];
-  g.Colonies[1].Name = "Delos One";
-  g.Colonies[1].Planet = "Delos";
-  g.Colonies[1].People = 500;
-  g.Colonies[1].Happiness = 90;
+  AddDelosColony(500, 90);
   // Energy shields keep the quakes and meteorites of Delos away.
   g.Colonies[1].Tiles[0] = Tile::EnergyShield;
   g.Colonies[1].Countdown[0] = 0;
@@ -275,15 +279,28 @@ TEST_F(StoryFixture, TheDelosVirusBreaksOutWeakensIsRemindedAndEndsWithItsHosts)
   EXPECT_EQ(LastLog(), "Turn " + std::to_string(remindedAt) +
                            ":  Reminder:  there is still a virus on Delos that is killing our colonists.");
   g.Colonies[1].People = 1;
+  g.Colonies[1].Happiness = 5;
   ASSERT_TRUE(Turn());  // 1 - 2: the last colonist dies this turn
-  EXPECT_EQ(g.Colonies[1].People, -1);
+  EXPECT_EQ(g.Colonies[1].People, 0) << "nobody is left, and no fewer";
+  EXPECT_EQ(g.Colonies[1].Happiness, 0);
   ASSERT_TRUE(Turn());
   EXPECT_TRUE(Said("all of the colonists on Delos have died"));
   EXPECT_EQ(g.StoryState.VirusOver, kTrue);
-  EXPECT_EQ(g.Colonies[1].People, -3) << "the counts come first, the toll of that turn still falls";
+  EXPECT_EQ(g.Colonies[1].People, 0) << "the counts come first, the toll of that turn still falls, floored";
   ASSERT_TRUE(Turn());
-  EXPECT_EQ(g.Colonies[1].People, -3) << "the virus is over";
+  EXPECT_EQ(g.Colonies[1].People, 0) << "the virus is over";
   EXPECT_TRUE(tg.player.log.empty());
+}
+
+TEST_F(StoryFixture, AfterACureAnEmptiedDelosIsNotBlamedOnTheVirus) {
+  AddDelosColony(0, 50);  // left empty by other causes
+  g.StoryState.VirusActive = kTrue;
+  g.StoryState.VirusOver = kTrue;  // cured (researched or bought)
+  g.StoryState.VirusCountdown = -1;
+  ASSERT_TRUE(Turn());
+  EXPECT_FALSE(Said("died of the virus"));
+  EXPECT_EQ(g.VirusDeathsTold, kFalse);
+  EXPECT_EQ(g.Colonies[1].Happiness, 50) << "a cured virus costs no morale";
 }
 
 TEST_F(StoryFixture, TheVirusNeverBreaksOutWithoutAColonyOnDelos) {

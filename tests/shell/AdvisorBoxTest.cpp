@@ -94,7 +94,7 @@ TEST(AdvisorBox, LayoutsFollowTheKind) {
 
 TEST(AdvisorBox, EnterClosesEveryKindAlsoWithTheFocusOnTheButton) {
   test::TestGame tg;
-  for (Int16 kind : {0, 1, 2}) {
+  for (Int16 kind : {Int16{0}, Int16{1}, Int16{2}}) {
     EXPECT_TRUE(ShowAndAct(tg.g, kind, "Enter", kind == 2 ? "picNewCol" : "picAdvisor1", [](AdvisorBox* box) {
       if (box->btnUnderstood->isVisible()) box->btnUnderstood->setFocus();
       PressEnter(QApplication::focusWidget() ? QApplication::focusWidget() : box);

@@ -19,6 +19,7 @@
 #include <set>
 #include <vector>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "fleet/Compaction.h"

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "Grab.h"
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "shell/SaveSlots.h"

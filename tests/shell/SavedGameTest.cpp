@@ -11,6 +11,7 @@
 #include <fstream>
 #include <set>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "colony/Turn.h"
 #include "common/ScriptedPlayer.h"

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return b;
                  }(),
                  true, kFalse, kTrue, kSimp}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& param) { return "case" + std::to_string(param.index); });
 
 TEST(Settings, SaveNeverWritesAForeignStyleName) {
   test::TestGame tg;

@@ -17,13 +17,13 @@ struct Expect {
 
 TEST(NewGame, SetsEveryValueOfTheNewGameList) {
   test::TestGame tg;
-  Game& g = tg.g;
-  InitGameState(g);
+  Game& game = tg.g;
+  InitGameState(game);
   const int salamis = *ProbeCountIndex("Salamis");
   const int salamisBlock = *SectorScanIndex("Salamis");
   const Expect table[] = {
       {"ColonyUpper", [](const Game& g) { return g.ColonyUpper; }, 1},
-      {"Colonies size", [](const Game& g) { return (long long)g.Colonies.size(); }, 2},
+      {"Colonies size", [](const Game& g) { return static_cast<long long>(g.Colonies.size()); }, 2},
       {"AutoTurn", [](const Game& g) { return g.AutoTurn; }, 0},
       {"TurnNumber", [](const Game& g) { return g.TurnNumber; }, 0},
       {"Money", [](const Game& g) { return g.Money; }, 0},
@@ -38,8 +38,8 @@ TEST(NewGame, SetsEveryValueOfTheNewGameList) {
       {"TransportUpper", [](const Game& g) { return g.PlayerFleet.TransportUpper; }, 1},
       {"ProbeUpper", [](const Game& g) { return g.PlayerFleet.ProbeUpper; }, 2},
       {"CarrierUpper", [](const Game& g) { return g.PlayerFleet.CarrierUpper; }, 0},
-      {"Probes size", [](const Game& g) { return (long long)g.PlayerFleet.Probes.size(); }, 3},
-      {"Escorts size", [](const Game& g) { return (long long)g.PlayerFleet.Escorts.size(); }, 1},
+      {"Probes size", [](const Game& g) { return static_cast<long long>(g.PlayerFleet.Probes.size()); }, 3},
+      {"Escorts size", [](const Game& g) { return static_cast<long long>(g.PlayerFleet.Escorts.size()); }, 1},
       {"Transport 0 Exists", [](const Game& g) { return g.PlayerFleet.Transports[0].Exists; }, -1},
       {"Transport 1 Exists", [](const Game& g) { return g.PlayerFleet.Transports[1].Exists; }, 0},
       {"Probe 1 Exists", [](const Game& g) { return g.PlayerFleet.Probes[1].Exists; }, -1},
@@ -65,23 +65,23 @@ TEST(NewGame, SetsEveryValueOfTheNewGameList) {
       {"Space Exploration", [](const Game& g) { return g.Technologies.Get(Tech::SpaceExploration); }, 0},
       {"DefaultLoadout bay 15", [](const Game& g) { return g.DefaultLoadout.Bay[15]; }, 0},
   };
-  for (const auto& e : table) EXPECT_EQ(e.get(g), e.value) << e.what;
+  for (const auto& e : table) EXPECT_EQ(e.get(game), e.value) << e.what;
 
-  EXPECT_EQ(g.SelectedColonyName, "Plymouth");
-  EXPECT_EQ(g.Colonies[0].Name, "Plymouth");
-  EXPECT_EQ(g.Colonies[0].Planet, "Salamis");
-  EXPECT_EQ(g.Colonies[1].Name, "");
-  EXPECT_EQ(g.ButtonStyleFile, "\\anibtn3D1.ccb");
-  EXPECT_EQ(g.Technologies.CurrentTopic, "");
-  EXPECT_EQ(g.PlayerFleet.Probes[0].MissionCode, "Nothing");
-  EXPECT_EQ(g.PlayerFleet.Probes[0].Colony, "Plymouth");
-  EXPECT_EQ(g.PlayerFleet.Transports[0].Planet, "Salamis");
+  EXPECT_EQ(game.SelectedColonyName, "Plymouth");
+  EXPECT_EQ(game.Colonies[0].Name, "Plymouth");
+  EXPECT_EQ(game.Colonies[0].Planet, "Salamis");
+  EXPECT_EQ(game.Colonies[1].Name, "");
+  EXPECT_EQ(game.ButtonStyleFile, "\\anibtn3D1.ccb");
+  EXPECT_EQ(game.Technologies.CurrentTopic, "");
+  EXPECT_EQ(game.PlayerFleet.Probes[0].MissionCode, "Nothing");
+  EXPECT_EQ(game.PlayerFleet.Probes[0].Colony, "Plymouth");
+  EXPECT_EQ(game.PlayerFleet.Transports[0].Planet, "Salamis");
   // The starting vessels' destination texts are empty, not "None".
-  EXPECT_EQ(g.PlayerFleet.Transports[0].Dest.Colony, "");
-  EXPECT_EQ(g.PlayerFleet.Probes[1].Dest.Planet, "");
-  EXPECT_EQ(g.BuildingPictures[0], "Construction");
-  EXPECT_EQ(g.BuildingPictures[31], "RecCenter");
-  for (int i = 0; i < EventsQueue::kEntries; ++i) EXPECT_EQ(g.Events.GetEvent(i), "Empty");
+  EXPECT_EQ(game.PlayerFleet.Transports[0].Dest.Colony, "");
+  EXPECT_EQ(game.PlayerFleet.Probes[1].Dest.Planet, "");
+  EXPECT_EQ(game.BuildingPictures[0], "Construction");
+  EXPECT_EQ(game.BuildingPictures[31], "RecCenter");
+  for (int i = 0; i < EventsQueue::kEntries; ++i) EXPECT_EQ(game.Events.GetEvent(i), "Empty");
 }
 
 TEST(NewGame, KeepsResearchCountersAlreadyOpen) {
@@ -90,6 +90,29 @@ TEST(NewGame, KeepsResearchCountersAlreadyOpen) {
   InitGameState(tg.g);
   EXPECT_EQ(tg.g.Technologies.Get(Tech::JetPropulsion), 123);
   EXPECT_EQ(tg.g.Technologies.Get(Tech::FuelCell2), 2000);
+}
+
+TEST(Records, SectorFlagsIndexTheSevenSectorsInOrder) {
+  struct Row {
+    Bool16 SectorFlags::*member;
+    const char* name;
+  };
+  const Row rows[kSectorCount] = {
+      {&SectorFlags::NorthWest, "NorthWest"}, {&SectorFlags::SouthWest, "SouthWest"},
+      {&SectorFlags::NorthEast, "NorthEast"}, {&SectorFlags::SouthEast, "SouthEast"},
+      {&SectorFlags::Central, "Central"},     {&SectorFlags::SouthPolar, "SouthPolar"},
+      {&SectorFlags::NorthPolar, "NorthPolar"}};
+  for (int i = 0; i < kSectorCount; ++i) {
+    SCOPED_TRACE(rows[i].name);
+    SectorFlags f;
+    f[i] = kTrue;
+    EXPECT_EQ(f.*rows[i].member, kTrue);
+    EXPECT_EQ(f, SectorFlags::Only(i));
+    const SectorFlags& cf = f;
+    for (int j = 0; j < kSectorCount; ++j) EXPECT_EQ(cf[j], i == j ? kTrue : kFalse);
+    EXPECT_TRUE(f.Any());
+  }
+  EXPECT_FALSE(SectorFlags{}.Any());
 }
 
 TEST(Records, BlockRecordsHaveTheirFileSizes) {

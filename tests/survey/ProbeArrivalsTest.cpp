@@ -2,6 +2,7 @@
 // Ares rule, sector scans, and colonies founded by probes.
 #include <gtest/gtest.h>
 
+#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "fleet/Movement.h"
 #include "survey/ProbeLaunch.h"
@@ -152,6 +153,16 @@ TEST_F(ProbeFixture, AnUnknownMissionIsSpentSilently) {
   TurnsUntilDone();
   EXPECT_TRUE(tg.player.Messages().empty());
   EXPECT_EQ(g.PlayerFleet.Probes[0].Exists, kFalse);
+}
+
+TEST_F(ProbeFixture, ABodyThatNoListOffersLaunchesNothing) {
+  for (const ProbeMission m : {ProbeMission::SpaceProbe, ProbeMission::SurfaceProbe, ProbeMission::NewColony}) {
+    tg.player.log.clear();
+    EXPECT_FALSE(LaunchProbe(g, 0, m, "Narnia", SectorFlags::Only(static_cast<int>(Sector::NorthWest))));
+    EXPECT_TRUE(tg.player.log.empty());
+    EXPECT_EQ(g.PlayerFleet.Probes[0].Moving, kFalse);
+    EXPECT_EQ(g.PlayerFleet.Probes[0].MissionCode, "Nothing");
+  }
 }
 
 TEST_F(ProbeFixture, LaunchedProbesFinishInIndexOrderTenTurnsAfterTheyArrive) {

@@ -2,6 +2,8 @@
 // line, with the scripted player, and prints what the player is shown and the
 // state as JSON.
 #include <iostream>
+#include <limits>
+#include <set>
 #include <sstream>
 
 #include "PlayCommands.h"
@@ -21,6 +23,46 @@ std::vector<std::string> Words(const std::string& s) {
   std::string x;
   while (in >> x) w.push_back(x);
   return w;
+}
+
+bool WholeNumber(const std::string& word, long& n) {
+  try {
+    std::size_t used = 0;
+    n = std::stol(word, &used);
+    return used == word.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+bool WholeNumber(const std::string& word, int& n) {
+  long l = 0;
+  if (!WholeNumber(word, l) || l < std::numeric_limits<int>::min() || l > std::numeric_limits<int>::max()) return false;
+  n = static_cast<int>(l);
+  return true;
+}
+
+bool TurnsArg(Session& s, const std::string& a, long& n, const std::string& cmd) {
+  n = 1;
+  if (a.empty() || (WholeNumber(a, n) && n >= 0 && n <= 100000)) return true;
+  s.Error(cmd + " takes a number of turns from 0 to 100000 (" + a + ")");
+  return false;
+}
+
+bool ColonyArg(Session& s, const std::string& word, int& index) {
+  if (!WholeNumber(word, index)) {
+    s.Error("not a colony index: " + word);
+    return false;
+  }
+  if (index < 0 || index > s.g.ColonyUpper || index >= static_cast<int>(s.g.Colonies.size())) {
+    s.Error("no colony " + word);
+    return false;
+  }
+  if (index == s.g.ColonyUpper || s.g.Colonies[static_cast<std::size_t>(index)].Name.empty()) {
+    s.Error("no colony " + word + ": the blank last entry of the colonies");
+    return false;
+  }
+  return true;
 }
 
 void Session::Flush() {
@@ -44,14 +86,22 @@ KV_PLAY_COMMAND("answer", [](Session& s, const std::string& a) {
 });
 
 KV_PLAY_COMMAND("set", [](Session& s, const std::string& a) {
-  const auto sp = a.rfind(' ');
-  if (sp == std::string::npos) {
-    s.Error("set needs PATH VALUE");
-    return;
+  // A path may hold blanks ("Technologies.Counters.Jet Propulsion") and so may
+  // a value ("Corinthian Asteroids"). A value in double quotes is taken as it
+  // stands; otherwise the path is the shortest leading part of the line that
+  // names a field, and the rest of the line is the value.
+  std::string err = "set needs PATH VALUE";
+  if (a.size() >= 2 && a.back() == '"') {
+    const auto open = a.rfind('"', a.size() - 2);
+    if (open != std::string::npos && open > 0 && a[open - 1] == ' ')
+      err = SetStateField(s.g, Trim(a.substr(0, open)), a.substr(open + 1, a.size() - open - 2));
+  } else {
+    for (auto sp = a.find(' '); sp != std::string::npos; sp = a.find(' ', sp + 1)) {
+      err = SetStateField(s.g, a.substr(0, sp), Trim(a.substr(sp + 1)));
+      if (err != kNoSuchField) break;
+    }
   }
-  // A path may hold blanks ("Technologies.Counters.Jet Propulsion"): the value
-  // is the last word.
-  const std::string err = SetStateField(s.g, a.substr(0, sp), a.substr(sp + 1));
+  NormaliseFlags(s.g);  // a flag holds -1 or 0, whatever was typed
   if (!err.empty()) s.Error(err + " (" + a + ")");
 });
 
@@ -71,6 +121,8 @@ KV_PLAY_COMMAND("events", [](Session& s, const std::string&) {
 int main() {
   kv::test::TestGame tg(1);
   kv::play::Session s{tg.g, tg.player, std::cout};
+  kv::play::UseScriptMusicClock(s);
+  kv::play::PlayBattleWindowsThrough(s);
   std::string line;
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -84,6 +136,15 @@ int main() {
     auto it = cmds.find(cmd);
     if (it == cmds.end()) {
       s.Error("unknown command " + cmd);
+      continue;
+    }
+    // A battle window holds the colony screen: only its own buttons, the
+    // battle's and the read-outs (and the script's fixtures) go on.
+    static const std::set<std::string> kWhileHeld = {
+        "lobby", "beaten", "wave", "battle", "dump", "events", "fleet", "vessels", "colonies", "rivals",
+        "knowledge", "storyline", "chart", "sector", "science", "points", "slots", "set", "seed", "answer"};
+    if (const char* held = kv::play::BattleWindowInFront(); held && !kWhileHeld.count(cmd)) {
+      s.Error(cmd + ": the colony screen is held while " + held + " is open");
       continue;
     }
     try {

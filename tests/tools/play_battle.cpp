@@ -55,7 +55,12 @@ void Show(Session& s) {
 // against roster ships of the enemy types given, then the lobby's Start.
 KV_PLAY_COMMAND("wave", [](Session& s, const std::string& args) {
   const auto w = Words(args);
-  if (w.size() < 4 || VesselType(w[0]) == 0) {
+  bool numbers = w.size() >= 4;
+  for (std::size_t i = 1; i < w.size() && numbers; ++i) {
+    int n = 0;
+    numbers = WholeNumber(w[i], n);
+  }
+  if (!numbers || VesselType(w[0]) == 0) {
     s.Error("wave escort|fighter|carrier|dreadnought ARMOR SHIELDS TYPE...");
     return;
   }
@@ -87,8 +92,9 @@ KV_PLAY_COMMAND("wave", [](Session& s, const std::string& args) {
 KV_PLAY_COMMAND("battle", [](Session& s, const std::string& args) {
   const auto w = Words(args);
   Game& g = s.g;
-  if (!w.empty() && w[0] == "run" && w.size() == 2) {
-    RunBattleFor(g, std::stoi(w[1]));
+  int ms = 0;
+  if (!w.empty() && w[0] == "run" && w.size() == 2 && WholeNumber(w[1], ms) && ms >= 0) {
+    RunBattleFor(g, ms);
   } else if (!w.empty() && w[0] == "key") {
     for (std::size_t i = 1; i < w.size(); ++i) {
       const std::string& k = w[i];

@@ -12,12 +12,7 @@ namespace kv::play {
 namespace {
 
 bool TileArg(Session& s, const std::string& w, int& tile) {
-  try {
-    std::size_t n = 0;
-    tile = std::stoi(w, &n);
-    if (n == w.size() && tile >= 0 && tile < kTileCount) return true;
-  } catch (...) {
-  }
+  if (WholeNumber(w, tile) && tile >= 0 && tile < kTileCount) return true;
   s.Error("a tile is a number 0 to 55: " + w);
   return false;
 }

@@ -9,21 +9,6 @@
 namespace kv::play {
 namespace {
 
-// A colony index of the script, checked against the array.
-bool ColonyArg(Session& s, const std::string& word, int& index) {
-  try {
-    index = std::stoi(word);
-  } catch (...) {
-    s.Error("not a colony index: " + word);
-    return false;
-  }
-  if (index < 0 || index > s.g.ColonyUpper || index >= static_cast<int>(s.g.Colonies.size())) {
-    s.Error("no colony " + word);
-    return false;
-  }
-  return true;
-}
-
 // The words after the first `skip` words, joined by single blanks.
 std::string Rest(const std::vector<std::string>& w, std::size_t skip) {
   std::string r;
@@ -33,15 +18,20 @@ std::string Rest(const std::vector<std::string>& w, std::size_t skip) {
 
 KV_PLAY_COMMAND("colony", [](Session& s, const std::string& a) {
   // colony NAME [PLANET [SECTOR]]: a colony of bare ground before the blank entry.
-  const auto w = Words(a);
+  // The planet may take several words ("Corinthian Asteroids").
+  auto w = Words(a);
   if (w.empty()) return s.Error("colony needs a name");
   int sector = 4;
-  if (w.size() > 2) {
-    const auto i = SectorIndexByCode(w[2]);
-    if (!i) return s.Error("no sector " + w[2]);
-    sector = *i;
+  const std::string last = w.back();
+  const auto code = w.size() > 2 ? SectorIndexByCode(last) : std::nullopt;
+  if (code) {
+    sector = *code;
+    w.pop_back();
   }
-  test::AddColony(s.g, w[0], w.size() > 1 ? w[1] : "Salamis", sector);
+  const std::string planet = w.size() > 1 ? Rest(w, 1) : "Salamis";
+  if (!ChartIndex(planet) || planet == "Kalvoris")
+    return s.Error(w.size() > 2 && !code ? "no body " + planet + " and no sector " + last : "no body " + planet);
+  test::AddColony(s.g, w[0], planet, sector);
 });
 
 KV_PLAY_COMMAND("ground", [](Session& s, const std::string& a) {
@@ -56,15 +46,13 @@ KV_PLAY_COMMAND("place", [](Session& s, const std::string& a) {
   int c = 0;
   if (w.size() < 3) return s.Error("place needs C CODE COUNT");
   if (!ColonyArg(s, w[0], c)) return;
-  try {
-    const int code = std::stoi(w[1]);
-    const int count = std::stoi(w[2]);
-    const int countdown = w.size() > 3 ? std::stoi(w[3]) : 0;
-    const int placed = test::PlaceBuildings(s.g.Colonies[c], Sat16(code), count, Sat16(countdown), Rest(w, 4));
-    if (placed < count) s.Error("room for only " + std::to_string(placed));
-  } catch (...) {
-    s.Error("place needs numbers");
-  }
+  int code = 0;
+  int count = 0;
+  int countdown = 0;
+  if (!WholeNumber(w[1], code) || !WholeNumber(w[2], count) || (w.size() > 3 && !WholeNumber(w[3], countdown)))
+    return s.Error("place needs numbers");
+  const int placed = test::PlaceBuildings(s.g.Colonies[c], Sat16(code), count, Sat16(countdown), Rest(w, 4));
+  if (placed < count) s.Error("room for only " + std::to_string(placed));
 });
 
 KV_PLAY_COMMAND("dock", [](Session& s, const std::string& a) {
@@ -78,13 +66,9 @@ KV_PLAY_COMMAND("dock", [](Session& s, const std::string& a) {
 KV_PLAY_COMMAND("economy", [](Session& s, const std::string& a) {
   // economy N: N turns of the colony steps alone (no research, story, vessels
   // or rivals).
-  int n = 1;
-  try {
-    if (!a.empty()) n = std::stoi(a);
-  } catch (...) {
-    return s.Error("economy needs a number of turns");
-  }
-  for (int i = 0; i < n; ++i) {
+  long n = 1;
+  if (!TurnsArg(s, a, n, "economy")) return;
+  for (long i = 0; i < n; ++i) {
     test::RunColonyTurn(s.g);
     s.Flush();
   }
@@ -110,22 +94,22 @@ KV_PLAY_COMMAND("vessels", [](Session& s, const std::string&) {
   auto cargo = [&s](const char* name, const std::vector<CargoVessel>& a, Int16 upper) {
     s.out << name << " upper " << upper << ":";
     for (int i = 0; i <= upper && i < static_cast<int>(a.size()); ++i)
-      if (a[i].Exists == kTrue) s.out << " " << i << "@" << a[i].Colony << (a[i].Moving ? "(moving)" : "");
+      if (IsTrue(a[i].Exists)) s.out << " " << i << "@" << a[i].Colony << (IsTrue(a[i].Moving) ? "(moving)" : "");
     s.out << "\n";
   };
   auto war = [&s](const char* name, const std::vector<Warship>& a, Int16 upper) {
     s.out << name << " upper " << upper << ":";
     for (int i = 0; i <= upper && i < static_cast<int>(a.size()); ++i)
-      if (a[i].Exists == kTrue)
-        s.out << " " << i << "@" << a[i].Colony << (a[i].Moving ? "(moving)" : "") << "[" << a[i].Orders << "]";
+      if (IsTrue(a[i].Exists))
+        s.out << " " << i << "@" << a[i].Colony << (IsTrue(a[i].Moving) ? "(moving)" : "") << "[" << a[i].Orders << "]";
     s.out << "\n";
   };
   cargo("Transports", f.Transports, f.TransportUpper);
   cargo("Carriers", f.Carriers, f.CarrierUpper);
   s.out << "Probes upper " << f.ProbeUpper << ":";
   for (int i = 0; i <= f.ProbeUpper && i < static_cast<int>(f.Probes.size()); ++i)
-    if (f.Probes[i].Exists == kTrue)
-      s.out << " " << i << "@" << f.Probes[i].Colony << (f.Probes[i].Moving ? "(moving)" : "") << "["
+    if (IsTrue(f.Probes[i].Exists))
+      s.out << " " << i << "@" << f.Probes[i].Colony << (IsTrue(f.Probes[i].Moving) ? "(moving)" : "") << "["
             << f.Probes[i].MissionCode << "]";
   s.out << "\n";
   war("Escorts", f.Escorts, f.EscortUpper);

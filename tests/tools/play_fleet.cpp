@@ -1,4 +1,5 @@
 // kv_play: the vessels' turn step, compaction and a listing of the fleet.
+#include <algorithm>
 #include <string>
 #include <type_traits>
 
@@ -15,7 +16,7 @@ namespace {
 std::string Flags(const SectorFlags& s) {
   std::string out;
   for (int i = 0; i < kSectorCount; ++i)
-    if (s[i] != 0) out += (out.empty() ? "" : "+") + std::string(kSectorCodes[static_cast<std::size_t>(i)]);
+    if (IsTrue(s[i])) out += (out.empty() ? "" : "+") + std::string(kSectorCodes[static_cast<std::size_t>(i)]);
   return out.empty() ? "-" : out;
 }
 
@@ -32,22 +33,17 @@ void Line(Session& s, const char* kind, std::size_t i, const V& v) {
 template <class V>
 void List(Session& s, const char* kind, const std::vector<V>& arr, Int16 upper) {
   for (std::size_t i = 0; i < arr.size() && static_cast<int>(i) <= upper; ++i) {
-    if (arr[i].Exists == 0 && arr[i].Moving == 0 && static_cast<int>(i) == upper) continue;  // the blank entry
+    if (!IsTrue(arr[i].Exists) && !IsTrue(arr[i].Moving) && static_cast<int>(i) == upper) continue;  // the blank entry
     Line(s, kind, i, arr[i]);
   }
 }
 
 // move [N]: N turns of the vessels' step alone (turn number +1 each).
 KV_PLAY_COMMAND("move", [](Session& s, const std::string& a) {
-  int n = 1;
-  try {
-    if (!a.empty()) n = std::stoi(a);
-  } catch (...) {
-    s.Error("move needs a number of turns");
-    return;
-  }
-  for (int i = 0; i < n; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+  long n = 1;
+  if (!TurnsArg(s, a, n, "move")) return;
+  for (long i = 0; i < n; ++i) {
+    s.g.CountTurn();
     MoveVessels(s.g);
     s.Flush();
   }
@@ -90,15 +86,17 @@ void Launch(Session& s, const std::string& a) {
     const auto eq = w.find('=');
     try {
       if (i == 1 && w.size() > 1 && w[0] == '#') {
-        vessel = std::stoi(w.substr(1));
+        if (!WholeNumber(w.substr(1), vessel)) throw std::invalid_argument(w);
         continue;
       }
       if (eq != std::string::npos) {
         const std::string key = w.substr(0, eq), value = w.substr(eq + 1);
         Int16* field = key == "food" ? &load.Food : key == "air" ? &load.Air : key == "power" ? &load.Power
                      : key == "ore" ? &load.Ore : key == "people" ? &load.People : nullptr;
+        long amount = 0;
         if (field) {
-          *field = Sat16(std::stoll(value));
+          if (!WholeNumber(value, amount)) throw std::invalid_argument(w);
+          *field = Sat16(amount);
           continue;
         }
         if (key == "sector") {
@@ -117,28 +115,74 @@ void Launch(Session& s, const std::string& a) {
     }
     dest += (dest.empty() ? "" : " ") + w;
   }
-  auto pick = [&](const auto& arr, Int16 upper) { return vessel == -2 ? FirstIdle(arr, upper) : vessel; };
+  // The panel shows one idle vessel at a time; #N names the one stepped to.
+  bool vesselOk = true;
+  auto pick = [&](const auto& arr, Int16 upper, const char* word) {
+    if (vessel == -2) return FirstIdle(arr, upper);
+    if (vessel < 0 || vessel >= upper || vessel >= static_cast<int>(arr.size())) {
+      s.Error("no " + std::string(word) + " #" + std::to_string(vessel) + " (the " + word + "s are #0 to #" +
+              std::to_string(upper - 1) + ")");
+      vesselOk = false;
+    } else if (!IsIdle(arr[static_cast<std::size_t>(vessel)])) {
+      s.Error(std::string(word) + " #" + std::to_string(vessel) +
+              (IsTrue(arr[static_cast<std::size_t>(vessel)].Exists) ? " is under way" : " does not exist") +
+              ": the panel offers only idle ones");
+      vesselOk = false;
+    }
+    return vessel;
+  };
+  // The destination is picked from the panel's list: only what the list offers.
+  // With no idle vessel the panel shows "(None)" and its list "None" alone.
+  bool destOk = true;
+  auto offered = [&](int v, const std::vector<std::string>& list, const char* panel) {
+    if (!vesselOk) return;
+    if (v < 0) {
+      dest = "None";
+      return;
+    }
+    if (std::find(list.begin(), list.end(), dest) != list.end()) return;
+    std::string all;
+    for (const auto& d : list) all += (all.empty() ? "" : ", ") + d;
+    s.Error("the " + std::string(panel) + " list offers no " + (dest.empty() ? "empty name" : dest) + " (it offers " +
+            all + ")");
+    destOk = false;
+  };
+  auto base = [&](const auto& arr, int v) {
+    return !vesselOk || v < 0 ? std::string() : arr[static_cast<std::size_t>(v)].Colony;
+  };
   LaunchResult r = LaunchResult::Refused;
-  if (kind == "transport") r = LaunchTransport(s.g, pick(f.Transports, f.TransportUpper), dest, load);
-  else if (kind == "carrier") r = LaunchCarrier(s.g, pick(f.Carriers, f.CarrierUpper), dest, load);
-  else if (kind == "escort")
-    r = LaunchWarship(s.g, WarshipClass::Escort, pick(f.Escorts, f.EscortUpper), dest, SectorFlags::Only(sector));
-  else if (kind == "fighter")
-    r = LaunchWarship(s.g, WarshipClass::StealthFighter, pick(f.StealthFighters, f.StealthFighterUpper), dest,
-                      SectorFlags::Only(sector));
-  else if (kind == "dreadnought")
-    r = LaunchWarship(s.g, WarshipClass::Dreadnought, pick(f.Dreadnoughts, f.DreadnoughtUpper), dest,
-                      SectorFlags::Only(sector));
-  else if (kind == "probe" || kind == "surface-probe" || kind == "new-colony") {
+  if (kind == "transport") {
+    const int v = pick(f.Transports, f.TransportUpper, "transport");
+    offered(v, TransportDestinations(s.g, base(f.Transports, v), v >= 0), "Transport");
+    if (vesselOk && destOk) r = LaunchTransport(s.g, v, dest, load);
+  } else if (kind == "carrier") {
+    const int v = pick(f.Carriers, f.CarrierUpper, "carrier");
+    offered(v, CarrierDestinations(s.g, base(f.Carriers, v), v >= 0), "Carrier");
+    if (vesselOk && destOk) r = LaunchCarrier(s.g, v, dest, load);
+  } else if (kind == "escort" || kind == "fighter" || kind == "dreadnought") {
+    const WarshipClass c = kind == "escort" ? WarshipClass::Escort
+                           : kind == "fighter" ? WarshipClass::StealthFighter
+                                               : WarshipClass::Dreadnought;
+    auto& arr = c == WarshipClass::Escort ? f.Escorts : c == WarshipClass::StealthFighter ? f.StealthFighters : f.Dreadnoughts;
+    const Int16 upper = c == WarshipClass::Escort ? f.EscortUpper
+                        : c == WarshipClass::StealthFighter ? f.StealthFighterUpper
+                                                            : f.DreadnoughtUpper;
+    const int v = pick(arr, upper, kind.c_str());
+    if (vesselOk) offered(0, WarshipDestinations(), "body");  // the body list is there with or without a vessel
+    if (vesselOk && destOk) r = LaunchWarship(s.g, c, v, dest, SectorFlags::Only(sector));
+  } else if (kind == "probe" || kind == "surface-probe" || kind == "new-colony") {
     const ProbeMission m = kind == "probe"           ? ProbeMission::SpaceProbe
                            : kind == "surface-probe" ? ProbeMission::SurfaceProbe
                                                      : ProbeMission::NewColony;
-    r = LaunchProbe(s.g, pick(f.Probes, f.ProbeUpper), m, dest, SectorFlags::Only(sector)) ? LaunchResult::Launched
-                                                                                            : LaunchResult::Refused;
+    const int v = pick(f.Probes, f.ProbeUpper, "probe");
+    if (vesselOk) offered(0, ProbeDestinations(), "Probe");
+    if (vesselOk && destOk)
+      r = LaunchProbe(s.g, v, m, dest, SectorFlags::Only(sector)) ? LaunchResult::Launched : LaunchResult::Refused;
   } else {
     s.Error("unknown vessel kind " + kind);
     return;
   }
+  if (!vesselOk || !destOk) return;
   s.Flush();
   if (r == LaunchResult::BadDestination) s.Error("no such destination: " + dest);
   else s.out << (r == LaunchResult::Launched ? "launched\n" : "refused\n");

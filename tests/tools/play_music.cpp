@@ -4,6 +4,7 @@
 
 #include "PlayCommands.h"
 #include "shell/Music.h"
+#include "state/Text.h"
 
 namespace kv::play {
 namespace {
@@ -14,9 +15,7 @@ class ScriptDevice : public MusicDevice {
   std::uint32_t now = 0;
   std::uint32_t since = 0;  // when the script's music started
   bool Open(const std::string& path) override {
-    std::string name = std::filesystem::path(path).filename().string();
-    for (char& c : name)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::string name = AsciiLower(std::filesystem::path(path).filename().string());
     if (out) *out << "music: plays " << name << " at " << (now - since) / 1000.0 << " s\n";
     return true;
   }
@@ -66,13 +65,8 @@ KV_PLAY_COMMAND("music", [](Session& s, const std::string& a) {
       dev.now += 1500;
       MusicTick(s.g);
     }
-  } else if (what == "off") {
-    s.g.MusicOn = kFalse;  // as the Options window switches it
-    ApplyMusicSetting(s.g);
-    PrintList(s);
-  } else if (what == "on") {
-    s.g.MusicOn = kTrue;
-    ApplyMusicSetting(s.g);
+  } else if (what == "off" || what == "on") {
+    SetMusicOption(s.g, what == "on");  // the Options window's Save Setup
     PrintList(s);
   } else if (what == "end") {
     EndMusic(s.g);
@@ -86,4 +80,9 @@ KV_PLAY_COMMAND("music", [](Session& s, const std::string& a) {
 });
 
 }  // namespace
+
+// The one virtual clock of a run: every stopwatch the music starts, at start-up
+// or later, reads the script's time.
+void UseScriptMusicClock(Session& s) { Device(s); }
+
 }  // namespace kv::play

@@ -22,16 +22,9 @@ void Colonies(Session& s, const char* nation, const std::vector<C>& arr, Int16 u
 // number +1 each.
 KV_PLAY_COMMAND("nations", [](Session& s, const std::string& a) {
   long n = 1;
-  try {
-    std::size_t used = 0;
-    if (!a.empty()) n = std::stol(a, &used);
-    if ((!a.empty() && used != a.size()) || n < 0 || n > 100000) throw std::invalid_argument(a);
-  } catch (...) {
-    s.Error("nations takes a number of turns from 0 to 100000 (" + a + ")");
-    return;
-  }
+  if (!TurnsArg(s, a, n, "nations")) return;
   for (long i = 0; i < n; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+    s.g.CountTurn();
     RivalsTurn(s.g);
     s.Flush();
   }

@@ -33,15 +33,9 @@ KV_PLAY_COMMAND("research", [](Session& s, const std::string& a) {
 // +1 each; the Science window that a completion opens is closed at once.
 KV_PLAY_COMMAND("study", [](Session& s, const std::string& a) {
   long n = 1;
-  try {
-    std::size_t used = 0;
-    if (!a.empty()) n = std::stol(a, &used);
-    if ((!a.empty() && used != a.size()) || n < 0 || n > 100000) throw std::invalid_argument(a);
-  } catch (...) {
-    return s.Error("study takes a number of turns from 0 to 100000 (" + a + ")");
-  }
+  if (!TurnsArg(s, a, n, "study")) return;
   for (long i = 0; i < n; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+    s.g.CountTurn();
     try {
       AdvanceResearch(s.g);
     } catch (const GameEnded&) {
@@ -51,7 +45,7 @@ KV_PLAY_COMMAND("study", [](Session& s, const std::string& a) {
     }
     if (s.player.log.size() > s.printed) {
       s.Flush();
-      s.out << "Turn: " << s.g.TurnNumber << "\n";
+      s.out << "Turn: " << s.g.Turns() << "\n";
     }
   }
 });

@@ -56,7 +56,7 @@ std::string Utf8(const std::string& latin1) {
 
 // The main menu's first showing, when the script has not made a game yet.
 void FirstShowing(Session& s) {
-  if (s.g.GameInitialized != 0) return;
+  if (IsTrue(s.g.GameInitialized)) return;
   s.g.BackdropsOn = s.g.SoundEffectsOn = s.g.MusicOn = s.g.SpareFlag = s.g.GameInitialized = kTrue;
   InitGameState(s.g);
 }

@@ -20,6 +20,10 @@ const std::string& ReminderText(int n) {
 
 KV_PLAY_COMMAND("startup", [](Session& s, const std::string& a) {
   // The rest of the line is the whole command line ("/w", or nothing).
+  if (s.g.WorldExists()) {
+    s.Error("startup: the start-up comes before the main menu; a world exists already");
+    return;
+  }
   s.g.WSwitch = CommandLineSwitch(a);
   StartupBeforeSlides(s.g);
   StartupSettings(s.g);
@@ -36,12 +40,16 @@ KV_PLAY_COMMAND("startup", [](Session& s, const std::string& a) {
 KV_PLAY_COMMAND("reminder", [](Session& s, const std::string& a) {
   const auto w = Words(a);
   int n = 0;
-  try {
-    n = w.empty() ? 0 : std::stoi(w[0]);
-  } catch (...) {
-  }
+  if (w.empty() || !WholeNumber(w[0], n)) n = 0;
   if (n < 1 || n > kReminderRecords) {
     s.Error("reminder: a number from 1 to 20, then show, off or on");
+    return;
+  }
+  // Only the reminders that the game shows have a window and its box.
+  if (ReminderText(n).empty()) {
+    s.Error("reminder " + std::to_string(n) + ": the game shows only reminders " +
+            std::to_string(kReminderWelcome) + ", " + std::to_string(kReminderColonyScreen) + " and " +
+            std::to_string(kReminderFactories));
     return;
   }
   const std::string what = w.size() > 1 ? w[1] : "show";

@@ -1,9 +1,11 @@
 // kv_play: the story step, natural disasters and the talks of the Diplomacy
 // window.
+#include <algorithm>
 #include <sstream>
 #include <string>
 
 #include "PlayCommands.h"
+#include "colony/Government.h"
 #include "rivals/Diplomacy.h"
 #include "rivals/Disasters.h"
 #include "rivals/Rivals.h"
@@ -12,25 +14,12 @@
 namespace kv::play {
 namespace {
 
-bool Count(Session& s, const std::string& a, long& n, const char* cmd) {
-  n = 1;
-  try {
-    std::size_t used = 0;
-    if (!a.empty()) n = std::stol(a, &used);
-    if ((!a.empty() && used != a.size()) || n < 0 || n > 100000) throw std::invalid_argument(a);
-  } catch (...) {
-    s.Error(std::string(cmd) + " takes a number of turns from 0 to 100000 (" + a + ")");
-    return false;
-  }
-  return true;
-}
-
 // story [N]: N turns of the story step alone, the turn number +1 each.
 KV_PLAY_COMMAND("story", [](Session& s, const std::string& a) {
   long n = 1;
-  if (!Count(s, a, n, "story")) return;
+  if (!TurnsArg(s, a, n, "story")) return;
   for (long i = 0; i < n && !s.g.Ending; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+    s.g.CountTurn();
     try {
       RunStoryEvents(s.g);
     } catch (const GameEnded&) {
@@ -62,20 +51,40 @@ KV_PLAY_COMMAND("storyline", [](Session& s, const std::string&) {
 KV_PLAY_COMMAND("disaster", [](Session& s, const std::string& a) {
   const auto sp = a.find(' ');
   int c = -1;
-  try {
-    c = std::stoi(a.substr(0, sp));
-  } catch (...) {
-  }
-  if (sp == std::string::npos || c < 0 || c >= static_cast<int>(s.g.Colonies.size())) {
+  if (sp == std::string::npos) {
     s.Error("disaster needs a colony index and a disaster name (" + a + ")");
     return;
   }
-  ApplyDisaster(s.g, a.substr(sp + 1), c);
+  if (!ColonyArg(s, a.substr(0, sp), c)) return;
+  // Only what the story's disaster pass could bring on this colony.
+  const Colony& colony = s.g.Colonies[static_cast<std::size_t>(c)];
+  const std::string name = Trim(a.substr(sp + 1));
+  const auto possible = BodyDisasters(colony.Planet);
+  if (std::find(possible.begin(), possible.end(), name) == possible.end()) {
+    std::string all;
+    for (const auto& p : possible) all += (all.empty() ? "" : ", ") + p;
+    s.Error("no " + name + " strikes " + colony.Planet + " (its disasters: " + (all.empty() ? "none" : all) + ")");
+    return;
+  }
+  if (ShieldedFromDisasters(colony)) {
+    s.Error(colony.Name + " has a finished Energy Shield: no disaster strikes it");
+    return;
+  }
+  ApplyDisaster(s.g, name, c);
   s.Flush();
 });
 
-// The Diplomacy window's partner, as Meet hands it over.
+// The Diplomacy window's partner, as Meet hands it over. Only a party that the
+// Government window's contact list offers can be met.
 bool Partner(Session& s, const std::string& nation, std::string& caption) {
+  const auto parties = ContactParties(s.g);
+  if ((nation == "AASA" || nation == "SEAM" || nation == "URF") &&
+      std::find(parties.begin(), parties.end(), nation) == parties.end()) {
+    std::string all;
+    for (const auto& p : parties) all += (all.empty() ? "" : ", ") + p;
+    s.Error("the Government window's contact list offers no " + nation + " (it offers " + all + ")");
+    return false;
+  }
   if (nation == "AASA") {
     s.g.CurrentTalk.Agency = "AASA";
     caption = "AASA Leader:";
@@ -137,11 +146,7 @@ void Gift(Session& s, const std::string& a) {
     for (int k = 0; k < GiftKinds; ++k)
       if (item.substr(0, eq) == kGiftKeys[k]) kind = k;
     int v = -1;
-    try {
-      if (eq != std::string::npos) v = std::stoi(item.substr(eq + 1));
-    } catch (...) {
-    }
-    if (kind < 0 || v < 0 || v > 100) {
+    if (kind < 0 || eq == std::string::npos || !WholeNumber(item.substr(eq + 1), v) || v < 0 || v > 100) {
       s.Error("gift amounts are ore, power, air, food, people or funds = 0 to 100 (" + item + ")");
       return;
     }

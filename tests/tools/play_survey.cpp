@@ -14,15 +14,10 @@ namespace {
 
 // probes [N]: N turns (default 1) of the probe results alone, turn number +1 each.
 KV_PLAY_COMMAND("probes", [](Session& s, const std::string& a) {
-  int n = 1;
-  try {
-    if (!a.empty()) n = std::stoi(a);
-  } catch (...) {
-    s.Error("probes needs a number of turns");
-    return;
-  }
-  for (int i = 0; i < n; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+  long n = 1;
+  if (!TurnsArg(s, a, n, "probes")) return;
+  for (long i = 0; i < n; ++i) {
+    s.g.CountTurn();
     try {
       ProcessProbeArrivals(s.g);
     } catch (const GameEnded&) {
@@ -37,15 +32,10 @@ KV_PLAY_COMMAND("probes", [](Session& s, const std::string& a) {
 // results, as the turn runs them, the turn number +1 each; prints "Turn: N"
 // after each turn in which something was shown.
 KV_PLAY_COMMAND("survey", [](Session& s, const std::string& a) {
-  int n = 1;
-  try {
-    if (!a.empty()) n = std::stoi(a);
-  } catch (...) {
-    s.Error("survey needs a number of turns");
-    return;
-  }
-  for (int i = 0; i < n; ++i) {
-    s.g.TurnNumber = Sat16(s.g.TurnNumber + 1);
+  long n = 1;
+  if (!TurnsArg(s, a, n, "survey")) return;
+  for (long i = 0; i < n; ++i) {
+    s.g.CountTurn();
     const std::size_t before = s.player.log.size();
     try {
       MoveVessels(s.g);
@@ -55,7 +45,7 @@ KV_PLAY_COMMAND("survey", [](Session& s, const std::string& a) {
       return;
     }
     s.Flush();
-    if (s.player.log.size() != before) s.out << "Turn: " << s.g.TurnNumber << "\n";
+    if (s.player.log.size() != before) s.out << "Turn: " << s.g.Turns() << "\n";
   }
 });
 
@@ -95,8 +85,10 @@ KV_PLAY_COMMAND("sector", [](Session& s, const std::string& a) {
     s.Error("sector needs a solid body and a sector name: sector Delos, South West");
     return;
   }
-  s.out << "occupant " << SectorOccupantIcon(s.g, body, sector) << " terrain " << SectorTerrainCode(s.g, body, sector)
-        << ": " << SectorDescription(s.g, body, sector) << "\n";
+  const SectorView view = SectorMapView(s.g, body, sector);
+  s.out << "occupant " << view.occupant;
+  if (view.terrain >= 0) s.out << " terrain " << view.terrain;
+  s.out << ": " << view.text << "\n";
 });
 
 }  // namespace

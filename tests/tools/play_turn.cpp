@@ -14,11 +14,7 @@ KV_PLAY_COMMAND("turn", [](Session& s, const std::string& a) {
       form = TurnForm::Timer;
       continue;
     }
-    try {
-      std::size_t used = 0;
-      n = std::stol(w, &used);
-      if (used != w.size() || n < 0 || n > 100000) throw std::invalid_argument(w);
-    } catch (...) {
+    if (!WholeNumber(w, n) || n < 0 || n > 100000) {
       s.Error("turn takes a number of turns from 0 to 100000 and \"timer\" (" + a + ")");
       return;
     }
@@ -29,7 +25,7 @@ KV_PLAY_COMMAND("turn", [](Session& s, const std::string& a) {
       return;
     }
     s.Flush();
-    s.out << "Turn: " << s.g.TurnNumber << "\n";
+    s.out << "Turn: " << s.g.Turns() << "\n";  // as the colony screen's label
   }
 });
 }  // namespace

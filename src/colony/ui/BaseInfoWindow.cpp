@@ -9,11 +9,11 @@
 #include "shell/ui/Registry.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 QString Num(long long v) { return QString::number(v); }
 QString Money(Currency c) {
   // A currency value in plain decimal, up to its four places.
@@ -67,8 +67,8 @@ BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 29
     p->setGeometry(r);
     return p;
   };
-  auto label = [&](QWidget* parent, const char* name, const QString& text, int x, int y, int w = 125) {
-    auto* l = new QLabel(text, parent);
+  auto label = [&](QWidget* on, const char* name, const QString& text, int x, int y, int w = 125) {
+    auto* l = new QLabel(text, on);
     l->setObjectName(name);
     l->setFont(GameFont("Arial", 8.25));
     l->setGeometry(x, y, w, 16);
@@ -80,9 +80,11 @@ BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 29
   auto* res = panel("Resources", QRect(296, 8, 137, 131));
   auto* veh = panel("Vehicles", QRect(440, 8, 137, 131));
   auto* bld = panel("Buildings", QRect(8, 144, 569, 113));
-  label(colony, "Label34", "Name: ", 8, 24);
-  label(colony, "Label35", "Planet: ", 8, 44);
-  label(colony, "Label36", "Sector: ", 8, 64);
+  // Name, planet and sector are written at run time: as wide as the panel
+  // allows, so that a long colony name is not cut.
+  label(colony, "Label34", "Name: ", 8, 24, 127);
+  label(colony, "Label35", "Planet: ", 8, 44, 127);
+  label(colony, "Label36", "Sector: ", 8, 64, 127);
   label(people, "Label1", "Total Population:", 8, 24);
   label(people, "Label2", "Employed:", 8, 44);
   label(people, "Label3", "Unemployed:", 8, 64);
@@ -115,7 +117,7 @@ BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 29
   L("Label6")->setText("Air: " + Num(c.Air) + " (" + Num(c.AirSurplus) + " Surplus)");
   L("Label7")->setText("Ore: " + Num(c.Ore) + " (" + Num(c.OreSurplus) + " Surplus)");
   L("Label8")->setText("Power: " + Num(c.Power) + " (" + Num(c.PowerSurplus) + " Surplus)");
-  if (g.MonetaryGovernment == kTrue) {
+  if (IsTrue(g.MonetaryGovernment)) {
     L("Label38")->setText("Money: " + Num(g.Money) + " (" + Money(g.MoneySurplus) + " Surplus)");
     L("Label38")->show();
   }
@@ -142,7 +144,7 @@ BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 29
     QString caption = b.caption;
     if (b.code == Tile::EnergyShield && shield2) caption = "Energy Shield 2:";
     L(b.name)->setText(caption + " " + Num(counts[static_cast<std::size_t>(b.code)]));
-    if (b.topic >= 0 && t.Researched(b.topic) && (!b.needsMoney || g.MonetaryGovernment == kTrue)) L(b.name)->show();
+    if (b.topic >= 0 && t.Researched(b.topic) && (!b.needsMoney || IsTrue(g.MonetaryGovernment))) L(b.name)->show();
   }
   L("Label34")->setText("Name: " + Q(c.Name));
   L("Label35")->setText("Planet: " + Q(c.Planet));

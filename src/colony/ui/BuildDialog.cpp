@@ -13,11 +13,11 @@
 #include "shell/ui/Pictures.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 QLabel* WhiteLabel(const QString& text, QWidget* parent, const QRect& r) {
   auto* l = new QLabel(text, parent);
@@ -77,7 +77,7 @@ BuildDialog::BuildDialog(Game& g, QWidget* parent) : GameDialog(g, 478, 236, par
   // The money layout: under the money economy with Commercialization invented
   // the money price is shown too.
   const int y = 24;
-  if (g.Technologies.Researched(Tech::Commercialization) && g.MonetaryGovernment == kTrue) {
+  if (g.Technologies.Researched(Tech::Commercialization) && IsTrue(g.MonetaryGovernment)) {
     Label3->move(240 / 15, y);
     Label4->move(1320 / 15, y);
     Label5->move(2640 / 15, y);

@@ -9,11 +9,11 @@
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/ColonyLink.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 QLabel* Line(QWidget* parent, const QRect& r, double size) {
   auto* l = new QLabel(parent);
   l->setGeometry(r);
@@ -56,7 +56,7 @@ BuildingInfoWindow::BuildingInfoWindow(Game& g, QWidget* parent) : GameDialog(g,
     Label5->setText(Q(info->description));
     const QPixmap pic = ContainerPicture(Q(info->picture));
     Picture1->setPixmap(pic);
-    Picture1->resize(pic.size());
+    Picture1->resize(PictureSize(pic));
   }
 }
 

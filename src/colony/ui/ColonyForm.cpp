@@ -31,13 +31,12 @@
 #include "shell/ui/Pictures.h"
 #include "shell/ui/QtPlayer.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-QString Q(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 QPointer<ColonyForm>& ScreenRef() {
   static QPointer<ColonyForm> screen;
@@ -58,7 +57,11 @@ void Style(QLabel* l, const QColor& fg, const QColor& bg = QColor()) {
 
 QCursor IconCursor(const char* picture, int hotX, int hotY) {
   QPixmap pm = ContainerPicture(picture);
-  if (pm.width() > 32) pm = pm.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (PictureSize(pm).width() > 32) {
+    const qreal dpr = pm.devicePixelRatio();
+    pm = pm.scaled(QSize(32, 32) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    pm.setDevicePixelRatio(dpr);
+  }
   return QCursor(pm, hotX, hotY);
 }
 
@@ -100,30 +103,6 @@ void WaitElapsed(int ms) {
 }
 
 }  // namespace
-
-// ---- ClickLabel ------------------------------------------------------------------
-
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(false); }
-
-void ClickLabel::mousePressEvent(QMouseEvent* e) {
-  emit pressed(e->button());
-  e->accept();
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
-  if (rect().contains(e->position().toPoint())) emit clicked();
-  e->accept();
-}
-
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
-  emit doubleClicked();
-  e->accept();
-}
-
-void ClickLabel::enterEvent(QEnterEvent* e) {
-  emit hovered();
-  QLabel::enterEvent(e);
-}
 
 // ---- the window ----------------------------------------------------------------
 
@@ -202,8 +181,10 @@ void ColonyForm::BuildControls() {
   Combo1->setGeometry(544, 32, 92, 21);
   Combo1->setEditable(false);
   Combo1->setFont(GameFont("MS Sans Serif", 8.25));
+  // Locked in build and destroy mode: it must look it.
   Combo1->setStyleSheet("QComboBox { background: white; color: black; }"
-                        "QComboBox QAbstractItemView { background: white; color: black; }");
+                        "QComboBox QAbstractItemView { background: white; color: black; }" +
+                        DisabledLook("QComboBox", "#c0c0c0"));
 
   struct Btn {
     AniButton** slot;
@@ -255,7 +236,9 @@ void ColonyForm::BuildControls() {
       "QScrollBar::sub-line:horizontal { subcontrol-position: left; }"
       "QScrollBar::left-arrow:horizontal, QScrollBar::right-arrow:horizontal { width: 4px; height: 4px;"
       " background: #202020; }"
-      "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }");
+      "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"
+      "QScrollBar::handle:horizontal:disabled, QScrollBar::add-line:horizontal:disabled,"
+      " QScrollBar::sub-line:horizontal:disabled { background: #606060; border-color: #808080; }");
   Label7 = new QLabel("Turn: 0", SSPanel1);
   Label7->setObjectName("Label7");
   Label7->setGeometry(6, 62, 73, 17);
@@ -399,7 +382,7 @@ void ColonyForm::Refresh(ScreenPart part) {
       break;
     }
     case ScreenPart::ColonyList: RefreshColonyList(); break;
-    case ScreenPart::TurnCounter: Label7->setText(QString("Turn: %1").arg(g_.TurnNumber)); break;
+    case ScreenPart::TurnCounter: Label7->setText(QString("Turn: %1").arg(g_.Turns())); break;
   }
 }
 
@@ -443,17 +426,17 @@ void ColonyForm::RefreshPanel() {
     values[row]->setVisible(shown);
   }
   Label16->setVisible(v.offline);
-  Label7->setText(QString("Turn: %1").arg(g_.TurnNumber));
+  Label7->setText(QString("Turn: %1").arg(g_.Turns()));
   // After a load automatic turns are off: the watch follows the state.
-  if (g_.AutoTurn != kTrue && Timer1->isActive()) Timer1->stop();
-  Image8->setPixmap(ContainerPicture(g_.AutoTurn == kTrue ? "WatchAutoOn" : "WatchAutoOff"));
+  if (!IsTrue(g_.AutoTurn) && Timer1->isActive()) Timer1->stop();
+  Image8->setPixmap(ContainerPicture(IsTrue(g_.AutoTurn) ? "WatchAutoOn" : "WatchAutoOff"));
 }
 
 void ColonyForm::ShowColonyLabels(int i) {
   Label1->setText("Colony: " + Q(g_.SelectedColonyName));
   if (i < 0 || i >= static_cast<int>(g_.Colonies.size())) return;
   Label2->setText("Planet: " + Q(g_.Colonies[i].Planet));
-  Label16->setVisible(g_.Colonies[i].Offline == kTrue);
+  Label16->setVisible(IsTrue(g_.Colonies[i].Offline));
 }
 
 void ColonyForm::RefreshColonyList() {
@@ -470,7 +453,7 @@ void ColonyForm::RefreshColonyList() {
 void ColonyForm::ColonyListClick() {
   if (Busy() || Combo1->currentIndex() < 0) return;
   PlaySoundEffect(g_, "mscclck1.wav");
-  g_.SelectedColonyName = Combo1->currentText().toLatin1().toStdString();
+  g_.SelectedColonyName = S(Combo1->currentText());
   Label1->setText("Colony: " + Q(g_.SelectedColonyName));
   // Every colony of that name, in turn: the last one stays on the screen.
   for (int i = 0; i <= g_.ColonyUpper && i < static_cast<int>(g_.Colonies.size()); ++i) {
@@ -522,14 +505,14 @@ bool ColonyForm::TakeTurn(TurnForm form) {
 
 void ColonyForm::ToggleAutoTurn() {
   if (g_.Ending) return;
-  if (g_.AutoTurn == kFalse) {
+  if (!IsTrue(g_.AutoTurn)) {
     g_.AutoTurn = kTrue;
     Timer1->start();
   } else {
     g_.AutoTurn = kFalse;
     Timer1->stop();
   }
-  Image8->setPixmap(ContainerPicture(g_.AutoTurn == kTrue ? "WatchAutoOn" : "WatchAutoOff"));
+  Image8->setPixmap(ContainerPicture(IsTrue(g_.AutoTurn) ? "WatchAutoOn" : "WatchAutoOff"));
   PlaySoundEffect(g_, "mscclck1.wav");
 }
 
@@ -548,18 +531,17 @@ bool ColonyForm::EndProgram() {
   }
   Timer1->stop();
   EndMusic(g_);
-  if (g_.SkipFarewell == 0) {
+  if (!IsTrue(g_.SkipFarewell)) {
     try {
       OpenWindow(g_, "Form22");
     } catch (const GameEnded&) {
+      return true;  // ended while the farewell box was up (a signal): done
     }
   }
   g_.Ending = true;
   // Every window goes; the waits and modal boxes still open return, and the
   // rules stop at their next step.
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != this && w->isVisible()) w->hide();
-  hide();
+  HideEveryWindow();
   if (exitProgram) exitProgram();
   return true;
 }
@@ -625,7 +607,7 @@ void ColonyForm::LeaveMode() {
   mode_ = Mode::Look;
   g_.BuildMode = kFalse;
   g_.DestroyMode = kFalse;
-  if (g_.AutoTurn == kTrue) Timer1->start();
+  if (IsTrue(g_.AutoTurn)) Timer1->start();
   SetTileCursors(Mode::Look);
   LockControls(false);
   ClearBorders();
@@ -670,7 +652,7 @@ void ColonyForm::TileClicked(int tile) {
     RunBuildDialog(g_);
     // Build and Cancel end build mode; a dialog closed because another program
     // took the focus leaves it on.
-    if (!g_.Ending && g_.BuildMode != kTrue) LeaveMode();
+    if (!g_.Ending && !IsTrue(g_.BuildMode)) LeaveMode();
     return;
   }
   if (mode_ == Mode::Look) {
@@ -690,7 +672,7 @@ void ColonyForm::DemolishTile(int colony, int tile) {
       Demolish(g_, colony, tile);  // refused with its message; the mode stays
       return;
     }
-    if (g_.AutoTurn == kTrue) Timer1->start();
+    if (IsTrue(g_.AutoTurn)) Timer1->start();
     ClearBorders();
     PlaySoundEffect(g_, "QEX.Wav");
     // The explosion: the waits let turns and paints run, so the colony is

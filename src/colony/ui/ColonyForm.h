@@ -12,6 +12,7 @@
 #include "colony/Turn.h"
 #include "state/Game.h"
 #include "state/Player.h"
+#include "shell/ui/ClickLabel.h"
 
 class QComboBox;
 class QScrollBar;
@@ -20,25 +21,6 @@ class QTimer;
 namespace kv::ui {
 
 class AniButton;
-
-// A label that reports clicks, presses and double clicks (tiles, icons, the
-// planet label, the watch's picture buttons).
-class ClickLabel : public QLabel {
-  Q_OBJECT
- public:
-  explicit ClickLabel(QWidget* parent = nullptr);
- signals:
-  void pressed(Qt::MouseButton button);
-  void clicked();
-  void doubleClicked();
-  void hovered();
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-  void enterEvent(QEnterEvent* e) override;
-};
 
 class ColonyForm : public QWidget {
   Q_OBJECT

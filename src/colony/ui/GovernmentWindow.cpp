@@ -10,12 +10,9 @@
 #include "shell/ui/Registry.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
-
-namespace {
-QString Q(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 GovernmentWindow::GovernmentWindow(Game& g, QWidget* parent) : GameDialog(g, 296, 235, parent) {
   setObjectName("Form2");

@@ -16,11 +16,11 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/ColonyLink.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 bool g_reminderChecked = false;  // the factories reminder is looked at once a run
 
 QLabel* GreyLabel(QWidget* parent, const QString& text, const QRect& r) {
@@ -91,9 +91,7 @@ void ManufactureWindow::paintEvent(QPaintEvent* e) {
   QMetaObject::invokeMethod(this, [this] {
     try {
 #ifdef KV_HAVE_REMINDERS
-      ShowReminder(game(), 4,
-                   "Factories manufacture vessels, or luxury items.  Luxury items increase the happiness rating for you "
-                   "colony.  As you research more things, more will be able to be manufactured.");
+      ShowReminder(game(), kReminderFactories, FactoryReminderText());
 #endif
     } catch (const GameEnded&) {
     }

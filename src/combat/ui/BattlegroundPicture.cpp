@@ -23,7 +23,9 @@ const QPixmap& CurrentBattleground() { return Stored(); }
 void DrawBattleground(Game& g, Int16 side, Int16 sizeClass, Int16 colony) {
   if (side < 1 || side > 6) return;
   const BattlegroundGrid grid = BattlegroundLayout(g, side, sizeClass, colony);
-  QPixmap pix(kBattlegroundW, kBattlegroundH);
+  const int scale = PictureScale();
+  QPixmap pix(kBattlegroundW * scale, kBattlegroundH * scale);
+  pix.setDevicePixelRatio(scale);
   pix.fill(Qt::black);
   {
     QPainter p(&pix);
@@ -44,8 +46,12 @@ void DrawBattleground(Game& g, Int16 side, Int16 sizeClass, Int16 colony) {
   // cannot be written keeps the painting in memory.
   const QString file = QString::fromStdString(g.GamePath("\\tmpPicture.scr").string());
   QPixmap back;
-  if (pix.save(file, "BMP") && back.load(file, "BMP") && back.size() == pix.size()) Stored() = back;
-  else Stored() = pix;
+  if (pix.save(file, "BMP") && back.load(file, "BMP") && back.size() == pix.size()) {
+    back.setDevicePixelRatio(scale);
+    Stored() = back;
+  } else {
+    Stored() = pix;
+  }
 }
 
 }  // namespace kv::ui

@@ -9,12 +9,9 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 CarrierWindow::CarrierWindow(Game& g, QWidget* parent) : GameDialog(g, 217, 214, parent) {
   setObjectName("frmCarrier");

@@ -6,6 +6,7 @@
 #include "combat/Battle.h"
 #include "combat/ui/CombatScreen.h"
 #include "shell/ui/AniButton.h"
+#include "shell/ui/ClickLabel.h"
 #include "shell/ui/Backdrop.h"
 #include "shell/ui/Fonts.h"
 
@@ -37,12 +38,12 @@ ChangeWeaponsWindow::ChangeWeaponsWindow(Game& g, QWidget* parent) : GameDialog(
   const YourShip& ship = TheBattle(g).PlayerShip;
   for (int i = 0; i < 4; ++i) {
     auto make = [&](int x, int code, const char* name, auto choose) {
-      auto* im = new ClickImage(this);
+      auto* im = new ClickLabel(this);
       im->setObjectName(QString("%1(%2)").arg(name).arg(i));
       im->setGeometry(x, kRowY[i], 32, 32);
       if (code >= 1 && code <= 9) im->setPixmap(CombatPicture("imgWeaponsSource", code));
       im->setVisible(code != 0);  // an empty bay shows nothing and cannot be chosen
-      im->onClick = [this, i, choose] { (this->*choose)(i); };
+      connect(im, &ClickLabel::leftPressed, this, [this, i, choose] { (this->*choose)(i); });
       return im;
     };
     imgLeft[i] = make(kLeftX, ship.LeftWeapons[i], "imgLeft", &ChangeWeaponsWindow::ChooseLeft);

@@ -5,18 +5,18 @@
 
 #include <array>
 
+#include "shell/ui/ClickLabel.h"
 #include "shell/ui/GameDialog.h"
 
 namespace kv::ui {
 
 class AniButton;
-class ClickImage;
 
 class ChangeWeaponsWindow : public GameDialog {
  public:
   explicit ChangeWeaponsWindow(Game& g, QWidget* parent = nullptr);
 
-  std::array<ClickImage*, 4> imgLeft{}, imgRight{};
+  std::array<ClickLabel*, 4> imgLeft{}, imgRight{};
   AniButton* btnOK = nullptr;
   int ChosenLeft() const { return left_; }
   int ChosenRight() const { return right_; }

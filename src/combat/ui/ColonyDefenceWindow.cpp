@@ -11,6 +11,7 @@
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
@@ -37,7 +38,7 @@ class WindowView : public VolleyView {
   void ShowRow(bool shield, int row) override { (shield ? w_.Label2 : w_.Label1)[Row(row)]->show(); }
   void ShowResult(bool shield, int row, const std::string& text) override {
     QLabel* l = (shield ? w_.Label4 : w_.Label3)[Row(row)];
-    l->setText(QString::fromLatin1(text.c_str()));
+    l->setText(Q(text));
     l->show();
   }
   void HideResult(bool shield, int row) override { (shield ? w_.Label4 : w_.Label3)[Row(row)]->hide(); }
@@ -62,7 +63,7 @@ ColonyDefenceWindow::ColonyDefenceWindow(Game& g, QWidget* parent) : GameDialog(
   setObjectName(kColonyDefenceWindow);
   setWindowTitle("Colony Defenses");
   setAttribute(Qt::WA_DeleteOnClose);
-  SetBackdrop(g.BackdropsOn != 0);
+  SetBackdrop(IsTrue(g.BackdropsOn));
   for (int k = 0; k < 5; ++k) {
     const auto i = static_cast<std::size_t>(k);
     Label1[i] = RedLabel(this, "Label1", k, "Your lasers fire . . .", 15, 12 + 39 * k, 265);

@@ -19,6 +19,8 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/ClickLabel.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
@@ -29,7 +31,6 @@ QPointer<CombatScreen>& Instance() {
   return screen;
 }
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 const char* HullArray(int shipType) {
   switch (shipType) {
@@ -78,11 +79,6 @@ QLabel* StackedCaption(QWidget* parent, const char* name, const char* text, cons
 }
 
 }  // namespace
-
-void ClickImage::mousePressEvent(QMouseEvent* e) {
-  if (e->button() == Qt::LeftButton && onClick) onClick();
-  else QLabel::mousePressEvent(e);
-}
 
 QPixmap CombatPicture(const QString& name) { return Picture("Form11", name); }
 QPixmap CombatPicture(const QString& array, int index) {
@@ -269,15 +265,15 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
   StackedCaption(panel, "lblLeft", "L E F T", kLeftBack);
   StackedCaption(panel, "lblRight", "R I G H T", kRightBack);
 
-  auto* weapons = new ClickImage("Weapons", panel);
+  auto* weapons = new ClickLabel("Weapons", panel);
   weapons->setObjectName("lblWeapons");
   weapons->setGeometry(531, 162, 97, 18);
   weapons->setAlignment(Qt::AlignCenter);
   weapons->setFont(GameFont("Arial", 12));
   weapons->setStyleSheet("QLabel { color: white; background: black; }");
-  weapons->onClick = [this] {
+  connect(weapons, &ClickLabel::leftPressed, this, [this] {
     if (endProgram) endProgram();
-  };
+  });
   lblWeapons = weapons;
   endProgram = [] {
     // Ends the program at once: no question, no saving, no closing work.
@@ -285,10 +281,10 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
     std::_Exit(0);
   };
 
-  imgChange = new ClickImage(panel);
+  imgChange = new ClickLabel(panel);
   imgChange->setObjectName("imgChange");
   imgChange->setGeometry(537, 321, 92, 25);
-  imgChange->onClick = [this] { ChangeWeapons(); };
+  connect(imgChange, &ClickLabel::leftPressed, this, [this] { ChangeWeapons(); });
 
   lblTargetedShip = new QLabel("Targeted Ship:", panel);
   lblTargetedShip->setObjectName("lblTargetedShip");

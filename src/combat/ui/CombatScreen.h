@@ -13,21 +13,12 @@
 #include <functional>
 
 #include "combat/Battle.h"
+#include "shell/ui/ClickLabel.h"
 #include "state/Game.h"
 
 namespace kv::ui {
 
 class AniButton;
-
-// A picture that reports clicks (the Change button, the weapon bays).
-class ClickImage : public QLabel {
- public:
-  using QLabel::QLabel;
-  std::function<void()> onClick;
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-};
 
 // The combat screen's picture stores, by the names of its hidden arrays:
 // "Escort", "Stealth", "Carrier", "Dreadnought", "Alien1" ... "AASA2" at a
@@ -65,7 +56,7 @@ class CombatScreen : public QWidget {
   QLabel* lblWeapons = nullptr;
   QLabel* lblTargetedShip = nullptr;
   QLabel* lblTargetedShipStatus = nullptr;
-  ClickImage* imgChange = nullptr;
+  ClickLabel* imgChange = nullptr;
   AniButton* btnPause = nullptr;
   AniButton* btnAbort = nullptr;
   QTimer* YourS = nullptr;

@@ -8,6 +8,7 @@
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
@@ -75,7 +76,7 @@ void DefeatedColonyWindow::Load() {
   picSecond->setEnabled(true);
   show();
   RaiseOverBackdrop(this);
-  for (const std::string& name : OwnColonyNames(g)) lstCols->addItem(QString::fromLatin1(name.c_str()));
+  for (const std::string& name : OwnColonyNames(g)) lstCols->addItem(Q(name));
   if (lstCols->count() > 0) lstCols->setCurrentRow(0);
   picFirst->raise();
 }
@@ -110,7 +111,7 @@ void DefeatedColonyWindow::Launch() {
   launched_ = true;
   const QListWidgetItem* item = lstCols->currentItem();
   try {
-    LaunchAttackingVessel(game(), item ? item->text().toLatin1().toStdString() : std::string());
+    LaunchAttackingVessel(game(), item ? S(item->text()) : std::string());
   } catch (const GameEnded&) {
   }
   close();

@@ -18,6 +18,7 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
@@ -26,7 +27,6 @@ namespace {
 DefenceLobby* gDefence = nullptr;
 AttackLobby* gAttack = nullptr;
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 // 480-twip images 585 twips apart, in pixels.
 constexpr int kShipPx = 32;
@@ -54,7 +54,7 @@ AttackLobby* TheAttackLobby() { return gAttack; }
 
 BattleLobby::BattleLobby(Game& g, QWidget* parent) : GameDialog(g, 433, 344, parent) {
   setAttribute(Qt::WA_DeleteOnClose);
-  SetBackdrop(g.BackdropsOn != 0);
+  SetBackdrop(IsTrue(g.BackdropsOn));
 }
 
 bool BattleLobby::event(QEvent* e) {
@@ -134,7 +134,7 @@ DefenceLobby::DefenceLobby(Game& g, QWidget* parent) : BattleLobby(g, parent) {
     aimgTheirXes[k] = XMark(theirs, "aimgTheirXes", i);
     connect(aimgYourShips[k], &ShipImage::clicked, this, [this, i] {
       // A lost ship, under its X, cannot be chosen.
-      if (game().CombatVessels[static_cast<std::size_t>(i)].Alive != 0) ChooseShip(i);
+      if (IsTrue(game().CombatVessels[static_cast<std::size_t>(i)].Alive)) ChooseShip(i);
     });
   }
   btnStart = Button("&Start Combat", "btnStart", QRect(12, 306, 110, 25));
@@ -179,19 +179,19 @@ void DefenceLobby::RefreshDefenseLists() {
     aimgTheirShips[k]->hide();
     aimgTheirXes[k]->hide();
     const CombatVessel& v = g.CombatVessels[k];
-    if (v.Present != 0) {
+    if (IsTrue(v.Present)) {
       SetShipPicture(aimgYourShips[k], v.ShipType);
       aimgYourShips[k]->show();
-      if (v.Alive == 0) {
+      if (!IsTrue(v.Alive)) {
         aimgYourXes[k]->show();
         aimgYourXes[k]->raise();
       }
     }
     const RosterShip& r = g.EnemyRoster[k];
-    if (r.Present != 0) {
+    if (IsTrue(r.Present)) {
       SetShipPicture(aimgTheirShips[k], r.ShipType);
       aimgTheirShips[k]->show();
-      if (r.Alive == 0) {
+      if (!IsTrue(r.Alive)) {
         aimgTheirXes[k]->show();
         aimgTheirXes[k]->raise();
       }
@@ -200,17 +200,8 @@ void DefenceLobby::RefreshDefenseLists() {
   const int first = FirstLivingVessel(g);
   if (first >= 0 && first < 10) ChooseShip(first);
   else shpBackerLeft->hide();
-  if (first >= 0) {
-    if (!AnyLivingEnemy(g, 16)) {
-      btnSurrender->setText("E&xit");
-      btnStart->setEnabled(false);
-    } else {
-      btnSurrender->setText("Su&rrender");
-    }
-  } else {
-    btnStart->setEnabled(false);
-    btnSurrender->setText("Su&rrender");
-  }
+  if (first < 0 || !AnyLivingEnemy(g, 16)) btnStart->setEnabled(false);
+  btnSurrender->setText(Q(DefenceLobbyLeaveCaption(g)));
 }
 
 void DefenceLobby::ChooseShip(int index) {
@@ -338,34 +329,25 @@ void AttackLobby::RefreshAttackLists() {
   imgYourX->hide();
   const CombatVessel& v = g.CombatVessels[0];
   SetShipPicture(imgYourShip, v.ShipType);
-  if (v.Alive == 0) {
+  if (!IsTrue(v.Alive)) {
     imgYourX->show();
     imgYourX->raise();
   }
   for (std::size_t k = 0; k < 30; ++k) {
     const RosterShip& r = g.EnemyRoster[k];
-    if (r.Present == 0) continue;
+    if (!IsTrue(r.Present)) continue;
     SetShipPicture(aimgTheirShips[k], r.ShipType);
     aimgTheirShips[k]->show();
-    if (r.Alive == 0) {
+    if (!IsTrue(r.Alive)) {
       aimgTheirXes[k]->show();
       aimgTheirXes[k]->raise();
     }
   }
-  if (v.Alive != 0) {
-    if (!AnyLivingEnemy(g, 30)) {
-      btnRetreat->setText("&Exit");
-      btnStart->setEnabled(false);
-    } else {
-      btnRetreat->setText("&Retreat");
-    }
-  } else {
-    btnStart->setEnabled(false);
-    btnRetreat->setText("&Exit");
-  }
+  btnRetreat->setText(Q(AttackLobbyLeaveCaption(g)));
+  if (btnRetreat->text() == "&Exit") btnStart->setEnabled(false);
   const CombatVessel& sel = g.CombatVessels[static_cast<std::size_t>(std::clamp<int>(g.SelectedVessel, 0, 15))];
   lblShipType->setText(Q("Ship Type: " + ShipTypeName(sel.ShipType)));
-  lblDamage->setText(v.Alive != 0 ? Q(DamageText(g, v)) : QString("Damage: Destroyed"));
+  lblDamage->setText(IsTrue(v.Alive) ? Q(DamageText(g, v)) : QString("Damage: Destroyed"));
 }
 
 void AttackLobby::Start() {

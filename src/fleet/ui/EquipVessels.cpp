@@ -11,11 +11,11 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 QWidget* TopLevel(const char* name) {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -70,7 +70,8 @@ EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, p
     c->setFont(GameFont("Arial", 8.25));
     c->setStyleSheet("QComboBox { background: white; color: black; border: 1px solid #808080; padding: 0 0 0 2px; }"
                      "QComboBox::drop-down { width: 13px; border-left: 1px solid #808080; }"
-                     "QComboBox QAbstractItemView { background: white; color: black; }");
+                     "QComboBox QAbstractItemView { background: white; color: black; }" +
+                     DisabledLook("QComboBox", "#c0c0c0"));
     c->hide();
     bayLabel[k] = l;
     bayList[k] = c;
@@ -164,7 +165,7 @@ void EquipVessels::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
     Game& g = game();
-    QWidget* opener = TopLevel(g.EquipFromCombat != 0 ? "Form21" : "Form10");
+    QWidget* opener = TopLevel(IsTrue(g.EquipFromCombat) ? "Form21" : "Form10");
     if (opener) opener->setEnabled(true);
     g.EquipFromCombat = kFalse;
   }

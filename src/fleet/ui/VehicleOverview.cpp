@@ -8,12 +8,9 @@
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 VehicleOverview::VehicleOverview(Game& g, QWidget* parent) : GameDialog(g, 626, 288, parent) {
   setObjectName("Form12");
@@ -32,7 +29,8 @@ VehicleOverview::VehicleOverview(Game& g, QWidget* parent) : GameDialog(g, 626, 
   Grid1->setTextElideMode(Qt::ElideNone);
   Grid1->setWordWrap(false);
   Grid1->setStyleSheet("QTableWidget { background: white; color: black; gridline-color: #808080; }"
-                       "QTableWidget::item { padding: 0px 1px; }");
+                       "QTableWidget::item { padding: 0px 1px; }" +
+                       DisabledLook("QTableWidget"));
   SSCommand1 = new AniButton(g, "&Close", this);
   SSCommand1->setGeometry(8, 256, 92, 25);
   connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);

@@ -17,13 +17,12 @@
 #include "shell/ui/Threed.h"
 #include "survey/ProbeLaunch.h"
 #include "survey/ui/SectorMapWidget.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toLatin1().toStdString(); }
 
 const char* kTabCaptions[6] = {"Probe", " Transport", "Carrier", "Escort", "Stealth Fighter", "Dreadnought"};
 const int kTabLeft[6] = {9, 108, 405, 207, 306, 504};
@@ -165,9 +164,9 @@ VehiclesWindow::VehiclesWindow(Game& g, QWidget* parent) : GameDialog(g, 632, 27
   for (int i = 0; i < 6; ++i) panels[i].frame->setVisible(i == kTabProbe);
 
   // Bodies of the lists.
-  for (std::string_view b : kChartOrder) pp.list->addItem(Q(std::string(b)));
+  for (const std::string& b : ProbeDestinations()) pp.list->addItem(Q(b));
   for (int tab : {kTabEscort, kTabFighter, kTabDreadnought})
-    for (std::string_view b : kLandingOrder) panels[tab].list->addItem(Q(std::string(b)));
+    for (const std::string& b : WarshipDestinations()) panels[tab].list->addItem(Q(b));
   for (int tab = 0; tab < 6; ++tab) RefreshPanel(tab);
   // Choosing a list's first body re-clicks its map's sector.
   for (int tab : {kTabProbe, kTabEscort, kTabFighter, kTabDreadnought}) {
@@ -309,7 +308,7 @@ void VehiclesWindow::RefreshPanel(int tab) {
     p.base->setText("(None)");
   } else {
     p.pos = 1;
-    p.current = idle.front();
+    p.current = static_cast<Int16>(idle.front());
     p.position->setText(QString("1/%1").arg(idle.size()));
     p.base->setText(Q(BaseText(game(), tab, p.current)));
   }
@@ -426,15 +425,15 @@ bool VehiclesWindow::eventFilter(QObject* o, QEvent* e) {
     }
     for (int i = 0; i < 5; ++i) {
       if (o != p.cargoIcon[i] || !p.cargoIcon[i]) continue;
-      auto* me = static_cast<QMouseEvent*>(e);
       if (e->type() == QEvent::MouseButtonPress) {
+        const auto* me = static_cast<QMouseEvent*>(e);
         const int button = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2 : 0;
         p.held[i] = true;
         CargoStep(tab, i, button);
         return true;
       }
       if (e->type() == QEvent::MouseMove && p.held[i]) {
-        const auto b = me->buttons();
+        const auto b = static_cast<QMouseEvent*>(e)->buttons();
         CargoStep(tab, i, b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : 0);
         return true;
       }

@@ -18,13 +18,12 @@
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toLatin1().toStdString(); }
 
 constexpr const char* kGreyBox = "background: #c0c0c0; color: black; border: 1px solid black;";
 
@@ -53,7 +52,8 @@ ScienceWindow::ScienceWindow(Game& g, QWidget* parent) : GameDialog(g, 630, 256,
   List1->setSelectionMode(QAbstractItemView::SingleSelection);
   List1->setFont(GameFont("MS Sans Serif", 8.25));
   List1->setStyleSheet("QListWidget { background: #c0c0c0; color: black; border: 1px solid black; }"
-                       "QListWidget::item:selected { background: #000080; color: white; }");
+                       "QListWidget::item:selected { background: #000080; color: white; }" +
+                       DisabledLook("QListWidget"));
 
   Label1 = FramedLabel(this, "Label1", "None", QRect(208, 4, 185, 16));
   Image1 = new QLabel(this);

@@ -12,12 +12,12 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 QLabel* BorderLabel(QWidget* parent, const char* name, const QString& text, const QRect& r) {
   auto* l = new QLabel(text, parent);
@@ -50,7 +50,7 @@ DiplomacyWindow::DiplomacyWindow(Game& g, QWidget* parent) : GameDialog(g, kTalk
   leaderPicture_ = LeaderPicture(g.CurrentTalk.Agency);
   const QPixmap portrait = ContainerPicture(Q(leaderPicture_));
   LeaderPic->setPixmap(portrait);
-  LeaderPic->setGeometry(5, 27, portrait.width(), portrait.height());
+  LeaderPic->setGeometry(QRect(QPoint(5, 27), PictureSize(portrait)));
   Label11 = BorderLabel(this, "Label11", "Current Relations: ", QRect(147, 6, 161, 17));
   Label2 = BorderLabel(this, "Label2", "Talk About:", QRect(147, 27, 161, 17));
   List1 = new QListWidget(this);
@@ -83,13 +83,15 @@ DiplomacyWindow::DiplomacyWindow(Game& g, QWidget* parent) : GameDialog(g, kTalk
     amountLabels[k] = l;
     auto* bar = new QScrollBar(Qt::Vertical, resources);
     bar->setObjectName(QString("VScroll%1").arg(1 + k));
-    bar->setRange(0, 100);
+    // 100 at the top, 0 at the bottom: the bar runs from -100 (top) to 0
+    // (bottom) and the amount is its value negated, so the up arrow, the
+    // trough above the slider, the Up key and the wheel all raise it.
+    bar->setRange(-100, 0);
     bar->setSingleStep(1);
     bar->setPageStep(10);
-    bar->setInvertedAppearance(true);  // 100 at the top, 0 at the bottom
-    bar->setInvertedControls(false);
+    bar->setValue(0);
     bar->setGeometry(kBarAt[k].x(), kBarAt[k].y(), 25, 33);
-    connect(bar, &QScrollBar::valueChanged, this, [this, k](int v) { BarChanged(k, v); });
+    connect(bar, &QScrollBar::valueChanged, this, [this, k](int v) { BarChanged(k, -v); });
     bars[k] = bar;
   }
   SSCommand2 = Button(g, resources, "SSCommand2", "&Give", QRect(6, 118, 92, 25));
@@ -110,6 +112,7 @@ DiplomacyWindow::DiplomacyWindow(Game& g, QWidget* parent) : GameDialog(g, kTalk
 void DiplomacyWindow::ListTalkTopics() {
   const TalkTopics t = kv::ListTalkTopics(game());
   Label11->setText(Q(t.relationLine.empty() ? "Current Relations: " : t.relationLine));
+  SizeLabelToText(Label11);  // the relation word is written at run time
   List1->clear();
   for (const auto& topic : t.topics) List1->addItem(Q(topic));
 }

@@ -48,7 +48,9 @@ class DiplomacyWindow : public GameDialog {
   QLabel* Label10 = nullptr;
   QFrame* GiveGift = nullptr;
   std::array<QLabel*, GiftKinds> amountLabels{};  // Label4 .. Label9
-  std::array<QScrollBar*, GiftKinds> bars{};      // VScroll1 .. VScroll6
+  // VScroll1 .. VScroll6: from -100 at the top to 0 at the bottom; the bar's
+  // amount is its value negated.
+  std::array<QScrollBar*, GiftKinds> bars{};
 
  protected:
   void closeEvent(QCloseEvent* e) override;

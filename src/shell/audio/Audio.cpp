@@ -17,6 +17,9 @@ std::map<std::string, Mix_Chunk*> g_chunks;
 bool Init() {
   if (g_state != 0) return g_state > 0;
   g_state = -1;
+  // The program ends through its own path on SIGTERM, SIGINT and SIGHUP: SDL
+  // must not take those signals for itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -25,7 +25,7 @@ bool ProcessInfo(qint64 pid, QByteArray& startTime, char& state) {
   QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
   if (!f.open(QIODevice::ReadOnly)) return false;
   const QByteArray s = f.readAll();
-  const int close = s.lastIndexOf(')');  // the program name may hold blanks
+  const qsizetype close = s.lastIndexOf(')');  // the program name may hold blanks
   if (close < 0) return false;
   const QList<QByteArray> fields = s.mid(close + 2).split(' ');
   if (fields.size() < 20) return false;

@@ -6,6 +6,7 @@
 #include "shell/Music.h"
 #include "shell/audio/Audio.h"
 #include "shell/audio/Midi.h"
+#include "shell/ui/EndOnSignal.h"
 #include "shell/ui/QtPlayer.h"
 #include "shell/ui/Registry.h"
 
@@ -21,10 +22,15 @@ int main(int argc, char** argv) {
   game.ui = &player;
   kv::ui::SetTheGame(&game, &player);
   kv::SetMusicDevice(game, std::make_shared<kv::audio::MidiPlayer>());
+  kv::ui::EndGameOnSignals(game);  // kill, logout, Ctrl+C
 
   for (const char* first : {"frmStartup", "Form7"}) {
     if (kv::ui::OpenRegisteredWindow(game, first)) {
-      const int rc = app.exec();
+      // Ended while the first window was loading (a signal during the welcome
+      // reminder): the event loop must not start again.
+      const int rc = game.Ending ? 0 : app.exec();
+      // The clean-up is done: a further request ends the rest at once.
+      kv::ui::EndOnSignals(nullptr);
       kv::audio::Shutdown();
       return rc;
     }

@@ -7,12 +7,9 @@
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-}  // namespace
 
 AdvisorBox::AdvisorBox(Game& g, QWidget* parent) : GameDialog(g, 413, 196, parent) {
   setObjectName("frmCoustomMsg");
@@ -34,10 +31,11 @@ AdvisorBox::AdvisorBox(Game& g, QWidget* parent) : GameDialog(g, 413, 196, paren
 
   const QString text = Q(g.MessageText);
   const QPixmap pic = g.MessagePicture.empty() ? QPixmap() : AnyPicture(Q(g.MessagePicture));
+  const QSize picSize = PictureSize(pic);
   switch (g.MessageKind) {
     case 1:
       picMain->setPixmap(pic);
-      picMain->setGeometry(6, 6, pic.width(), pic.height());
+      picMain->setGeometry(6, 6, picSize.width(), picSize.height());
       picMain->show();
       btnUnderstood->move(6, 165);
       lblMessage->setGeometry(165, 6, 242, 155);
@@ -48,12 +46,12 @@ AdvisorBox::AdvisorBox(Game& g, QWidget* parent) : GameDialog(g, 413, 196, paren
     case 2: {
       btnUnderstood->hide();
       picMain->setPixmap(pic);
-      picMain->setGeometry(6, 6, pic.width(), pic.height());
+      picMain->setGeometry(6, 6, picSize.width(), picSize.height());
       picMain->show();
-      lblMessage->setGeometry(6, pic.height() + 12, pic.width(), 35);
+      lblMessage->setGeometry(6, picSize.height() + 12, picSize.width(), 35);
       lblMessage->setText(text);
       lblMessage->setFont(GameFont("Small Fonts", 7));
-      setFixedSize(12 + pic.width(), 18 + pic.height() + 35);
+      setFixedSize(12 + picSize.width(), 18 + picSize.height() + 35);
       break;
     }
     default:  // 0, and any other kind, as plain text

@@ -24,7 +24,7 @@ ButtonStyle LoadButtonStyle(const QString& path) {
   while (!in.atEnd()) {
     const QString line = in.readLine().trimmed();
     if (line.isEmpty() || line.startsWith('#')) continue;
-    const int eq = line.indexOf('=');
+    const qsizetype eq = line.indexOf('=');
     if (eq <= 0) continue;
     const QString key = line.left(eq).trimmed();
     const QString val = line.mid(eq + 1).trimmed();

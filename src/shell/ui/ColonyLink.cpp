@@ -26,7 +26,7 @@ void ReleaseColonyScreen(const Game& g, bool bringToFront) {
   QWidget* c = ColonyScreen();
   if (!c) return;
   c->setEnabled(true);
-  if (QTimer* t = AutoTurnTimer(c); t && g.AutoTurn == kTrue) t->start();
+  if (QTimer* t = AutoTurnTimer(c); t && IsTrue(g.AutoTurn)) t->start();
   if (bringToFront && c->isVisible()) {
     c->raise();
     c->activateWindow();

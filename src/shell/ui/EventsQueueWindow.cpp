@@ -12,6 +12,7 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
@@ -19,7 +20,6 @@ namespace {
 constexpr int kWidth = 440, kHeight = 340;
 constexpr int kLabelWidth = 360, kLabelHeight = 50, kLabelGap = 5;
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 bool IsEmptyEntry(const std::string& s) { return Trim(s) == "Empty"; }
 
 QPointer<EventsQueueWindow>& OpenWindowRef() {

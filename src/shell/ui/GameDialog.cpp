@@ -39,7 +39,7 @@ void DrawDialogFrame(QPainter& p, QSize inner) {
 
 void GameDialog::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (backdrop_ && g_.BackdropsOn == kTrue) PaintBackdrop(p, size(), backdropColour_);
+  if (backdrop_ && IsTrue(g_.BackdropsOn)) PaintBackdrop(p, size(), backdropColour_);
   else p.fillRect(rect(), Qt::black);
   if (frame_) DrawDialogFrame(p, size());
 }

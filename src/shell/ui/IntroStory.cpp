@@ -13,11 +13,11 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 const std::array<std::string, kStoryPages> kPages = {
     "Terra has become a planet of pollution and disease.  The oceans are grey, the forests are gone and new "
@@ -123,7 +123,7 @@ IntroStory::IntroStory(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWin
 
   // The load: the first page.
   Picture2->setPixmap(picArrayHolder[1]);
-  Picture2->resize(picArrayHolder[1].size());
+  Picture2->resize(PictureSize(picArrayHolder[1]));
   Label1->setText(Q(StoryPageText(1)));
   PlacePage();
 }
@@ -156,7 +156,7 @@ void IntroStory::NextPage() {
     Label1->setText(Q(StoryPageText(page)));
     const QPixmap& pic = picArrayHolder[static_cast<std::size_t>(page)];
     Picture2->setPixmap(pic);
-    Picture2->resize(pic.size());
+    Picture2->resize(PictureSize(pic));
     shownPage_ = page;
     ++PageIndex;
     turning_ = false;

@@ -94,7 +94,7 @@ MainMenu::MainMenu(Game& g, QWidget* parent) : GameDialog(g, kArtWidth + 4, kArt
 
   // The first showing in a run builds the new-game state; later showings let
   // the player resume and save.
-  if (g.GameInitialized != 0) {
+  if (IsTrue(g.GameInitialized)) {
     AniPushButton1->setEnabled(true);
     Command3->setEnabled(true);
   } else {
@@ -202,7 +202,7 @@ void MainMenu::closeEvent(QCloseEvent* e) {
     ReleaseColonyScreen(g, false);
     if (QWidget* c = ColonyScreen()) {
       c->update();
-      if (g.BackdropsOn != 0) c->setFocus();
+      if (IsTrue(g.BackdropsOn)) c->setFocus();
       if (c->isVisible()) {
         c->raise();
         c->activateWindow();

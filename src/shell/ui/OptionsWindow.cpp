@@ -64,8 +64,8 @@ OptionsWindow::OptionsWindow(Game& g, QWidget* parent) : GameDialog(g, kWidth, k
   CentreOnScreen();
   SSCommand1->SetStyleFile(g.ButtonStyleFile);
   SSCommand2->SetStyleFile(g.ButtonStyleFile);
-  SSCheck1->setChecked(g.SoundEffectsOn == kTrue);
-  SSCheck2->setChecked(g.MusicOn == kTrue);
+  SSCheck1->setChecked(IsTrue(g.SoundEffectsOn));
+  SSCheck2->setChecked(IsTrue(g.MusicOn));
   if (g.ButtonStyleFile != kDefaultButtonStyle) Option2->setChecked(true);
   else Option1->setChecked(true);
 }
@@ -78,7 +78,7 @@ OptionsWindow::~OptionsWindow() {
 void OptionsWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
-  if (game().BackdropsOn != 0) PaintBackdrop(*this, p, ContainerPicture("TBG"));
+  if (IsTrue(game().BackdropsOn)) PaintBackdrop(*this, p, ContainerPicture("TBG"));
   DrawDialogFrame(p, size());
 }
 
@@ -90,16 +90,7 @@ void OptionsWindow::SaveSetup() {
   if (g.AASATechLevel != 0) RestyleButtons(FindTopLevel("Form1"), g.ButtonStyleFile);
   RestyleButtons(FindTopLevel("Form7"), g.ButtonStyleFile);
   g.SoundEffectsOn = SSCheck1->isChecked() ? kTrue : kFalse;
-  if (SSCheck2->isChecked()) {
-    // The current list's tick first (a tick does nothing while music is still
-    // off), then music on: music that was off resumes at the next tick of the
-    // backdrop's timer with the list's next song.
-    if (g.MusicOn == kTrue) ApplyMusicSetting(g);
-    g.MusicOn = kTrue;
-  } else {
-    g.MusicOn = kFalse;
-    ApplyMusicSetting(g);  // every list reset: the song stops
-  }
+  SetMusicOption(g, SSCheck2->isChecked());
   SaveSettings(g);
   close();
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QResource>
@@ -56,15 +57,27 @@ bool HasPicture(const QString& store, const QString& name) {
   return EnsureRegistered() && QFile::exists(ResourcePath(store, name));
 }
 
+int PictureScale() {
+  const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  return app && app->devicePixelRatio() >= 1.5 ? 2 : 1;
+}
+
+QSize PictureSize(const QPixmap& p) { return p.deviceIndependentSize().toSize(); }
+
 QPixmap Picture(const QString& store, const QString& name) {
   static QHash<QString, QPixmap> cache;
+  const int scale = PictureScale();
   const QString key = store + '/' + name;
-  auto it = cache.find(key);
+  const QString cacheKey = key + '@' + QString::number(scale);
+  auto it = cache.find(cacheKey);
   if (it != cache.end()) return *it;
   QPixmap p;
-  if (EnsureRegistered()) p.load(ResourcePath(store, name));
+  if (EnsureRegistered()) {
+    if (scale == 2 && p.load(ResourcePath(store, name + "@2x"))) p.setDevicePixelRatio(2.0);
+    else p.load(ResourcePath(store, name));
+  }
   if (p.isNull()) p = Placeholder(key);
-  cache.insert(key, p);
+  cache.insert(cacheKey, p);
   return p;
 }
 

@@ -5,10 +5,12 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "shell/Music.h"
 #include "shell/audio/Audio.h"
 #include "shell/ui/AdvisorBox.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
@@ -16,7 +18,6 @@ namespace {
 Game* g_game = nullptr;
 QtPlayer* g_player = nullptr;
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
 Game& TheGame() { return *g_game; }
@@ -44,7 +45,7 @@ std::string QtPlayer::AskLine(const std::string& prompt, const std::string& titl
   QString kept;
   for (QChar c : s)
     if (c.unicode() >= 32 && c.unicode() < 256) kept += c;
-  return kept.toLatin1().toStdString();
+  return S(kept);
 }
 
 void QtPlayer::OpenWindow(const std::string& name) {
@@ -55,7 +56,7 @@ bool QtPlayer::CanOpenWindow(const std::string& name) { return WindowOpeners().c
 
 void QtPlayer::ProcessEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  if (g_.ModalWait == kTrue && !g_.Ending) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  if (IsTrue(g_.ModalWait) && !g_.Ending) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void QtPlayer::PlaySound(const std::string& fileName) { audio::PlayWave(g_.GamePath(fileName).string()); }
@@ -72,12 +73,23 @@ void QtPlayer::HoldColonyScreen() { ui::HoldColonyScreen(); }
 
 void QtPlayer::ReleaseColonyScreen() { ui::ReleaseColonyScreen(g_, true); }
 
+void HideEveryWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) w->hide();
+}
+
 bool QtPlayer::EndProgram() {
   if (endProgramHook) return endProgramHook();
+  // No colony screen yet (the start-up, the first main menu): the same end.
+  if (g_.Ending) return true;
   if (!g_.TempVariant2.IsText(std::string(Marker::ForceQuit)) &&
       !AskYesNo("Are you sure you want to quit?", "Kalvoris"))
     return false;
+  EndMusic(g_);
+  if (g_.SkipFarewell == 0) OpenWindow("Form22");
+  if (g_.Ending) return true;  // ended while the farewell box was up (a signal)
   g_.Ending = true;
+  HideEveryWindow();
   QCoreApplication::exit(0);
   return true;
 }

@@ -37,6 +37,10 @@ class QtPlayer : public PlayerInterface {
   Game& g_;
 };
 
+// Every window of the program hidden: the waits and modal boxes still open
+// return, and the program's end finds nothing left on the screen.
+void HideEveryWindow();
+
 // The program's one game and player (set by main).
 Game& TheGame();
 void SetTheGame(Game* g, QtPlayer* p);

@@ -13,11 +13,11 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/GameDialog.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A check box drawn white on black: a white square with a black tick.
 class WhiteCheckBox : public QCheckBox {
@@ -101,7 +101,7 @@ ReminderWindow::ReminderWindow(Game& g, QWidget* parent)
   // The load: the box cleared, the text, then the flag as it stands in the file.
   chkNoMessage->setChecked(false);
   lblMessageText->setText(Q(g.MessageText));
-  chkNoMessage->setChecked(ReadReminderFlag(g, record_) != 0);
+  chkNoMessage->setChecked(IsTrue(ReadReminderFlag(g, record_)));
 
   btnOkay->setFocus();
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();

@@ -18,6 +18,7 @@
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
@@ -27,7 +28,6 @@ constexpr std::array<int, 5> kOptionTopsLeft = {14, 48, 82, 116, 148};
 constexpr std::array<int, 5> kOptionTopsRight = {16, 48, 82, 116, 148};
 constexpr std::array<int, 5> kBoxTops = {14, 46, 80, 114, 146};
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A slot name is kept in the 8-bit slot table: characters it cannot hold
 // (beyond Latin-1, control characters) are dropped as they are typed or pasted.
@@ -167,7 +167,7 @@ void SaveLoadWindow::ActionClick() {
   const int s = ChosenSlot();
   if (s < 0) return;
   const QString typed = Text1[static_cast<std::size_t>(s)]->text();
-  const std::string name = typed.toLatin1().toStdString();
+  const std::string name = S(typed);
   try {
     // A save or load that failed has said so and changed nothing: the window
     // stays open for another slot or Cancel.
@@ -182,7 +182,7 @@ void SaveLoadWindow::ActionClick() {
     if (done && !saving) {
       // The colony screen's watch reads "Turns: " and the loaded turn.
       if (QWidget* c = ColonyScreen())
-        if (auto* l = c->findChild<QLabel*>("Label7")) l->setText(QStringLiteral("Turns: %1").arg(g.TurnNumber));
+        if (auto* l = c->findChild<QLabel*>("Label7")) l->setText(QStringLiteral("Turns: %1").arg(g.Turns()));
     }
     if (done) Finish();
   } catch (const GameEnded&) {
@@ -213,7 +213,7 @@ void SaveLoadWindow::CancelClick() {
 
 void SaveLoadWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (game().BackdropsOn != 0) PaintBackdrop(*this, p, ContainerPicture("TBG"));
+  if (IsTrue(game().BackdropsOn)) PaintBackdrop(*this, p, ContainerPicture("TBG"));
   else p.fillRect(rect(), Qt::black);
   DrawDialogFrame(p, size());
 }

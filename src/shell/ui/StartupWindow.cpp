@@ -32,7 +32,7 @@ StartupWindow::StartupWindow(Game& g) : QWidget(nullptr, Qt::Window | Qt::Framel
   imgMain = new QLabel(this);
   imgMain->setObjectName("imgMain");
   imgMain->setPixmap(ContainerPicture(kSlidePublisher));
-  imgMain->resize(imgMain->pixmap().size());
+  imgMain->resize(PictureSize(imgMain->pixmap()));
   imgMain->hide();  // until the set-up is done
 
   sourceNames_ = {kSlidePublisher2, kSlideMaker, kSlideTitle};
@@ -92,7 +92,7 @@ void StartupWindow::Tick() {
     return;
   }
   imgMain->setPixmap(imgSource[i]);
-  imgMain->resize(imgSource[i].size());
+  imgMain->resize(PictureSize(imgSource[i]));
   shownSlides << sourceNames_[i];
   emit slideShown(sourceNames_[i]);
   ++SlideIndex;

@@ -11,6 +11,7 @@
 #include "shell/ui/Threed.h"
 #include "survey/SectorDescription.h"
 #include "survey/SectorMap.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
@@ -20,7 +21,6 @@ const QRgb kDarkGreen = qRgb(0, 128, 0);
 const QRgb kLightGreen = qRgb(0, 255, 0);
 const QRgb kLightGrey = qRgb(192, 192, 192);
 
-QString Q(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 QPixmap Icon(int index) { return Container2Picture(QString("picIcons(%1)").arg(index)); }
 }  // namespace
 
@@ -29,7 +29,11 @@ SectorMapWidget::SectorMapWidget(Game& g, SectorFlags& record, std::function<std
     : QWidget(parent), g_(g), record_(record), body_(std::move(body)), style_(style),
       border_(style == Style::Vehicles ? 2 : 0) {
   setFixedSize(305, 113);
-  image_ = QImage(305 - 2 * border_, 113 - 2 * border_, QImage::Format_RGB32);
+  // Drawn with the screen's pixels, so that the map stays sharp on a 2x screen;
+  // clicks and fills take the drawing's own pixels and go through scale_.
+  scale_ = PictureScale();
+  image_ = QImage(QSize(305 - 2 * border_, 113 - 2 * border_) * scale_, QImage::Format_RGB32);
+  image_.setDevicePixelRatio(scale_);
   image_.fill(style_ == Style::Vehicles ? kLightGrey : kBlack);
   setCursor(Qt::PointingHandCursor);
 }
@@ -46,7 +50,7 @@ void SectorMapWidget::Draw() {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(QPen(QColor(kBlack), 1));
   p.setBrush(QColor(kDarkGreen));
-  const QPointF centre(image_.width() / 2.0, image_.height() / 2.0);
+  const QPointF centre(image_.width() / (2.0 * scale_), image_.height() / (2.0 * scale_));
   p.drawEllipse(centre, 145.0, 145.0 * 0.33);
   p.setBrush(Qt::NoBrush);
   const bool chart = style_ == Style::SolarChart;
@@ -60,6 +64,8 @@ void SectorMapWidget::Draw() {
 
 // Paints every pixel connected to (x, y) without crossing black (4-connected).
 void SectorMapWidget::Fill(int x, int y) {
+  x *= scale_;
+  y *= scale_;
   if (!image_.rect().contains(x, y)) return;
   const QRgb start = image_.pixel(x, y);
   if (start == kBlack || start == kLightGreen) return;
@@ -88,8 +94,8 @@ void SectorMapWidget::FirstDrawing() {
 void SectorMapWidget::ClickAt(double x, double y) {
   const int px = static_cast<int>(std::lround(x));
   const int py = static_cast<int>(std::lround(y));
-  if (!image_.rect().contains(px, py)) return;  // outside the drawing area
-  const QRgb c = image_.pixel(px, py);
+  if (!image_.rect().contains(px * scale_, py * scale_)) return;  // outside the drawing area
+  const QRgb c = image_.pixel(px * scale_, py * scale_);
   if (c == kBlack || c == kLightGrey) return;  // the outline, a line, the background
   Draw();
   Fill(px, py);
@@ -122,18 +128,10 @@ void SectorMapWidget::Show() {
   }
   const auto shown = ShownSector(record_);
   if (!shown) return;
-  const std::string sector(kSectorNames[static_cast<int>(*shown)]);
-  const auto block = SectorScanIndex(body);
-  const bool scanned =
-      block && g_.ProbeKnowledge.SectorScans[static_cast<std::size_t>(*block * kSectorCount + static_cast<int>(*shown))] != 0;
-  if (scanned) {
-    setIcon(occupant_, SectorOccupantIcon(g_, body, sector));
-    setIcon(terrain_, SectorTerrainCode(g_, body, sector));
-    setText(Q(SectorDescription(g_, body, sector)));
-  } else {
-    setIcon(occupant_, 1);
-    setText("Unknown:  sector unexplored.");
-  }
+  const SectorView view = SectorMapView(g_, body, kSectorNames[static_cast<int>(*shown)]);
+  setIcon(occupant_, view.occupant);
+  if (view.terrain >= 0) setIcon(terrain_, view.terrain);
+  setText(Q(view.text));
 }
 
 void SectorMapWidget::paintEvent(QPaintEvent*) {

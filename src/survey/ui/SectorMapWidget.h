@@ -31,6 +31,7 @@ class SectorMapWidget : public QWidget {
   void ClickAt(double x, double y);
   // The list's click: re-selects the first flagged sector.
   void Reclick();
+  // The drawing, at the screen's device pixel ratio (PictureScale).
   const QImage& Image() const { return image_; }
   // Offset of the drawing area inside the widget (the sunken border).
   int Border() const { return border_; }
@@ -50,6 +51,7 @@ class SectorMapWidget : public QWidget {
   std::function<std::string()> body_;
   Style style_;
   int border_;
+  int scale_ = 1;  // device pixels per pixel of the drawing
   QImage image_;
   QLabel* occupant_ = nullptr;
   QLabel* terrain_ = nullptr;

@@ -14,12 +14,11 @@
 #include "survey/BodyDescription.h"
 #include "survey/SectorMap.h"
 #include "survey/ui/SectorMapWidget.h"
+#include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-
-std::string ToLatin(const QString& s) { return s.toLatin1().toStdString(); }
 
 // A caption label of the chart: single border, centred, bold.
 QLabel* Heading(const QString& caption, QRect r, QWidget* parent, const char* name) {
@@ -52,7 +51,8 @@ SolarChartWindow::SolarChartWindow(Game& g, QWidget* parent) : GameDialog(g, 572
   List1->setSortingEnabled(false);
   List1->setStyleSheet(
       "QListWidget { background: white; color: black; border: 1px solid black; }"
-      "QListWidget::item:selected { background: rgb(0,0,128); color: white; }");
+      "QListWidget::item:selected { background: rgb(0,0,128); color: white; }" +
+      DisabledLook("QListWidget"));
 
   Image1 = new QLabel(this);
   Image1->setObjectName("Image1");
@@ -77,7 +77,7 @@ SolarChartWindow::SolarChartWindow(Game& g, QWidget* parent) : GameDialog(g, 572
 
   Picture2 = new SectorMapWidget(g, ChartSector, [this] {
     QListWidgetItem* item = List1->currentItem();
-    return item ? ToLatin(item->text()) : std::string();
+    return item ? S(item->text()) : std::string();
   }, SectorMapWidget::Style::SolarChart, SSPanel1);
   Picture2->setObjectName("Picture2");
   Picture2->move(123, 27);
@@ -129,7 +129,7 @@ SolarChartWindow::SolarChartWindow(Game& g, QWidget* parent) : GameDialog(g, 572
     if (row >= 0) ListClick();
   });
   for (std::string_view body : kChartOrder)
-    List1->addItem(QString::fromLatin1(body.data(), static_cast<qsizetype>(body.size())));
+    List1->addItem(Q(body));
   List1->setCurrentRow(0);
   Timer1->start();
 }
@@ -137,7 +137,7 @@ SolarChartWindow::SolarChartWindow(Game& g, QWidget* parent) : GameDialog(g, 572
 void SolarChartWindow::ListClick() {
   QListWidgetItem* item = List1->currentItem();
   if (!item) return;
-  const std::string body = ToLatin(item->text());
+  const std::string body = S(item->text());
   const GameState& g = game();
   Label2->setText(item->text());
   Image1->setPixmap(Container2Picture(QString("picPlanets(%1)").arg(BodyPictureIndex(g, body))));

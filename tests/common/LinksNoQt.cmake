@@ -1,0 +1,13 @@
+# Fails when PROGRAM needs a Qt library at run time (reads its dynamic section).
+execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dyn RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cannot read ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "\\[lib[^]]*\\]" needed "${dyn}")
+message(STATUS "${PROGRAM} needs: ${needed}")
+if(NOT needed)
+  message(FATAL_ERROR "no needed libraries read from ${PROGRAM}")
+endif()
+if(dyn MATCHES "libQt")
+  message(FATAL_ERROR "${PROGRAM} links Qt: the rules must run without it")
+endif()
