@@ -22,6 +22,7 @@
 #include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
+#include "common/TestFiles.h"
 #include "fleet/Compaction.h"
 #include "shell/Reminders.h"
 #include "shell/SaveSlots.h"
@@ -35,14 +36,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void WriteAll(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using test::ReadFile;
+using test::WriteFile;
 void Fifo(const fs::path& p) {
   std::error_code ec;
   fs::remove(p, ec);
@@ -57,7 +52,7 @@ void Dir(const fs::path& p) {
   std::error_code ec;
   fs::remove_all(p, ec);
   fs::create_directory(p);
-  WriteAll(p / "inside", "x");
+  WriteFile(p / "inside", "x");
 }
 
 // Runs `f` as the user nobody (root may write anywhere).
@@ -89,8 +84,8 @@ struct HostileSlots : ::testing::Test {
     SaveAs(2, "Other game", 555);
     SaveAs(0, "Old game", 777);
     fs::create_directory(victim());
-    WriteAll(victim() / "precious.kva", "precious");
-    WriteAll(folder() / "precious.txt", "precious");
+    WriteFile(victim() / "precious.kva", "precious");
+    WriteFile(folder() / "precious.txt", "precious");
     victimBefore = VictimNow();
     tg.player.log.clear();
   }
@@ -115,8 +110,8 @@ struct HostileSlots : ::testing::Test {
   }
   std::map<std::string, std::string> VictimNow() const {
     std::map<std::string, std::string> m;
-    for (const auto& e : fs::directory_iterator(victim())) m[e.path().filename().string()] = ReadAll(e.path());
-    m["../precious.txt"] = ReadAll(folder() / "precious.txt");
+    for (const auto& e : fs::directory_iterator(victim())) m[e.path().filename().string()] = ReadFile(e.path());
+    m["../precious.txt"] = ReadFile(folder() / "precious.txt");
     return m;
   }
   std::map<std::string, std::string> victimBefore;
@@ -244,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Saved Game 1 keeps what it held."},
         HostileCase{"DirectoryAsSettings", PLANT(Dir(f.folder() / "kv.ini")), Act::Settings,
                     ""},
-        HostileCase{"FileAsSpare", PLANT(fs::remove_all(SlotSpareDir(f.g, 0)); WriteAll(SlotSpareDir(f.g, 0), "x")),
+        HostileCase{"FileAsSpare", PLANT(fs::remove_all(SlotSpareDir(f.g, 0)); WriteFile(SlotSpareDir(f.g, 0), "x")),
                     Act::Save, ""},
         // what the player may not read or write
         HostileCase{"UnlistableSlot", PLANT(fs::permissions(SlotDir(f.g, 0), fs::perms::none)), Act::Load,
@@ -263,7 +258,7 @@ TEST_F(HostileSlots, SettingsAndRemindersNeverWriteThroughALink) {
   g.SoundEffectsOn = kFalse;
   ASSERT_TRUE(SaveSettings(g));
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder() / "kv.ini")));
-  EXPECT_EQ(ReadAll(folder() / "precious.txt"), "precious");
+  EXPECT_EQ(ReadFile(folder() / "precious.txt"), "precious");
   LoadSettings(g);
   EXPECT_EQ(g.SoundEffectsOn, kFalse);
   Fifo(folder() / "messages");
@@ -287,7 +282,7 @@ TEST_F(HostileSlots, AButtonStyleThatIsAPipeGivesTheDefaultLook) {
 TEST_F(HostileSlots, ATableThatLostBytesKeepsTheNamesTheSlotsHold) {
   SaveAs(5, "Sixth", 666);
   fs::remove(SlotDir(g, 2) / kSlotNameFile);  // a game saved before slots kept their names
-  WriteAll(SlotTablePath(g), ReadAll(SlotTablePath(g)).substr(0, 20));
+  WriteFile(SlotTablePath(g), ReadFile(SlotTablePath(g)).substr(0, 20));
   const SavedGameNames names = PrepareSlots(g);
   EXPECT_EQ(ShownSlotName(names[0]), "Old game");
   EXPECT_EQ(ShownSlotName(names[2]), "Saved Game 3");
@@ -301,18 +296,18 @@ TEST_F(HostileSlots, ATableThatLostBytesKeepsTheNamesTheSlotsHold) {
 }
 
 TEST_F(HostileSlots, ControlCharactersOfADamagedTableAreNotShownRaw) {
-  std::string t = ReadAll(SlotTablePath(g));
+  std::string t = ReadFile(SlotTablePath(g));
   fs::remove(SlotDir(g, 0) / kSlotNameFile);
   t.replace(0, 16, std::string("Old\x1b[2Jgame\n\t\x7f   ", 16));
-  WriteAll(SlotTablePath(g), t);
+  WriteFile(SlotTablePath(g), t);
   EXPECT_EQ(ShownSlotName(PrepareSlots(g)[0]), "Old?[2Jgame???");
   EXPECT_TRUE(LoadFromSlot(g, 0, ShownSlotName(PrepareSlots(g)[0])));
 }
 
 TEST_F(HostileSlots, AnEventRecordOfZeroBytesIsAFreeEntry) {
-  std::string q = ReadAll(SlotDir(g, 0) / "equeue.kva");
+  std::string q = ReadFile(SlotDir(g, 0) / "equeue.kva");
   q.replace(0, 500, std::string(500, '\0'));
-  WriteAll(SlotDir(g, 0) / "equeue.kva", q);
+  WriteFile(SlotDir(g, 0) / "equeue.kva", q);
   g.Events.AddEvent(3, "Something.");
   ASSERT_TRUE(LoadGame(g, 0));
   for (int i = 0; i < EventsQueue::kEntries; ++i) EXPECT_EQ(g.Events.GetEvent(i), "Empty") << i;
@@ -342,12 +337,12 @@ TEST_F(HostileSlots, ASwapCutShortIsFinishedOrUndone) {
   ExpectSlot(0, "Old game", 777);
   // All three hold something: nothing is deleted, and the save says so.
   fs::create_directory(aside);
-  WriteAll(aside / "ints.kva", "maybe the only copy");
+  WriteFile(aside / "ints.kva", "maybe the only copy");
   sys::SetFaultHook([](const char* call) { return std::string(call) == "exchange" ? EINVAL : 0; });
   g.Colonies[0].Ore = 2;
   EXPECT_FALSE(SaveGame(g, 0, "Blocked"));
   sys::SetFaultHook({});
-  EXPECT_EQ(ReadAll(aside / "ints.kva"), "maybe the only copy");
+  EXPECT_EQ(ReadFile(aside / "ints.kva"), "maybe the only copy");
   ASSERT_EQ(tg.player.Messages().size(), 1u);
   EXPECT_NE(tg.player.Messages()[0].find("Saved Game 1 keeps what it held."), std::string::npos);
   tg.player.log.clear();
