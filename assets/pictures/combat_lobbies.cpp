@@ -1,103 +1,12 @@
-// Pictures of the battle windows: the ship icons of the two lobbies, the X over
-// a lost ship, the alien and array buildings of the battleground, and the find
-// in the ruins of an alien colony.
+// Pictures of the battle windows (the lobbies show the combat screen's own
+// hulls): the X over a lost ship, the alien and array buildings of the
+// battleground, and the find in the ruins of an alien colony.
 #include <QPainterPath>
 #include <QRadialGradient>
 
 #include "PictureGen.h"
 
 namespace {
-
-void Hull(QPainter& p, const QPolygonF& shape, QColor body, QColor trim) {
-  p.setPen(QPen(trim, 1.2));
-  p.setBrush(body);
-  p.drawPolygon(shape);
-}
-
-void Engine(QPainter& p, double x, double y, double r, QColor c) {
-  QRadialGradient gr(x, y, r);
-  gr.setColorAt(0, QColor(255, 255, 230));
-  gr.setColorAt(0.5, c);
-  gr.setColorAt(1, QColor(c.red(), c.green(), c.blue(), 0));
-  p.setPen(Qt::NoPen);
-  p.setBrush(gr);
-  p.drawEllipse(QPointF(x, y), r, r);
-}
-
-// The player's four classes, nose up, 32 x 32.
-void Escort(QPainter& p) {
-  Engine(p, 16, 28, 4, QColor(80, 160, 255));
-  Hull(p, QPolygonF({{16, 3}, {22, 20}, {20, 27}, {12, 27}, {10, 20}}), QColor(170, 180, 195), QColor(60, 70, 90));
-  Hull(p, QPolygonF({{10, 17}, {4, 25}, {11, 24}}), QColor(120, 130, 150), QColor(60, 70, 90));
-  Hull(p, QPolygonF({{22, 17}, {28, 25}, {21, 24}}), QColor(120, 130, 150), QColor(60, 70, 90));
-  p.setBrush(QColor(80, 200, 255));
-  p.setPen(Qt::NoPen);
-  p.drawEllipse(QPointF(16, 11), 2, 3);
-}
-void Stealth(QPainter& p) {
-  Engine(p, 16, 27, 3, QColor(150, 80, 255));
-  Hull(p, QPolygonF({{16, 2}, {30, 27}, {16, 22}, {2, 27}}), QColor(45, 45, 60), QColor(140, 120, 200));
-  p.setPen(QPen(QColor(140, 120, 200), 1));
-  p.drawLine(QPointF(16, 5), QPointF(16, 21));
-}
-void Carrier(QPainter& p) {
-  Engine(p, 11, 29, 3, QColor(80, 160, 255));
-  Engine(p, 21, 29, 3, QColor(80, 160, 255));
-  Hull(p, QPolygonF({{12, 3}, {20, 3}, {25, 9}, {25, 27}, {7, 27}, {7, 9}}), QColor(150, 150, 140), QColor(70, 70, 60));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(60, 60, 55));
-  p.drawRect(QRectF(11, 10, 10, 12));
-  p.setBrush(QColor(255, 210, 80));
-  for (int i = 0; i < 3; ++i) p.drawRect(QRectF(15, 11 + 4 * i, 2, 2));
-}
-void Dreadnought(QPainter& p) {
-  Engine(p, 10, 29, 3, QColor(255, 140, 60));
-  Engine(p, 16, 30, 3, QColor(255, 140, 60));
-  Engine(p, 22, 29, 3, QColor(255, 140, 60));
-  Hull(p, QPolygonF({{16, 1}, {21, 8}, {27, 14}, {27, 27}, {5, 27}, {5, 14}, {11, 8}}), QColor(120, 125, 135),
-       QColor(40, 40, 50));
-  p.setPen(QPen(QColor(40, 40, 50), 1));
-  p.setBrush(QColor(90, 95, 105));
-  p.drawRect(QRectF(12, 12, 8, 9));
-  p.setPen(QPen(QColor(220, 60, 40), 2));
-  p.drawLine(QPointF(8, 16), QPointF(8, 24));
-  p.drawLine(QPointF(24, 16), QPointF(24, 24));
-}
-
-// The enemy types 5..10, nose down (they face the player).
-void AlienShip(QPainter& p, int kind) {
-  const QColor body = kind == 0 ? QColor(70, 170, 90) : kind == 1 ? QColor(120, 190, 60) : QColor(40, 130, 110);
-  Engine(p, 16, 4, 4, QColor(120, 255, 140));
-  p.setPen(QPen(QColor(200, 255, 200), 1.2));
-  p.setBrush(body);
-  const double w = 9 + 3 * kind;
-  p.drawEllipse(QPointF(16, 16), w, 8 + kind);
-  p.setBrush(QColor(230, 255, 120));
-  p.drawEllipse(QPointF(16, 16), 3, 3);
-  p.setPen(QPen(body.darker(150), 2));
-  for (int i = 0; i <= kind; ++i) p.drawLine(QPointF(16 - w + 2, 16 + 2 * i), QPointF(16 + w - 2, 16 + 2 * i));
-  p.drawLine(QPointF(16, 24 + kind), QPointF(16, 30));
-}
-void SeamShip(QPainter& p) {
-  Engine(p, 16, 3, 4, QColor(255, 90, 60));
-  Hull(p, QPolygonF({{9, 3}, {23, 3}, {23, 18}, {16, 30}, {9, 18}}), QColor(190, 60, 50), QColor(90, 20, 20));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 220, 120));
-  p.drawRect(QRectF(14, 8, 4, 8));
-}
-void AasaShip(QPainter& p, bool heavy) {
-  Engine(p, 12, 3, 3, QColor(255, 230, 90));
-  Engine(p, 20, 3, 3, QColor(255, 230, 90));
-  const QColor body = heavy ? QColor(210, 180, 60) : QColor(230, 215, 140);
-  Hull(p, QPolygonF({{11, 3}, {21, 3}, {21, 20}, {16, 30}, {11, 20}}), body, QColor(100, 80, 20));
-  if (heavy) {
-    Hull(p, QPolygonF({{11, 8}, {3, 20}, {11, 18}}), body.darker(120), QColor(100, 80, 20));
-    Hull(p, QPolygonF({{21, 8}, {29, 20}, {21, 18}}), body.darker(120), QColor(100, 80, 20));
-  } else {
-    Hull(p, QPolygonF({{11, 12}, {6, 17}, {11, 17}}), body.darker(120), QColor(100, 80, 20));
-    Hull(p, QPolygonF({{21, 12}, {26, 17}, {21, 17}}), body.darker(120), QColor(100, 80, 20));
-  }
-}
 
 void LostMark(QPainter& p) {
   p.setPen(QPen(QColor(255, 30, 30), 4, Qt::SolidLine, Qt::RoundCap));
@@ -196,16 +105,6 @@ KV_PICTURE_SET(combat_lobbies) {
       draw(p);
     });
   };
-  ship("picLobbyShip(1)", Escort);
-  ship("picLobbyShip(2)", Stealth);
-  ship("picLobbyShip(3)", Carrier);
-  ship("picLobbyShip(4)", Dreadnought);
-  ship("picLobbyShip(5)", [](QPainter& p) { AlienShip(p, 0); });
-  ship("picLobbyShip(6)", [](QPainter& p) { AlienShip(p, 1); });
-  ship("picLobbyShip(7)", [](QPainter& p) { AlienShip(p, 2); });
-  ship("picLobbyShip(8)", SeamShip);
-  ship("picLobbyShip(9)", [](QPainter& p) { AasaShip(p, false); });
-  ship("picLobbyShip(10)", [](QPainter& p) { AasaShip(p, true); });
   ship("picLobbyX", LostMark);
   auto cell = [](const QString& name, void (*draw)(QPainter&, int, int)) {
     kvgen::Add("Container", name, 57, 57, [draw](QPainter& p, int w, int h) {

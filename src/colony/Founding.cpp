@@ -109,7 +109,9 @@ std::string AskColonyName(Game& g, const std::string& prompt, const std::string&
     const std::string name = CleanColonyName(AskLine(g, prompt, "Kalvoris", ""));
     switch (CheckColonyName(g, name)) {
       case ColonyNameCheck::Ok: return name;
-      case ColonyNameCheck::TooLong: ShowMessage(g, 0, tooLongText, "picNada"); break;
+      case ColonyNameCheck::TooLong:
+        if (!tooLongText.empty()) ShowMessage(g, 0, tooLongText, "picNada");
+        break;
       case ColonyNameCheck::Empty:
       case ColonyNameCheck::Taken: break;
     }

@@ -38,7 +38,8 @@ ColonyNameCheck CheckColonyName(const Game& g, const std::string& cleaned, int e
 
 // Asks the player for a new colony's name until one is acceptable, in a one-line
 // input box titled "Kalvoris" with `prompt`; a name that is too long is answered
-// with the advisor box `tooLongText` (layout 0, picNada); an empty or taken name
+// with the advisor box `tooLongText` (layout 0, picNada), or simply asked again
+// when that text is empty; an empty or taken name
 // is asked again without a message. A player who cannot give a name (no answer
 // after many tries) gets "Colony N", the first free such name. Returns the
 // cleaned name.

@@ -31,6 +31,7 @@ inline constexpr int kEnemyTickMs = 90;
 inline constexpr int kHomingTickMs = 100;
 inline constexpr int kSecondTickMs = 1000;
 inline constexpr int kExplosionFrameMs = 100;  // four frames of Exploder(0..3)
+inline constexpr int kAnimationTickMs = 20;    // the screen counts explosion frames this often
 
 // Bearing from (cx, cy) to (tx, ty), degrees clockwise from up. `upLeft` tells
 // that the target lies left of and above the shooter (where a heading of 0 is
@@ -42,6 +43,20 @@ bool BeamHits(int cx, int cy, int heading, int tx, int ty, int range);
 bool InContact(int x1, int y1, int x2, int y2);
 
 // ---- the combat objects ----------------------------------------------------------------
+
+// The weapon code a bay holds (a byte of the loadout).
+namespace Weapon {
+enum Code : Int16 {
+  Empty = 0,
+  Laser1 = 1, Laser2 = 2, Laser3 = 3,  // the three laser cannons
+  Ion1 = 4, Ion2 = 5,                  // the two ion cannons
+  PhotonTorpedo1 = 6, PhotonTorpedo2 = 7,
+  AntimatterMine = 8,
+  NuclearDrone = 9,
+};
+// Codes 1 to 5 fire a beam.
+constexpr bool IsBeam(int code) { return code >= Laser1 && code <= Ion2; }
+}  // namespace Weapon
 
 // The gauges of the right column, as last drawn.
 struct BarGraphs {
@@ -157,11 +172,37 @@ struct Explosion {
 
 enum class WaveEnd { None, Abort, ShipLost, WaveWon };
 
+// Battle time for a headless run: one clock from the first wave on, on which
+// every timer of the combat screen fires at its own multiples from its last
+// start, exactly as the screen's timers do (due times in ms, -1 stopped).
+struct BattleClock {
+  long long now = 0;
+  long long dueYour = -1, dueEnemy = -1, dueHoming = -1, dueSecond = -1;
+  long long dueFrame = -1;  // the explosion frames' timer, which always runs
+  int starts = -1;          // the start of the four timers last followed
+  int interval = -1;        // the player ship's interval last followed
+};
+
 // Keys of the combat screen by their key codes.
 namespace BattleKey {
 inline constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Z = 90, X = 88, C = 67, V = 86, N = 78;
 }
 enum class KeyResult { Ignored, Done, ChangeWeapons };
+
+// What the combat screen shows beside the model: the images on the field, the
+// message line, the target panel and the pause caption. The rules write it as
+// they go (the original screen kept these on its controls); the screen paints
+// from it.
+struct BattleView {
+  std::array<EnemyImage, kEnemySlots> enemyImages{};
+  std::array<ProjectileImage, kTorpedoSlots> torpedoImages{};
+  std::array<ProjectileImage, kEnemyTorpedoSlots> enemyTorpedoImages{};
+  std::array<ProjectileImage, kMineSlots> mineImages{};
+  std::string Message = "Combat Begins. . .";              // lblMessanger
+  std::string TargetStatus = "Ship Status:  Undamaged";    // lblTargetedShipStatus
+  Int16 TargetPicture = 0;                                  // imgTargetedShip: type 5..10 or 0
+  bool PausedCaption = false;  // btnPause reads "Un&Pause": keys and Change are ignored
+};
 
 struct Battle {
   YourShip PlayerShip;
@@ -173,22 +214,17 @@ struct Battle {
   TargeteShip CurrentTarget;
   std::array<BeamLine, kBeamLines> Lasers{};
 
-  // What the screen shows.
-  std::array<EnemyImage, kEnemySlots> enemyImages{};
-  std::array<ProjectileImage, kTorpedoSlots> torpedoImages{};
-  std::array<ProjectileImage, kEnemyTorpedoSlots> enemyTorpedoImages{};
-  std::array<ProjectileImage, kMineSlots> mineImages{};
-  std::string Message = "Combat Begins. . .";              // lblMessanger
-  std::string TargetStatus = "Ship Status:  Undamaged";    // lblTargetedShipStatus
-  Int16 TargetPicture = 0;                                  // imgTargetedShip: type 5..10 or 0
   std::array<Explosion, 32> explosions{};
 
-  // Timers and states of the screen.
+  // What the screen shows.
+  BattleView view;
+
+  // Timers and states of the wave.
   bool TimersRunning = false;
-  bool PausedCaption = false;  // btnPause reads "Un&Pause"
   bool WaveRunning = false;
   WaveEnd LastEnd = WaveEnd::None;
   int timerStarts = 0;         // counts every start of the four timers
+  BattleClock clock;           // battle time of the headless driver
 
   // The screen's part of a return to the lobby: bring BGScene and the lobby to
   // the front (called before the advisor message).
@@ -216,8 +252,10 @@ void TickHoming(Game& g);        // tmrThirdSecond, every 100 ms
 void TickOneSecond(Game& g);     // tmrOneSecond
 // Explosion frames: advances them by `ms` and carries out what follows each.
 void AdvanceAnimations(Game& g, int ms);
-// Headless driver: runs the four timers and the animations for `ms`
-// milliseconds of battle time, each at its interval, while the timers run.
+// Headless driver: `ms` milliseconds more of battle time on the battle's one
+// clock; each timer fires at its interval counted from its last start (which a
+// pause, a weapon change or a new speed restarts), the explosion frames every
+// 20 ms. Two runs of 500 ms are one run of 1000 ms.
 void RunBattleFor(Game& g, int ms);
 
 // ---- commands ------------------------------------------------------------------------------
@@ -227,13 +265,18 @@ void TogglePause(Game& g);
 bool BeginWeaponChange(Game& g);
 // After the change window closed: one recharge, the timers start again.
 void EndWeaponChange(Game& g);
+// Battle time held while the player answers a question over the battle (the
+// timers stop); true when they were running. Resume starts them again unless
+// the wave has ended or is paused meanwhile.
+bool HoldBattleTime(Game& g);
+void ResumeBattleTime(Game& g);
 // A click on enemy image `index` (hidden images take no clicks).
 void ClickEnemyImage(Game& g, int index);
 // V: drop every frame and target the next ship.
 void NextTarget(Game& g);
 
 // ---- the player's ship ----------------------------------------------------------------------
-void InitializePlayerShip(Game& g);  // ShipType from TempVariant2
+void InitializePlayerShip(Game& g, Int16 shipType);
 void SetPlayerSpeed(Game& g, int v);
 void RotatePlayerShip(Game& g, int n);  // 0 clockwise, 1 anticlockwise
 void MovePlayerShip(Game& g);
@@ -258,12 +301,13 @@ void ResetTarget(Game& g);
 void SetTargetedIndex(Game& g, int slot);
 void UpdateTargetLabel(Game& g);
 int NextTargetSearch(const Game& g);  // -1 when no ship exists
-std::string ShipStatusText(double percent);
+// The target panel's status line for a ship's hit points of its most.
+std::string ShipStatusText(int hitPoints, int maxHitPoints);
 
 // ---- projectiles ------------------------------------------------------------------------
 void SetTorpedoActive(Game& g, int slot, bool on);
 void SetEnemyTorpedoActive(Game& g, int slot, bool on);
-void SetMineActive(Game& g, int slot, int value);  // -1 arms (slot from TempVariant), 0 removes
+void SetMineActive(Game& g, int slot, int value);  // -1 arms mine `slot` with its own image, 0 removes
 void ClearEnemyTorpedoes(Game& g);
 void MoveTorpedo(Game& g, int slot);
 void RotateTorpedo(Game& g, int slot);

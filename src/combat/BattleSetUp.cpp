@@ -47,18 +47,32 @@ void RefillCombatVessel(const GameState& g, CombatVessel& v) {
   v.RightWeaponPower.fill(100);
 }
 
+DamageBand DamageBandOf(long long part, long long whole) {
+  if (whole < 0) {
+    part = -part;
+    whole = -whole;
+  }
+  const long long d = 100 * part;  // compared with bound x whole
+  if (d == 100 * whole) return DamageBand::Undamaged;
+  if (d > 90 * whole) return DamageBand::Scratched;
+  if (d > 70 * whole) return DamageBand::Mild;
+  if (d > 50 * whole) return DamageBand::Moderate;
+  if (d > 20 * whole) return DamageBand::Heavy;
+  if (d > 10 * whole) return DamageBand::Buckling;
+  if (d > 0) return DamageBand::AboutToBlow;
+  if (d < 0) return DamageBand::Destroyed;
+  return DamageBand::Nothing;
+}
+
 std::string DamageText(const GameState& g, const CombatVessel& v) {
-  const double d = (static_cast<double>(v.Armor) / BestArmor(g) * 2.0 +
-                    static_cast<double>(v.Shields) / BestShields(g)) / 3.0 * 100.0;
-  if (d == 100.0) return "Damage: Undamaged";
-  if (d > 90.0) return "Damage: Scratched";
-  if (d > 70.0) return "Damage: Mild Damage";
-  if (d > 50.0) return "Damage: Moderate Damage";
-  if (d > 20.0) return "Damage: Heavy Damage";
-  if (d > 10.0) return "Damage: Hull  Is Buckling";
-  if (d > 0.0) return "Damage: About To Blow";
-  if (d < 0.0) return "Damage: Destroyed";
-  return "Damage: Undamaged";
+  // D = (Armor / best armour x 2 + Shields / best shields) / 3 x 100, over one
+  // common denominator.
+  const long long armor = BestArmor(g), shields = BestShields(g);
+  const long long part = 2LL * v.Armor * shields + static_cast<long long>(v.Shields) * armor;
+  static constexpr const char* kWords[] = {"Damage: Undamaged",    "Damage: Scratched",         "Damage: Mild Damage",
+                                           "Damage: Moderate Damage", "Damage: Heavy Damage",   "Damage: Hull  Is Buckling",
+                                           "Damage: About To Blow", "Damage: Undamaged",        "Damage: Destroyed"};
+  return kWords[static_cast<int>(DamageBandOf(part, 3 * armor * shields))];
 }
 
 std::string ShipTypeName(Int16 shipType) {

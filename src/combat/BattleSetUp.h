@@ -65,6 +65,12 @@ void RefillCombatVessel(const GameState& g, CombatVessel& v);
 // The lobbies' damage line ("Damage: Undamaged", ... "Damage: Destroyed") for a
 // vessel's armour and shields.
 std::string DamageText(const GameState& g, const CombatVessel& v);
+
+// The damage words' bands of a share D = 100 x part / whole, judged in whole
+// numbers so that a share exactly on a bound (90, 70, 50, 20, 10) falls into
+// the lower band.
+enum class DamageBand { Undamaged, Scratched, Mild, Moderate, Heavy, Buckling, AboutToBlow, Nothing, Destroyed };
+DamageBand DamageBandOf(long long part, long long whole);
 // "Escort", "Stealth Fighter", "Carrier", "Dreadnought" or "None".
 std::string ShipTypeName(Int16 shipType);
 

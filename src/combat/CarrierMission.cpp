@@ -57,20 +57,21 @@ int FirstNamed(const std::vector<C>& arr, Int16 upper, const std::string& name) 
 // Reads the nation off the carrier's destination, shortening it to the bare
 // colony name as it goes, and finds the target (index 0 when no name matches).
 bool FindTarget(Game& g, Text& dest, Target& t, int& index) {
+  // The nation is the destination's prefix, read once: a colony whose own name
+  // begins like another nation's word ("SEAM: AASA Rock") stays that nation's.
   std::optional<Nation> nation;
   if (dest.compare(0, 4, "SEAM") == 0) {
     dest = Mid(dest, 6);
     nation = Nation::SEAM;
-  }
-  if (dest.compare(0, 4, "AASA") == 0) {
+  } else if (dest.compare(0, 4, "AASA") == 0) {
     dest = Mid(dest, 6);
     nation = Nation::AASA;
-  }
-  if (dest.compare(0, 4, "Alie") == 0) {
+  } else if (dest.compare(0, 4, "Alie") == 0) {
     dest = Mid(dest, 8);
     nation = Nation::Aliens;
+  } else if (dest.compare(0, 4, "Rebe") == 0) {
+    nation = Nation::URF;
   }
-  if (dest.compare(0, 4, "Rebe") == 0) nation = Nation::URF;
   if (!nation) return false;
   switch (*nation) {
     case Nation::SEAM:
@@ -100,17 +101,16 @@ void Raise(Int16* field, int by) {
   if (field) *field = Sat16(*field + by);
 }
 
-void Raid(Game& g, CargoVessel& carrier, Target& t, int home) {
+// The raid; returns its result word.
+std::string Raid(Game& g, CargoVessel& carrier, Target& t, int home) {
   const int defence = *t.vehicleLevel + (t.nation == Nation::Aliens ? 5 : 0);
   const bool success = defence < CarrierStrength(g) ? g.rng.Below(10) < 8 : g.rng.Below(5) >= 3;
   if (!success) {
     if (g.rng.Below(4) == 2) {
-      g.TempVariant2 = Word(t.nation) + " RAID FAILURE 2";
       carrier.Exists = kFalse;
-    } else {
-      g.TempVariant2 = Word(t.nation) + " RAID FAILURE 1";
+      return Word(t.nation) + " RAID FAILURE 2";
     }
-    return;
+    return Word(t.nation) + " RAID FAILURE 1";
   }
   Raise(t.vehicleCountdown, g.rng.Below(10));
   Raise(t.levelCountdown, g.rng.Below(6));
@@ -119,7 +119,7 @@ void Raid(Game& g, CargoVessel& carrier, Target& t, int home) {
   Colony& h = g.Colonies[static_cast<std::size_t>(home)];
   for (Int16* stock : {&h.Ore, &h.Power, &h.Air, &h.Food}) Raise(stock, loot);
   if (t.nation == Nation::SEAM && t.name == "Eiffel" && g.StoryState.NovaCountdown > 0) Raise(&g.StoryState.NovaCountdown, 3);
-  g.TempVariant2 = Word(t.nation) + " RAID SUCCESS";
+  return Word(t.nation) + " RAID SUCCESS";
 }
 
 // ---- capture -------------------------------------------------------------------
@@ -151,10 +151,19 @@ constexpr std::array<Int16, 19> kDrawnBuildings = {
     Tile::SolarPowerPlant, Tile::SolarPowerPlant, Tile::Habitat, Tile::Habitat,   Tile::Habitat,
     Tile::StorageBay,   Tile::Laboratory,   Tile::Factory,      Tile::SpacePort};
 
+// A drawn tile from 0 to 54 for a building; the colony's control centre (tile
+// 16) is never built over: such a draw is made again.
+std::size_t DrawBuildingTile(Game& g, const Colony& c) {
+  for (;;) {
+    const auto t = static_cast<std::size_t>(g.rng.Below(55));
+    if (c.Tiles[t] != Tile::ControlCenter) return t;
+  }
+}
+
 void LayBuildings(Game& g, Colony& c, bool eiffel) {
   g.rng.ReseedFromClock();
   if (eiffel) {
-    for (int i = 0; i < 5; ++i) c.Tiles[static_cast<std::size_t>(g.rng.Below(55))] = Tile::ResearchCenter;
+    for (int i = 0; i < 5; ++i) c.Tiles[DrawBuildingTile(g, c)] = Tile::ResearchCenter;
   } else {
     const int layout = g.rng.Below(6);
     if (layout <= 1) {
@@ -163,7 +172,7 @@ void LayBuildings(Game& g, Colony& c, bool eiffel) {
       return;
     }
   }
-  for (Int16 code : kDrawnBuildings) c.Tiles[static_cast<std::size_t>(g.rng.Below(55))] = code;
+  for (Int16 code : kDrawnBuildings) c.Tiles[DrawBuildingTile(g, c)] = code;
 }
 
 void Capture(Game& g, Target& t) {
@@ -210,7 +219,7 @@ void Capture(Game& g, Target& t) {
       t.nation == Nation::SEAM
           ? AskColonyName(g, "Enter a name for your new colony  (that you just captured) at " + t.planet + ".",
                           "That name has too many letters.")
-          : AskColonyName(g, "Enter a name for your new colony at " + t.planet + ".");
+          : AskColonyName(g, "Enter a name for your new colony at " + t.planet + ".", "");  // only asks again
   Colony& c = g.Colonies[static_cast<std::size_t>(k)];
   c.Name = name;
   c.Planet = t.planet;
@@ -254,38 +263,37 @@ std::string CarrierMissionText(const GameState& g, int carrier) {
          "of these things are guaranteed to be sucessful.";
 }
 
-void CarrierDoIt(Game& g, CarrierChoice choice) {
-  const int index = static_cast<int>(g.TempVariant.Number());
+std::string RunCarrierMission(Game& g, int carrierIndex, CarrierChoice choice) {
   auto& carriers = g.PlayerFleet.Carriers;
-  if (index < 0 || index >= static_cast<int>(carriers.size()) || choice == CarrierChoice::Retreat) {
-    g.TempVariant2 = std::string("RETREAT");
-    return;
-  }
-  CargoVessel& carrier = carriers[static_cast<std::size_t>(index)];
+  if (carrierIndex < 0 || carrierIndex >= static_cast<int>(carriers.size()) || choice == CarrierChoice::Retreat)
+    return "RETREAT";
+  CargoVessel& carrier = carriers[static_cast<std::size_t>(carrierIndex)];
   Target t{};
   int targetIndex = 0;
-  if (!FindTarget(g, carrier.Dest.Colony, t, targetIndex)) {
-    g.TempVariant2 = std::string("RETREAT");
-    return;
-  }
+  if (!FindTarget(g, carrier.Dest.Colony, t, targetIndex)) return "RETREAT";
   int home = g.FindColonyFirst(carrier.Colony);
   if (home < 0) home = 0;
 
-  if (choice == CarrierChoice::ResourceRaid) {
-    if (home < static_cast<int>(g.Colonies.size())) Raid(g, carrier, t, home);
-    return;
-  }
+  if (choice == CarrierChoice::ResourceRaid)
+    return home < static_cast<int>(g.Colonies.size()) ? Raid(g, carrier, t, home) : std::string();
   const bool weak = *t.vehicleLevel <= (t.nation == Nation::Aliens ? 1 : 2);
   if (g.rng.Below(2) == 1 && weak) {
     Capture(g, t);
-    return;
+    return std::string();
   }
   if (g.rng.Below(5) == 1) {
-    g.TempVariant2 = Word(t.nation) + " CC FAILURE 1";
-    carriers[static_cast<std::size_t>(index)].Exists = kFalse;
-  } else {
-    g.TempVariant2 = Word(t.nation) + " CC FAILURE 2";
+    carrier.Exists = kFalse;
+    return Word(t.nation) + " CC FAILURE 1";
   }
+  return Word(t.nation) + " CC FAILURE 2";
+}
+
+void CarrierDoIt(Game& g, CarrierChoice choice) {
+  // The window's hand-off with the vessels' turn step: the carrier's index
+  // comes in TempVariant, the result word goes back in TempVariant2 (nothing
+  // after a capture).
+  const std::string word = RunCarrierMission(g, static_cast<int>(g.TempVariant.Number()), choice);
+  if (!word.empty()) g.TempVariant2 = word;
 }
 
 }  // namespace kv

@@ -18,9 +18,13 @@ Int16 CarrierStrength(const GameState& g);
 // The text the window shows for carrier `carrier` on arrival.
 std::string CarrierMissionText(const GameState& g, int carrier);
 
-// "&Do it" for carrier TempVariant: the raid, the capture or the retreat.
-// TempVariant2 then holds the result word ("SEAM RAID SUCCESS", ..., "RETREAT"),
-// or nothing after a successful capture, which founds a colony of the player.
+// The mission of carrier `carrierIndex` of PlayerFleet.Carriers: the raid, the
+// capture or the retreat. Returns the result word ("SEAM RAID SUCCESS", ...,
+// "RETREAT"), or nothing after a successful capture, which founds a colony of
+// the player.
+std::string RunCarrierMission(Game& g, int carrierIndex, CarrierChoice choice);
+// "&Do it" of the carrier window: the mission of carrier TempVariant, its
+// result word left in TempVariant2 for the vessels' turn step.
 void CarrierDoIt(Game& g, CarrierChoice choice);
 
 }  // namespace kv

@@ -114,9 +114,14 @@ void LaunchAttackingVessel(Game& g, const std::string& colonyName) {
     case ShipType::Dreadnought: ships = &g.PlayerFleet.Dreadnoughts; break;
     default: break;
   }
-  if (ships && !g.Colonies.empty() && g.AttackingVessel >= 0 &&
-      g.AttackingVessel < static_cast<int>(ships->size())) {
-    Warship& w = (*ships)[static_cast<std::size_t>(g.AttackingVessel)];
+  Warship* vessel = ships && !g.Colonies.empty() && g.AttackingVessel >= 0 &&
+                            g.AttackingVessel < static_cast<int>(ships->size())
+                        ? &(*ships)[static_cast<std::size_t>(g.AttackingVessel)]
+                        : nullptr;
+  // A vessel shot down with the last defender no longer exists: nothing flies.
+  if (vessel && !IsTrue(vessel->Exists)) return;
+  if (vessel) {
+    Warship& w = *vessel;
     const Colony& c = g.Colonies[static_cast<std::size_t>(dest)];
     w.Dest.DistanceLeft = LaunchAllowance(g, LaunchKind::Relaunch, w.Planet, c.Planet);
     w.Moving = kTrue;

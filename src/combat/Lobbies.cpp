@@ -59,6 +59,7 @@ void DefenceLobbyLoad(Game& g) {
     g.RefillVessels = kFalse;
   }
   g.CombatOrigin = Origin::DefenceLobby;
+  g.LobbyActive = kTrue;
 }
 
 void DefenceLobbyStart(Game& g) { StartWave(g); }
@@ -114,6 +115,7 @@ void AttackLobbyLoad(Game& g) {
   }
   g.CombatOrigin = Origin::AttackLobby;
   g.SelectedVessel = 0;
+  g.LobbyActive = kTrue;
 }
 
 void AttackLobbyStart(Game& g) {
@@ -154,6 +156,14 @@ AttackOutcome AttackLobbyLeave(Game& g) {
   }
   if (ships) *ships = Sat16(*ships - destroyed);
 
+  // A vessel shot down is gone from its fleet, whatever became of the defence.
+  const bool lost = !IsTrue(g.CombatVessels[0].Alive);
+  if (lost) {
+    WithClass(g.PlayerFleet, g.CombatVessels[0].ShipType, [&](auto& fleetShips, Int16) {
+      if (g.AttackingVessel >= 0 && g.AttackingVessel < static_cast<int>(fleetShips.size()))
+        fleetShips[static_cast<std::size_t>(g.AttackingVessel)].Exists = kFalse;
+    });
+  }
   const bool arrays = g.DefenderSide == Side::ArraysNE || g.DefenderSide == Side::ArraysCentral;
   if (!AnyLivingEnemy(g, 30)) {
     if (arrays) {
@@ -167,11 +177,7 @@ AttackOutcome AttackLobbyLeave(Game& g) {
     OpenWindow(g, arrays ? "frmColDestroyed:Launch" : kDefeatedColonyWindow);
     return AttackOutcome::Beaten;
   }
-  if (!IsTrue(g.CombatVessels[0].Alive)) {
-    WithClass(g.PlayerFleet, g.CombatVessels[0].ShipType, [&](auto& fleetShips, Int16) {
-      if (g.AttackingVessel >= 0 && g.AttackingVessel < static_cast<int>(fleetShips.size()))
-        fleetShips[static_cast<std::size_t>(g.AttackingVessel)].Exists = kFalse;
-    });
+  if (lost) {
     g.ModalWait = kFalse;
     OpenWindow(g, kReleaseColonyScreen);
     return AttackOutcome::VesselLost;

@@ -9,5 +9,9 @@ int main(int argc, char** argv) {
   QApplication app(qt_argc, argv);
   kv::help::HelpWindow window;
   window.show();
+  // The keys go to the manual at once, also where no window manager gives
+  // them.
+  window.raise();
+  window.activateWindow();
   return app.exec();
 }

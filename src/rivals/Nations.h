@@ -16,9 +16,9 @@ namespace kv {
 void GrowRivalNations(Game& g);
 
 // Found one colony in the first free site of the nation's order of sites. The
-// SEAM founder makes the event colony "Eiffel" on Crete instead while
-// TempVariant holds "SEAM EVENT".
-void FoundSEAMColony(Game& g);
+// SEAM founder makes the event colony "Eiffel" on Crete instead for SEAM's
+// experiment (`seamEvent`).
+void FoundSEAMColony(Game& g, bool seamEvent = false);
 void FoundAASAColony(Game& g);
 void FoundAlienColony(Game& g);
 

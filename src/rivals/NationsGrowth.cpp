@@ -75,7 +75,6 @@ void FoundOrdinary(Game& g, std::vector<C>& arr, Int16& upper, const char* prefi
 
 void FoundEiffel(Game& g) {
   const int i = AppendColony(g, g.SEAMColonies, g.SEAMColonyUpper, "New Seam Col ");
-  g.TempVariant = std::string();
   RivalColony& c = g.SEAMColonies[static_cast<std::size_t>(i)];
   c.Name = "Eiffel";
   c.Level = 6;
@@ -134,8 +133,8 @@ Int16 LevelCountdownFor(int level) {
   return level >= 2 && level <= 10 ? kTable[level - 2] : Int16{0};
 }
 
-void FoundSEAMColony(Game& g) {
-  if (g.TempVariant.IsText(std::string(Marker::SeamEvent))) {
+void FoundSEAMColony(Game& g, bool seamEvent) {
+  if (seamEvent) {
     FoundEiffel(g);
     return;
   }
@@ -159,13 +158,12 @@ void GrowRivalNations(Game& g) {
   if (g.Technologies.Researched(Tech::StealthFighter) && g.Technologies.Researched(Tech::IonPropulsions2) && d == 1 &&
       !IsTrue(g.StoryState.SEAMEventStarted)) {
     g.StoryState.SEAMEventStarted = kTrue;
-    g.TempVariant = std::string(Marker::SeamEvent);
-    FoundSEAMColony(g);
+    FoundSEAMColony(g, true);
   }
 
   NationsTurn(g);
 
-  GrowColonies(g, g.SEAMColonies, g.SEAMColonyUpper, cS + 1, 1, FoundSEAMColony);
+  GrowColonies(g, g.SEAMColonies, g.SEAMColonyUpper, cS + 1, 1, [](Game& game) { FoundSEAMColony(game); });
   GrowColonies(g, g.AASAColonies, g.AASAColonyUpper, cA + 1, 2, FoundAASAColony);
   GrowColonies(g, g.AlienColonies, g.AlienColonyUpper, cL + 2, 2, FoundAlienColony);
 }

@@ -45,7 +45,6 @@ void FullBattlefield(kv::Game& g) {
     AMine& m = b.Mines[i];
     m.CX = static_cast<Int16>(20 + 30 * i);
     m.CY = static_cast<Int16>(kFieldH - 20);
-    g.TempVariant = static_cast<double>(i);
     SetMineActive(g, i, -1);
   }
 }

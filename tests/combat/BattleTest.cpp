@@ -190,7 +190,7 @@ TEST_F(BattleFixture, ResearchGivesShieldsArmourAndPower) {
   g.Technologies.Set(Tech::EnergyShield1, -1);
   g.Technologies.Set(Tech::CarbonCarbonFiberArmor, -1);
   g.Technologies.Set(Tech::FusionReactor1, -1);
-  InitializePlayerShip(g);
+  InitializePlayerShip(g, ShipType::Escort);
   EXPECT_EQ(b.PlayerShip.MaxShields, 12);
   EXPECT_EQ(b.PlayerShip.MaxArmor, 60);
   EXPECT_EQ(b.PlayerShip.Power, 30);
@@ -275,7 +275,7 @@ TEST_F(BattleFixture, TorpedoAndMineStoresGiveTheirShotsBySide) {
     const std::string empty = c.code == 8   ? "You have no remaining mines."
                               : c.code == 9 ? "You have no remaining Nuclear Drones."
                                             : "You have no remaining photon torpedos.";
-    EXPECT_EQ(b.Message, empty);
+    EXPECT_EQ(b.view.Message, empty);
   }
 }
 
@@ -285,7 +285,7 @@ TEST_F(BattleFixture, TorpedoNeedsATargetAndLowersOnlyItsSide) {
   Still();
   ResetTarget(g);
   FirePlayerWeapon(g, true);
-  EXPECT_EQ(b.Message, "To fire a Photon Torpedo, please select a target. (Press 'n')");
+  EXPECT_EQ(b.view.Message, "To fire a Photon Torpedo, please select a target. (Press 'n')");
   EXPECT_EQ(b.PlayerShip.LeftWeaponPower[0], 100);
   SetTargetedIndex(g, 0);
   b.CombatBars.RWeps = 100;
@@ -299,7 +299,7 @@ TEST_F(BattleFixture, TorpedoNeedsATargetAndLowersOnlyItsSide) {
   EXPECT_EQ(t.CX, 61 + 49);
   EXPECT_EQ(t.CY, 210);  // the cosine of 90 degrees comes out just above 0
   EXPECT_EQ(t.iTargetShip, 0);
-  EXPECT_TRUE(b.torpedoImages[0].visible);
+  EXPECT_TRUE(b.view.torpedoImages[0].visible);
   // All sixteen flying: the left Photon Torpedo 2 wording differs.
   Escort(7, 7);
   Start({9});
@@ -309,18 +309,18 @@ TEST_F(BattleFixture, TorpedoNeedsATargetAndLowersOnlyItsSide) {
     FirePlayerWeapon(g, true);
   }
   FirePlayerWeapon(g, false);
-  EXPECT_EQ(b.Message, "Photon Torpedos can not be deployed at this time.");
+  EXPECT_EQ(b.view.Message, "Photon Torpedos can not be deployed at this time.");
   FirePlayerWeapon(g, true);
-  EXPECT_EQ(b.Message, "Photon Torpedos cannot be deployed at this time.");
+  EXPECT_EQ(b.view.Message, "Photon Torpedos cannot be deployed at this time.");
 }
 
 TEST_F(BattleFixture, EmptyBayDoesNothing) {
   Escort(0, 0);
   Start({9});
-  b.Message = "before";
+  b.view.Message = "before";
   FirePlayerWeapon(g, true);
   FirePlayerWeapon(g, false);
-  EXPECT_EQ(b.Message, "before");
+  EXPECT_EQ(b.view.Message, "before");
   EXPECT_FALSE(b.Lasers[0].busy);
   EXPECT_TRUE(tg.player.Lines("sound").empty());
 }
@@ -337,7 +337,7 @@ TEST_F(BattleFixture, MineLiesBehindAndHurtsItsOwnShip) {
   ASSERT_TRUE(m.bActive);
   EXPECT_EQ(m.CX, 61);
   EXPECT_EQ(m.CY, 150 + 49);
-  EXPECT_EQ(g.TempVariant.Number(), 0.0);
+  EXPECT_EQ(m.CurIndex, 0);  // drawn by its own image
   // Turn about and drive over it.
   RotatePlayerShip(g, 0);
   RotatePlayerShip(g, 0);
@@ -348,7 +348,7 @@ TEST_F(BattleFixture, MineLiesBehindAndHurtsItsOwnShip) {
   for (int i = 0; i < 5 && m.bActive; ++i) MovePlayerShip(g);
   EXPECT_FALSE(m.bActive);
   EXPECT_EQ(b.PlayerShip.CurArmor, 150);  // 75 / 1.5
-  EXPECT_EQ(b.Message, "You have just ran into an antimatter mine.");
+  EXPECT_EQ(b.view.Message, "You have just ran into an antimatter mine.");
   // Frozen while its explosion shows; turns pressed meanwhile are lost.
   const Int16 y = b.PlayerShip.CY;
   RotatePlayerShip(g, 0);
@@ -366,11 +366,11 @@ TEST_F(BattleFixture, MineLivesTenSecondsAndBlinks) {
   for (int s = 1; s <= 9; ++s) {
     TickOneSecond(g);
     EXPECT_TRUE(b.Mines[0].bActive) << s;
-    EXPECT_EQ(b.mineImages[0].picture, (s - 1) % 2);
+    EXPECT_EQ(b.view.mineImages[0].picture, (s - 1) % 2);
   }
   TickOneSecond(g);
   EXPECT_FALSE(b.Mines[0].bActive);
-  EXPECT_FALSE(b.mineImages[0].visible);
+  EXPECT_FALSE(b.view.mineImages[0].visible);
 }
 
 // ---- enemy ships ---------------------------------------------------------------------------
@@ -414,10 +414,10 @@ TEST_F(BattleFixture, NewEnemyNeverHeads315AndShowsItsPictureFromItsFirstTick) {
   }
   EXPECT_FALSE(seen[7]);
   EXPECT_TRUE(seen[0] && seen[6]);
-  b.enemyImages[0].picType = 0;
+  b.view.enemyImages[0].picType = 0;
   b.EnemyShips[0].SpeedClass = 2;
   TickEnemyShips(g);
-  EXPECT_EQ(b.enemyImages[0].picType, 9);
+  EXPECT_EQ(b.view.enemyImages[0].picType, 9);
 }
 
 TEST_F(BattleFixture, EnemyStepsThirteenPixelsByHeading) {
@@ -574,7 +574,7 @@ TEST_F(BattleFixture, EnemyRechargesAndMayRepairAboveItsStart) {
   EXPECT_GT(e.iHitPoints, e.iMaxHitPoints);
   SetTargetedIndex(g, 0);
   UpdateTargetLabel(g);
-  EXPECT_EQ(b.TargetStatus, "Ship Status: Scratched");
+  EXPECT_EQ(b.view.TargetStatus, "Ship Status: Scratched");
 }
 
 TEST_F(BattleFixture, EnemyRunningIntoAMineTakesItsHitAfterTheExplosion) {
@@ -583,13 +583,12 @@ TEST_F(BattleFixture, EnemyRunningIntoAMineTakesItsHitAfterTheExplosion) {
   EnemyShip& e = b.EnemyShips[0];
   b.Mines[3].CX = e.CX;
   b.Mines[3].CY = e.CY;
-  g.TempVariant = 3.0;
   SetMineActive(g, 3, -1);
   const Int16 hp = e.iHitPoints;
   EnemyDoMovement(g, 0);
   const Int16 heading = e.iHeading;
   EXPECT_FALSE(b.Mines[3].bActive);
-  EXPECT_EQ(b.Message, "An enemy ship has just ran into an antimatter mine.");
+  EXPECT_EQ(b.view.Message, "An enemy ship has just ran into an antimatter mine.");
   EXPECT_TRUE(Logged("sound: QEX.Wav"));
   EXPECT_EQ(e.iHitPoints, hp);
   AdvanceAnimations(g, 300);
@@ -660,36 +659,47 @@ TEST_F(BattleFixture, WaypointsStayAHundredPixelsAwayFromTheShip) {
 // ---- target selection ----------------------------------------------------------------------
 
 TEST(BattleTarget, StatusWordsAtTheirBounds) {
-  struct Case { double p; const char* text; };
-  const Case cases[] = {{100, "Ship Status: Undamaged"},       {101, "Ship Status: Scratched"},
-                        {90.5, "Ship Status: Scratched"},      {90, "Ship Status: Mild Damage"},
-                        {70, "Ship Status: Moderate Damage"},  {50, "Ship Status: Heavy Damage"},
-                        {20, "Ship Status: Hull  Is Buckling"}, {10, "Ship Status: About To Blow"},
-                        {0.5, "Ship Status: About To Blow"},   {0, "Ship Status: Unknown"},
-                        {-1, "Ship Status: Destroyed"}};
-  for (const Case& c : cases) EXPECT_EQ(ShipStatusText(c.p), c.text) << c.p;
+  // Exact bounds fall into the lower band, judged in whole numbers.
+  struct Case { int hp, max; const char* text; };
+  const Case cases[] = {{100, 100, "Ship Status: Undamaged"},      {101, 100, "Ship Status: Scratched"},
+                        {181, 200, "Ship Status: Scratched"},      {90, 100, "Ship Status: Mild Damage"},
+                        {18, 20, "Ship Status: Mild Damage"},      {7, 10, "Ship Status: Moderate Damage"},
+                        {70, 100, "Ship Status: Moderate Damage"}, {50, 100, "Ship Status: Heavy Damage"},
+                        {20, 100, "Ship Status: Hull  Is Buckling"}, {13, 65, "Ship Status: Hull  Is Buckling"},
+                        {10, 100, "Ship Status: About To Blow"},   {1, 200, "Ship Status: About To Blow"},
+                        {0, 100, "Ship Status: Unknown"},          {5, 0, "Ship Status: Unknown"},
+                        {-1, 100, "Ship Status: Destroyed"}};
+  for (const Case& c : cases) EXPECT_EQ(ShipStatusText(c.hp, c.max), c.text) << c.hp << "/" << c.max;
 }
 
 TEST_F(BattleFixture, FirstTargetIsSlotOneAndVCyclesAndWraps) {
   Start({9, 9, 9, 9});
   EXPECT_EQ(b.CurrentTarget.slot, 1);
-  EXPECT_TRUE(b.enemyImages[1].framed);
-  EXPECT_EQ(b.TargetPicture, 9);
-  EXPECT_EQ(b.TargetStatus, "Ship Status: Undamaged");
+  EXPECT_TRUE(b.view.enemyImages[1].framed);
+  EXPECT_EQ(b.view.TargetPicture, 9);
+  EXPECT_EQ(b.view.TargetStatus, "Ship Status: Undamaged");
   BattleKeyDown(g, BattleKey::V);
   BattleKeyDown(g, BattleKey::V);
   EXPECT_EQ(b.CurrentTarget.slot, 3);
   BattleKeyDown(g, BattleKey::V);
   EXPECT_EQ(b.CurrentTarget.slot, 0);
-  EXPECT_TRUE(b.enemyImages[0].framed);
-  EXPECT_FALSE(b.enemyImages[3].framed);
-  EXPECT_EQ(BattleKeyDown(g, BattleKey::N), KeyResult::Ignored);
+  EXPECT_TRUE(b.view.enemyImages[0].framed);
+  EXPECT_FALSE(b.view.enemyImages[3].framed);
+  // N does what the torpedo and drone hints say: the next target, as V.
+  EXPECT_EQ(BattleKeyDown(g, BattleKey::N), KeyResult::Done);
+  EXPECT_EQ(b.CurrentTarget.slot, 1);
+  EXPECT_TRUE(b.view.enemyImages[1].framed);
+  EXPECT_FALSE(b.view.enemyImages[0].framed);
+  BattleKeyDown(g, BattleKey::V);
+  EXPECT_EQ(b.CurrentTarget.slot, 2);
+  BattleKeyDown(g, BattleKey::V);
+  BattleKeyDown(g, BattleKey::V);
   EXPECT_EQ(b.CurrentTarget.slot, 0);
   // A click frames the ship clicked.
   ClickEnemyImage(g, 2);
   EXPECT_EQ(b.CurrentTarget.slot, 2);
-  EXPECT_TRUE(b.enemyImages[2].framed);
-  EXPECT_FALSE(b.enemyImages[0].framed);
+  EXPECT_TRUE(b.view.enemyImages[2].framed);
+  EXPECT_FALSE(b.view.enemyImages[0].framed);
 }
 
 TEST_F(BattleFixture, SingleShipAndNoShip) {
@@ -697,15 +707,15 @@ TEST_F(BattleFixture, SingleShipAndNoShip) {
   EXPECT_EQ(b.CurrentTarget.slot, 0);
   NextTarget(g);
   EXPECT_EQ(b.CurrentTarget.slot, 0);
-  EXPECT_TRUE(b.enemyImages[0].framed);
+  EXPECT_TRUE(b.view.enemyImages[0].framed);
   b.EnemyShips[0].Existant = kFalse;
   NextTarget(g);
-  EXPECT_EQ(b.Message, "There are no more ships to  target.");
+  EXPECT_EQ(b.view.Message, "There are no more ships to  target.");
   AbortWave(g);
   Roster({});
   EXPECT_FALSE(StartWave(g, 10));
   EXPECT_FALSE(b.TimersRunning);
-  EXPECT_EQ(b.Message, "There are no more ships to  target.");
+  EXPECT_EQ(b.view.Message, "There are no more ships to  target.");
 }
 
 TEST_F(BattleFixture, TargetBelowZeroIsDroppedAndTheNextSecondMovesOn) {
@@ -715,18 +725,18 @@ TEST_F(BattleFixture, TargetBelowZeroIsDroppedAndTheNextSecondMovesOn) {
   b.EnemyShips[1].iHitPoints = -5;
   b.EnemyShips[1].Existant = kFalse;
   UpdateTargetLabel(g);
-  EXPECT_EQ(b.TargetStatus, "Ship Status: No ship selected");
+  EXPECT_EQ(b.view.TargetStatus, "Ship Status: No ship selected");
   EXPECT_FALSE(b.CurrentTarget.bIsTarget);
-  EXPECT_EQ(b.TargetPicture, 8);  // slot 0's type
+  EXPECT_EQ(b.view.TargetPicture, 8);  // slot 0's type
   TickOneSecond(g);
   EXPECT_TRUE(b.CurrentTarget.bIsTarget);
   EXPECT_EQ(b.CurrentTarget.slot, 2);  // the search after slot 0
-  EXPECT_EQ(b.TargetPicture, 10);
+  EXPECT_EQ(b.view.TargetPicture, 10);
   // A lone ship killed: the search chooses the dying ship itself.
   Start({9});
   EnemyIsHit(g, 0, 500);
-  EXPECT_EQ(b.TargetStatus, "Ship Status: No ship selected");
-  EXPECT_EQ(b.Message, "An enemy ship has just been destroyed.");
+  EXPECT_EQ(b.view.TargetStatus, "Ship Status: No ship selected");
+  EXPECT_EQ(b.view.Message, "An enemy ship has just been destroyed.");
 }
 
 // ---- torpedoes, drones and mines ------------------------------------------------------------
@@ -762,11 +772,11 @@ TEST_F(BattleFixture, TorpedoHomesOnItsTargetOnlyAndPassesOthers) {
   EXPECT_GE(angleSteps, 1);
   EXPECT_EQ(b.EnemyShips[1].iHitPoints, hp1);
   EXPECT_EQ(b.EnemyShips[0].iHitPoints, hp0 - 10);
-  EXPECT_EQ(b.Message, "Your photon torpedo just hit an enemy ship.");
+  EXPECT_EQ(b.view.Message, "Your photon torpedo just hit an enemy ship.");
   EXPECT_TRUE(t.bActive);
   AdvanceAnimations(g, 400);
   EXPECT_FALSE(t.bActive);
-  EXPECT_FALSE(b.torpedoImages[0].visible);
+  EXPECT_FALSE(b.view.torpedoImages[0].visible);
 }
 
 TEST_F(BattleFixture, TorpedoAtNinetyKeepsItsHeightAndTorpedoesLiveTheirTime) {
@@ -805,7 +815,7 @@ TEST_F(BattleFixture, DroneNeverExpiresAndStrikesADeadTargetWhereItDied) {
   for (int s = 0; s < 120; ++s) TickOneSecond(g);
   ASSERT_TRUE(b.Torpedoes[0].bActive);
   EXPECT_EQ(b.Torpedoes[0].PhotonType, 3);
-  EXPECT_EQ(b.torpedoImages[0].picture, 7);
+  EXPECT_EQ(b.view.torpedoImages[0].picture, 7);
   // The target dies meanwhile; the drone flies on to its last place.
   EnemyShip& e = b.EnemyShips[1];
   e.Existant = kFalse;
@@ -845,7 +855,7 @@ TEST_F(BattleFixture, EnemyTorpedoDamageBySide) {
     SetEnemyTorpedoActive(g, 2, true);
     MoveEnemyTorpedo(g, 2);  // heading up: 23 pixels, within 20 of the ship
     EXPECT_EQ(b.PlayerShip.CurShields, 100 - c.damage) << c.attacker << "/" << c.defender;
-    EXPECT_EQ(b.Message, "An enemy Photon Torpedo has just hit you.");
+    EXPECT_EQ(b.view.Message, "An enemy Photon Torpedo has just hit you.");
     EXPECT_TRUE(t.bActive);
     MoveEnemyTorpedo(g, 2);  // no second strike while its explosion shows
     EXPECT_EQ(b.PlayerShip.CurShields, 100 - c.damage);
@@ -894,6 +904,74 @@ TEST_F(BattleFixture, ALobbyInFrontRemovesEnemyTorpedoesButOnlyFreezesThePlayers
   EXPECT_EQ(b.EnemyShips[0].iHitPoints, hp);
 }
 
+// ---- battle time ---------------------------------------------------------------------------
+
+// The headless clock fires each timer at its own multiples, as the screen's
+// timers do: the player's ship every 275 - 25 x speed ms from its last start,
+// the one-second work once a second however the time is cut into runs.
+TEST_F(BattleFixture, EveryTimerFiresAtItsOwnMultiplesOnOneClock) {
+  Vessel(ShipType::Dreadnought, 30000, 0);
+  Start({9});
+  Still();
+  RotatePlayerShip(g, 1);
+  RotatePlayerShip(g, 1);  // heading 0: ten pixels up a step
+  b.PlayerShip.CY = 400;
+  SetPlayerSpeed(g, 10);   // every 25 ms
+  RunBattleFor(g, 100);
+  EXPECT_EQ(b.PlayerShip.CY, 360);  // four steps, at 25, 50, 75 and 100 ms
+  RunBattleFor(g, 60);
+  RunBattleFor(g, 40);
+  EXPECT_EQ(b.PlayerShip.CY, 320);  // 125 .. 200 ms, across two runs
+  SetPlayerSpeed(g, 9);   // 50 ms from the key on
+  RunBattleFor(g, 49);
+  EXPECT_EQ(b.PlayerShip.CY, 320);
+  RunBattleFor(g, 1);
+  EXPECT_EQ(b.PlayerShip.CY, 310);
+  SetPlayerSpeed(g, 0);
+  // The one-second tick: a mine's life runs down once a second, also when the
+  // second is played as two halves.
+  AMine& m = b.Mines[0];
+  m.CX = m.CY = 30;
+  SetMineActive(g, 0, -1);
+  ASSERT_EQ(m.LifeLeft, 10);
+  const long long start = b.clock.now;
+  RunBattleFor(g, 500);
+  RunBattleFor(g, 500);
+  ASSERT_EQ(b.clock.now, start + 1000);
+  EXPECT_EQ(m.LifeLeft, 9);  // the wave's first second ends inside these two halves
+  RunBattleFor(g, 749);
+  EXPECT_EQ(m.LifeLeft, 9);
+  RunBattleFor(g, 1);
+  EXPECT_EQ(m.LifeLeft, 8);
+  // A pause restarts every timer when it ends: the next second is a full one away.
+  RunBattleFor(g, 300);
+  TogglePause(g);
+  RunBattleFor(g, 5000);
+  EXPECT_EQ(m.LifeLeft, 8);
+  TogglePause(g);
+  RunBattleFor(g, 999);
+  EXPECT_EQ(m.LifeLeft, 8);
+  RunBattleFor(g, 1);
+  EXPECT_EQ(m.LifeLeft, 7);
+}
+
+// A mine that runs out is gone: its last second blinks no image, not even
+// mine image 0 (which its slot number falls back to once switched off).
+TEST_F(BattleFixture, AMineRunningOutBlinksNoImage) {
+  Start({9});
+  Still();
+  AMine& m = b.Mines[5];
+  m.CX = m.CY = 30;
+  SetMineActive(g, 5, -1);
+  m.LifeLeft = 1;
+  b.view.mineImages[0].picture = 7;  // no blink ever shows 7
+  TickOneSecond(g);
+  EXPECT_FALSE(m.bActive);
+  EXPECT_FALSE(b.view.mineImages[5].visible);
+  EXPECT_EQ(b.view.mineImages[0].picture, 7);
+  EXPECT_FALSE(b.view.mineImages[0].visible);
+}
+
 // ---- pause, weapon change, abort ------------------------------------------------------------
 
 TEST_F(BattleFixture, PauseStopsTimersAndKeys) {
@@ -906,17 +984,23 @@ TEST_F(BattleFixture, PauseStopsTimersAndKeys) {
   EXPECT_FALSE(BeginWeaponChange(g));
   EXPECT_EQ(b.PlayerShip.SpeedValue, 0);
   ClickEnemyImage(g, 0);  // clicks still choose
-  EXPECT_TRUE(b.enemyImages[0].framed);
+  EXPECT_TRUE(b.view.enemyImages[0].framed);
   AbortWave(g);
   EXPECT_EQ(Messages().back(), "message 0 picAdvisor: You fall back to take a breather.");
-  // The next wave starts with the caption "Un&Pause" while the timers run.
+  // An Abort while paused: Pause on the ended wave starts no timers.
+  TogglePause(g);
+  EXPECT_FALSE(b.TimersRunning);
+  TogglePause(g);
+  // The next wave starts unpaused: steering, fire and Change work at once.
   Start({9});
   EXPECT_TRUE(b.TimersRunning);
-  EXPECT_TRUE(b.PausedCaption);
-  EXPECT_EQ(BattleKeyDown(g, BattleKey::Up), KeyResult::Ignored);
+  EXPECT_FALSE(b.view.PausedCaption);
+  EXPECT_EQ(BattleKeyDown(g, BattleKey::Up), KeyResult::Done);
+  EXPECT_TRUE(BeginWeaponChange(g));
+  EndWeaponChange(g);
   TogglePause(g);
-  EXPECT_FALSE(b.PausedCaption);
-  EXPECT_TRUE(b.TimersRunning);
+  EXPECT_TRUE(b.view.PausedCaption);
+  EXPECT_FALSE(b.TimersRunning);
 }
 
 TEST_F(BattleFixture, WeaponChangeStopsTheTimersAndRechargesOnce) {
@@ -982,8 +1066,8 @@ TEST_F(BattleFixture, WaveWonByDronesEndsAfterTheLastExplosion) {
   EXPECT_EQ(g.CombatVessels[0].LeftWeaponPower[0], 50);
   EXPECT_EQ(g.CombatVessels[0].RightWeaponPower[0], 50);
   EXPECT_TRUE(g.CombatVessels[0].Alive);
-  EXPECT_FALSE(b.enemyImages[0].visible);
-  EXPECT_FALSE(b.enemyImages[1].visible);
+  EXPECT_FALSE(b.view.enemyImages[0].visible);
+  EXPECT_FALSE(b.view.enemyImages[1].visible);
 }
 
 TEST_F(BattleFixture, LastShipKilledByAMineEndsTheWaveToo) {
@@ -993,7 +1077,6 @@ TEST_F(BattleFixture, LastShipKilledByAMineEndsTheWaveToo) {
   e.iHitPoints = 10;
   b.Mines[0].CX = e.CX;
   b.Mines[0].CY = e.CY;
-  g.TempVariant = 0.0;
   SetMineActive(g, 0, -1);
   RunBattleFor(g, 2000);
   EXPECT_EQ(b.LastEnd, WaveEnd::WaveWon);

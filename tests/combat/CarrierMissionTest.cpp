@@ -192,10 +192,10 @@ TEST_F(CarrierTest, CaptureFoundsANamedColonyWhereTheEnemyStood) {
   EXPECT_EQ(c.Food, 300);
   EXPECT_GE(std::count_if(c.Tiles.begin(), c.Tiles.end(), [](Int16 t) { return IsBuildingTile(t); }), 10);
   const auto m = player.Messages();
-  ASSERT_GE(m.size(), 3u);
-  EXPECT_EQ(m[m.size() - 3],
+  ASSERT_GE(m.size(), 2u);
+  // A name too long is only asked again: no message but the SEAM capture's.
+  EXPECT_EQ(m[m.size() - 2],
             "message 1 picAdvisor: You take over the Rebel colony.  You have complete control over it.");
-  EXPECT_EQ(m[m.size() - 2], "message 0 picNada: Your colony name may not exceed ten characters.");
   EXPECT_EQ(m.back(), "message 2 picNewCol: Colony Freeport has been established.");
   EXPECT_EQ(g.Events.GetEvent(0), "Turn " + std::to_string(g.TurnNumber) + ":  You capture a Rebel colony.");
 }
@@ -218,6 +218,41 @@ TEST_F(CarrierTest, CapturingEiffelStopsTheNova) {
                       "message 1 picAdvisor1: Nice job, commander!!!  By capturing SEAM's colony, we were able to "
                       "stop the particle beams aimed at Theseus.  You have saved to solar system!"),
             m.end());
+}
+
+// Every drawn layout, and Eiffel's research centres, build around the control
+// centre on tile 16: twenty captures of Eiffel and of the URF base, each kept.
+TEST_F(CarrierTest, CapturedColoniesKeepTheirControlCentre) {
+  int captured = 0;
+  for (int round = 0; round < 20; ++round) {
+    for (const char* target : {"SEAM: Eiffel", "Rebels"}) {
+      g.SEAMColonies[1].Exists = g.RebelBase.Exists = kTrue;
+      g.SEAMColonies[1].VehicleLevel = g.RebelBase.VehicleLevel = 0;
+      const int before = g.ColonyUpper;
+      player.lineAnswers = {"Held" + std::to_string(captured)};
+      for (int tries = 0; tries < 100 && g.ColonyUpper == before; ++tries) {
+        Arrived(target);
+        CarrierDoIt(g, CarrierChoice::CaptureColony);
+      }
+      ASSERT_EQ(g.ColonyUpper, before + 1) << target;
+      const Colony& c = g.Colonies[static_cast<std::size_t>(g.ColonyUpper - 1)];
+      EXPECT_EQ(c.Tiles[16], Tile::ControlCenter) << target << " capture " << captured;
+      ++captured;
+    }
+  }
+}
+
+// The nation comes from the destination's prefix alone: an SEAM colony whose
+// name begins like another nation's word is still SEAM's.
+TEST_F(CarrierTest, TheNationIsTheDestinationsPrefix) {
+  g.SEAMColonies[0].Name = "AASA Rock";
+  Arrived("SEAM: AASA Rock");
+  CarrierDoIt(g, CarrierChoice::ResourceRaid);
+  EXPECT_EQ(g.TempVariant2.Text().rfind("SEAM RAID", 0), 0u) << g.TempVariant2.Text();
+  g.SEAMColonies[0].Name = "Rebel Yell";
+  Arrived("SEAM: Rebel Yell");
+  CarrierDoIt(g, CarrierChoice::ResourceRaid);
+  EXPECT_EQ(g.TempVariant2.Text().rfind("SEAM RAID", 0), 0u) << g.TempVariant2.Text();
 }
 
 TEST_F(CarrierTest, AlienCaptureKeepsOnlyTheCommandCenter) {

@@ -15,6 +15,7 @@
 #include "combat/ui/LobbyWindows.h"
 #include "combat/ui/ChangeWeaponsWindow.h"
 #include "combat/ui/CombatScreen.h"
+#include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Pictures.h"
@@ -114,12 +115,12 @@ TEST_F(ScreenFixture, KeysSteerFireAndTarget) {
   EXPECT_TRUE(b().Torpedoes[0].bActive);
   QTest::keyClick(s, Qt::Key_V);
   EXPECT_EQ(b().CurrentTarget.slot, 2);
-  QTest::keyClick(s, Qt::Key_N);
-  EXPECT_EQ(b().CurrentTarget.slot, 2);
-  // A click on an enemy ship targets it.
-  const EnemyShip& e = b().EnemyShips[0];
-  QTest::mouseClick(s->Picture1, Qt::LeftButton, {}, QPoint(2 + e.CX, 2 + e.CY));
+  QTest::keyClick(s, Qt::Key_N);  // as the torpedo hint says: the next target
   EXPECT_EQ(b().CurrentTarget.slot, 0);
+  // A click on an enemy ship targets it.
+  const EnemyShip& e = b().EnemyShips[1];
+  QTest::mouseClick(s->Picture1, Qt::LeftButton, {}, QPoint(2 + e.CX, 2 + e.CY));
+  EXPECT_EQ(b().CurrentTarget.slot, 1);
   // The real timers move the enemy ships.
   const Int16 x = e.CX, y = e.CY;
   QTest::qWait(400);
@@ -217,8 +218,7 @@ TEST(ChangeWeapons, EscortShowsOneBayEachAndOkayAtOnceChangesNothing) {
   Game& g = tg.g;
   g.DefaultLoadout.Bay[2] = 1;
   g.DefaultLoadout.Bay[3] = 6;
-  g.TempVariant2 = 1.0;
-  InitializePlayerShip(g);
+  InitializePlayerShip(g, ShipType::Escort);
   ui::ChangeWeaponsWindow w(g);
   w.show();
   QApplication::processEvents();
@@ -233,13 +233,27 @@ TEST(ChangeWeapons, EscortShowsOneBayEachAndOkayAtOnceChangesNothing) {
   EXPECT_EQ(TheBattle(g).PlayerShip.CurRightWeapon, 0);
 }
 
-TEST_F(ScreenFixture, WeaponsCaptionEndsTheProgramAtOnce) {
+// "Weapons" takes the game's one way to end, which asks first: declined, the
+// battle goes on where it stood; confirmed, the program ends with its closing
+// work instead of vanishing.
+TEST_F(ScreenFixture, WeaponsCaptionAsksBeforeTheProgramEnds) {
   Open();
-  int ended = 0;
-  s->endProgram = [&] { ++ended; };
+  tg.player.allowEnd = false;
   QTest::mouseClick(s->lblWeapons, Qt::LeftButton);
-  EXPECT_EQ(ended, 1);
-  EXPECT_TRUE(tg.player.Messages().empty());
+  EXPECT_EQ(tg.player.log.back(), "end");
+  EXPECT_FALSE(g.Ending);
+  EXPECT_TRUE(b().TimersRunning);
+  EXPECT_TRUE(s->tmrEnemyShip->isActive());
+  // While paused, a declined quit leaves the battle paused.
+  QTest::mouseClick(s->btnPause, Qt::LeftButton);
+  QTest::mouseClick(s->lblWeapons, Qt::LeftButton);
+  EXPECT_FALSE(b().TimersRunning);
+  EXPECT_EQ(s->btnPause->text(), "Un&Pause");
+  QTest::mouseClick(s->btnPause, Qt::LeftButton);
+  tg.player.allowEnd = true;
+  QTest::mouseClick(s->lblWeapons, Qt::LeftButton);
+  EXPECT_TRUE(g.Ending);
+  EXPECT_FALSE(b().TimersRunning);
 }
 
 TEST_F(ScreenFixture, NoShipToTargetStartsNothing) {
@@ -275,9 +289,7 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   c.Name = "Plymouth";
   c.Planet = "Salamis";
   Fleet& f = g.PlayerFleet;
-  f.Escorts.assign(2, Warship{});
-  f.EscortUpper = 1;
-  f.Escorts[0] = Warship{kTrue, "Plymouth", "Salamis", {}, 0, {}, ""};
+  test::DockOne(f.Escorts, f.EscortUpper, "Plymouth", "Salamis");
   g.AttackerSide = Side::SEAM;
   g.DefenderSide = Side::Player;
   g.TargetColony = 0;
@@ -296,7 +308,6 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   QTest::qWait(300);
   QDir().mkpath("shots");
   s->Picture2->grab().save("shots/frmCombat_raid.png");
-  g.LobbyActive = kFalse;  // offscreen, the lobby's deactivation is not always sent
   for (int i = 0; i < 2; ++i) EnemyIsHit(g, i, 1000);
   QTest::qWait(600);
   EXPECT_EQ(b.LastEnd, WaveEnd::WaveWon);

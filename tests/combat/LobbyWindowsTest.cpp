@@ -12,6 +12,7 @@
 #include "combat/ui/CombatScreen.h"
 #include "combat/ui/DefeatedColonyWindow.h"
 #include "combat/ui/LobbyWindows.h"
+#include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
 #include "fleet/ui/EquipVessels.h"
 #include "shell/ui/ColonyLink.h"
@@ -30,15 +31,8 @@ struct LobbyFixture : ::testing::Test {
 
   void SetUp() override {
     InitGameState(g);
-    Colony& c = g.Colonies[0];
-    c.Name = "Plymouth";
-    c.Planet = "Salamis";
-    g.SEAMColonies.assign(2, RivalColony{});
-    g.SEAMColonyUpper = 1;
-    g.SEAMColonies[0] = RivalColony{"Samos", "Central", kTrue, "Cork", 3, 10, 12, 10, 5};
-    g.PlayerFleet.Escorts.assign(2, Warship{});
-    g.PlayerFleet.EscortUpper = 1;
-    g.PlayerFleet.Escorts[0] = Warship{kTrue, "None", "Samos", {}, 0, {}, ""};
+    test::PlymouthBesideSamos(g);
+    test::DockOne(g.PlayerFleet.Escorts, g.PlayerFleet.EscortUpper, "None", "Samos");
     // The rules' windows open for real, the combat screen is a stand-in.
     tg.player.onOpenWindow = [this](Game& game, const std::string& name) {
       if (name == kCombatWindow) return StandInWave(game);
@@ -68,6 +62,7 @@ struct LobbyFixture : ::testing::Test {
     CombatVessel& v = game.CombatVessels[static_cast<std::size_t>(game.SelectedVessel)];
     v.Armor = static_cast<Int16>(v.Armor / 2);
     if (loseShip) v.Alive = kFalse;
+    game.LobbyActive = kTrue;  // as the end of a real wave
     ReturnToLobby(game);
   }
 };
@@ -99,6 +94,12 @@ TEST_F(LobbyFixture, DefenceLobbyFightsWavesUntilTheRaidersAreGone) {
   lobby->grab().save("combat_Form21.png");
   ui::CurrentBattleground().save("combat_battleground_own.png");
 
+  // The rows show the combat screen's hulls at heading 0.
+  for (std::size_t i : {std::size_t{0}, std::size_t{1}})
+    EXPECT_EQ(lobby->aimgYourShips[i]->pixmap().toImage(),
+              ui::CombatShipPicture(g.CombatVessels[i].ShipType, 0).toImage());
+  EXPECT_EQ(lobby->aimgTheirShips[0]->pixmap().toImage(),
+            ui::CombatShipPicture(g.EnemyRoster[0].ShipType, 0).toImage());
   QTest::mouseClick(lobby->aimgYourShips[1], Qt::LeftButton);
   EXPECT_EQ(g.SelectedVessel, 1);
   EXPECT_EQ(lobby->lblShipType->text(), "Ship Type: Escort");

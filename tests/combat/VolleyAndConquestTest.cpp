@@ -183,6 +183,18 @@ TEST_F(VolleyFixture, DamageTextAndBestProtection) {
     v.Shields = c.shields;
     EXPECT_EQ(DamageText(g, v), c.text) << c.armor << "/" << c.shields;
   }
+  // Exactly on a bound in whole numbers, a hair above it in doubles: armour
+  // 4 of 20 with shields 2 of 10 is D = 20, "Hull  Is Buckling", not "Heavy".
+  CombatVessel escort;
+  test::TestGame bare{1};
+  bare.g.Technologies.Set(Tech::EnergyShield2, -1);
+  for (const Case c : {Case{4, 2, "Damage: Hull  Is Buckling"}, Case{12, 6, "Damage: Moderate Damage"},
+                       Case{14, 7, "Damage: Moderate Damage"}, Case{18, 9, "Damage: Mild Damage"},
+                       Case{2, 1, "Damage: About To Blow"}}) {
+    escort.Armor = c.armor;
+    escort.Shields = c.shields;
+    EXPECT_EQ(DamageText(bare.g, escort), c.text) << c.armor << "/" << c.shields;
+  }
   g.Technologies.Set(Tech::PhasedEnergyShield4, -1);
   g.Technologies.Set(Tech::AdvancedCompositeArmor, -1);
   EXPECT_EQ(BestShields(g), 50);
@@ -252,8 +264,15 @@ TEST_F(ConquestFixture, AttackLobbyOutcomes) {
   g.CombatVessels[0].Alive = kFalse;
   EXPECT_EQ(AttackLobbyLeave(g), AttackOutcome::Beaten);
   EXPECT_EQ(g.SEAMColonies[1].VehicleLevel, 0);
-  EXPECT_EQ(g.PlayerFleet.Escorts[0].Exists, kTrue);
+  // The dead vessel leaves its fleet; destroy or spare still follows, but the
+  // launch sends nothing home.
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Exists, kFalse);
   EXPECT_EQ(tg.player.log.back(), "window: frmColDestroyed");
+  const Warship before = g.PlayerFleet.Escorts[0];
+  LaunchAttackingVessel(g, g.Colonies[0].Name);
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Moving, before.Moving);
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Orders, before.Orders);
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Dest.DistanceLeft, before.Dest.DistanceLeft);
 }
 
 TEST_F(ConquestFixture, BeatingBothArraySites) {

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   setenv("DISPLAY", display, 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("QT_LOGGING_RULES", "*.debug=false", 0);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();

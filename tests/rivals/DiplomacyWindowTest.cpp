@@ -80,7 +80,12 @@ TEST_F(DiplomacyWindowFixture, LoadsTalkingWithTheLeaderAndTheTopicsOfTheWord) {
 TEST_F(DiplomacyWindowFixture, DoItCarriesOutTheTopicAndListsAgain) {
   g.AASARelation = "War Passive";
   g.AASAMood = 41;
+  // Opened over the Government window, which it disables while it is up.
+  QWidget gov;
+  gov.setObjectName("Form2");
+  gov.show();
   Open("AASA", "AASA Leader:");
+  EXPECT_FALSE(gov.isEnabled());
   QTest::mouseClick(w->SSCommand1, Qt::LeftButton);  // nothing chosen: nothing happens
   EXPECT_TRUE(tg.player.Messages().empty());
   Choose("Propose Peace Treaty");
@@ -98,10 +103,6 @@ TEST_F(DiplomacyWindowFixture, DoItCarriesOutTheTopicAndListsAgain) {
   EXPECT_EQ(w->List1->count(), 1);
   EXPECT_EQ(g.Colonies[0].Ore, ore + 50);  // a mood of 51 pays
   // Done gives the Government window back.
-  QWidget gov;
-  gov.setObjectName("Form2");
-  gov.setEnabled(false);
-  gov.show();
   QTest::mouseClick(w->SSCommand3, Qt::LeftButton);
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(gov.isEnabled());

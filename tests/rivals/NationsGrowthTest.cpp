@@ -236,8 +236,7 @@ struct SEAMEvent : testing::Test {
   World w;
   Game& g = w.g;
   void Start() {
-    g.TempVariant = std::string("SEAM EVENT");
-    FoundSEAMColony(g);
+    FoundSEAMColony(g, true);
   }
 };
 
@@ -250,7 +249,7 @@ TEST_F(SEAMEvent, EiffelOnCreteStartsTheNovaCountdown) {
   EXPECT_EQ(e.Sector, "Central");
   EXPECT_EQ((Growth{e.Level, e.LevelCountdown, e.VehicleLevel, e.VehicleCountdown}), (Growth{6, 55, 20, 15}));
   EXPECT_EQ(g.StoryState.NovaCountdown, 150);
-  EXPECT_TRUE(g.TempVariant.IsText(""));
+  EXPECT_FALSE(g.TempVariant.IsText("SEAM EVENT"));  // the event is passed, not left behind
   EXPECT_EQ(g.NovaWarned, 0);
   EXPECT_TRUE(w.tg.player.Messages().empty());
 }

@@ -46,8 +46,8 @@ void Show(Session& s) {
   for (const auto& m : b.Mines) mines += m.bActive ? 1 : 0;
   s.out << "torpedoes " << torpedoes << " enemy torpedoes " << enemyTorpedoes << " mines " << mines << "\n";
   s.out << "target " << (b.CurrentTarget.bIsTarget ? std::to_string(b.CurrentTarget.slot) : "none") << ": "
-        << b.TargetStatus << "\n";
-  s.out << "status: " << b.Message << "\n";
+        << b.view.TargetStatus << "\n";
+  s.out << "status: " << b.view.Message << "\n";
   s.out << "timers " << (b.TimersRunning ? "running" : "stopped") << ", end " << EndName(b.LastEnd) << "\n";
 }
 

@@ -151,19 +151,10 @@ BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 29
   L("Label36")->setText("Sector: " + Q(SectorLabelName(c.Sector)));
 }
 
-void BaseInfoWindow::closeEvent(QCloseEvent* e) {
-  if (!closed_) {
-    closed_ = true;
-    ReleaseColonyScreen(game());
-  }
-  GameDialog::closeEvent(e);
-}
-
 BaseInfoWindow* OpenBaseInfo(Game& g) {
   auto* w = new BaseInfoWindow(g);
-  HoldColonyScreen();
-  w->show();
-  w->raise();
+  // Over the colony screen, which stays in sight, disabled, until it goes.
+  ShowOverColonyScreen(w, g, Cover::Opener);
   return w;
 }
 

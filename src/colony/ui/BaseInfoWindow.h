@@ -17,11 +17,6 @@ class BaseInfoWindow : public GameDialog {
   std::map<QString, QLabel*> labels;
   QLabel* L(const char* name) const { return labels.at(name); }
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-
- private:
-  bool closed_ = false;
 };
 
 BaseInfoWindow* OpenBaseInfo(Game& g);

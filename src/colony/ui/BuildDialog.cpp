@@ -140,10 +140,9 @@ void BuildDialog::Cancel() {
 }
 
 void BuildDialog::closeEvent(QCloseEvent* e) {
-  if (!closed_) {
-    closed_ = true;
-    ReleaseColonyScreen(game(), false);
-  }
+  // However it closes, the colony screen is enabled (the keys come back to it
+  // when the modal dialog ends).
+  ReleaseColonyScreen(game(), false);
   GameDialog::closeEvent(e);
 }
 

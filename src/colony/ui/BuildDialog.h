@@ -37,7 +37,6 @@ class BuildDialog : public GameDialog {
   void ListClick();
   void Build();
   void Cancel();
-  bool closed_ = false;
 };
 
 // The map click of build mode: SelectedTile set, the dialog shown modally.

@@ -60,18 +60,10 @@ BuildingInfoWindow::BuildingInfoWindow(Game& g, QWidget* parent) : GameDialog(g,
   }
 }
 
-void BuildingInfoWindow::closeEvent(QCloseEvent* e) {
-  if (!closed_) {
-    closed_ = true;
-    ReleaseColonyScreen(game(), false);
-  }
-  GameDialog::closeEvent(e);
-}
-
 BuildingInfoWindow* ShowBuildingInfo(Game& g) {
   auto* w = new BuildingInfoWindow(g);
-  w->show();
-  w->raise();
+  // Over the colony screen, which stays in sight, disabled, until it goes.
+  ShowOverColonyScreen(w, g, Cover::Opener);
   return w;
 }
 

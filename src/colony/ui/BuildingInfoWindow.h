@@ -16,11 +16,6 @@ class BuildingInfoWindow : public GameDialog {
   QLabel *Label1, *Picture1, *Label2, *Label3, *Label4, *Label5;
   AniButton* Command1;
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-
- private:
-  bool closed_ = false;
 };
 
 // Shown without waiting from the ground map; modally from the Manufacture

@@ -281,17 +281,18 @@ void ColonyForm::ConnectControls() {
     } catch (const GameEnded&) {
       return;
     }
-    if (QWidget* bg = FindTopLevel("BGScene"); bg && bg->isVisible()) bg->raise();
-    raise();
+    BringToTop(this);
   });
 
-  connect(Command3, &QPushButton::clicked, this, [this] { OpenByButton("Form6", true); });
-  connect(Command4, &QPushButton::clicked, this, [this] { OpenByButton("Form5", true); });
-  connect(Command7, &QPushButton::clicked, this, [this] { OpenByButton("Form10", true); });
-  connect(Command8, &QPushButton::clicked, this, [this] { OpenByButton("Form8", true); });
-  connect(Command9, &QPushButton::clicked, this, [this] { OpenByButton("Form2", true); });
-  connect(AniPushButton1, &QPushButton::clicked, this, [this] { OpenByButton("frmEventsQueue", false); });
-  connect(Command6, &QPushButton::clicked, this, [this] { OpenByButton("Form7", true); });
+  // Each window disables the colony screen while it is up and gives it back
+  // when it goes.
+  connect(Command3, &QPushButton::clicked, this, [this] { OpenByButton("Form6"); });
+  connect(Command4, &QPushButton::clicked, this, [this] { OpenByButton("Form5"); });
+  connect(Command7, &QPushButton::clicked, this, [this] { OpenByButton("Form10"); });
+  connect(Command8, &QPushButton::clicked, this, [this] { OpenByButton("Form8"); });
+  connect(Command9, &QPushButton::clicked, this, [this] { OpenByButton("Form2"); });
+  connect(AniPushButton1, &QPushButton::clicked, this, [this] { OpenByButton("frmEventsQueue"); });
+  connect(Command6, &QPushButton::clicked, this, [this] { OpenByButton("Form7"); });
   connect(Command2, &QPushButton::clicked, this, [this] {
     if (!Busy()) EnterMode(Mode::Build);
   });
@@ -337,6 +338,7 @@ void ColonyForm::Load() {
   InitRivals(g_);
   RefreshColonyList();
   show();
+  BringToTop(this);  // the reminder below gives the keys back to it
   RefreshPanel();
   SetTileCursors(Mode::Look);
   // The first-time tour of the colony screen, over the visible window.
@@ -472,9 +474,9 @@ void ColonyForm::IconClick(Row row) {
   }
 }
 
-void ColonyForm::OpenByButton(const char* window, bool hold) {
+void ColonyForm::OpenByButton(const char* window) {
   if (Busy()) return;
-  if (OpenNamed(window) && hold) HoldColonyScreen();
+  OpenNamed(window);
 }
 
 bool ColonyForm::OpenNamed(const char* window) {
@@ -638,7 +640,7 @@ void ColonyForm::TilePressed(int tile, Qt::MouseButton button) {
   const Colony& col = g_.Colonies[c];
   if (col.Tiles[tile] == Tile::Factory || col.Countdown[tile] != 0 || IsBareGround(col.Tiles[tile])) return;
   g_.SelectedTile = static_cast<Int16>(tile);
-  if (OpenNamed("Form16")) HoldColonyScreen();
+  OpenNamed("Form16");
   PlaySoundEffect(g_, "mscclck1.wav");
 }
 
@@ -659,7 +661,7 @@ void ColonyForm::TileClicked(int tile) {
     const Colony& col = g_.Colonies[c];
     if (col.Tiles[tile] == Tile::Factory && col.Countdown[tile] == 0) {
       g_.SelectedTile = static_cast<Int16>(tile);
-      if (OpenNamed("Form3")) HoldColonyScreen();
+      OpenNamed("Form3");
     }
     return;
   }
@@ -707,8 +709,7 @@ ColonyForm* StartNewGameScreen(Game& g) {
   } else {
     s->show();
   }
-  s->raise();
-  s->activateWindow();
+  BringToTop(s);
   return s;
 }
 

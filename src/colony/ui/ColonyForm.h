@@ -106,7 +106,7 @@ class ColonyForm : public QWidget {
   bool Busy() const;
   void ColonyListClick();
   void IconClick(Row row);
-  void OpenByButton(const char* window, bool hold);
+  void OpenByButton(const char* window);
   // Opens a window by name; true when it is now on the screen.
   bool OpenNamed(const char* window);
   void ShowColonyLabels(int colonyIndex);

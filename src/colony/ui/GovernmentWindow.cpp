@@ -67,12 +67,10 @@ void GovernmentWindow::Meet() {
   const std::string party = it->text().toStdString();
   try {
     if (MeetParty(g, party)) {
-      OpenWindow(g, "Form15");
-      if (QWidget* d = FindTopLevel("Form15")) {
+      OpenWindow(g, "Form15");  // over this window, disabled until it goes
+      if (QWidget* d = FindTopLevel("Form15"))
         if (auto* l = d->findChild<QLabel*>("Label1"))
           l->setText(party == "AASA" ? "AASA Leader:" : party == "SEAM" ? "SEAM Leader:" : "URF Leader:");
-        setEnabled(false);
-      }
     }
   } catch (const GameEnded&) {
   }
@@ -87,16 +85,14 @@ void GovernmentWindow::closeEvent(QCloseEvent* e) {
       ApplyPolicies(game(), b);
     } catch (const GameEnded&) {
     }
-    ReleaseColonyScreen(game());
   }
   GameDialog::closeEvent(e);
 }
 
 GovernmentWindow* OpenGovernment(Game& g) {
   auto* w = new GovernmentWindow(g);
-  HoldColonyScreen();
-  w->show();
-  RaiseOverBackdrop(w);
+  // Over the backdrop, which hides the colony screen (disabled meanwhile).
+  ShowOverColonyScreen(w, g, Cover::Backdrop);
   return w;
 }
 

@@ -68,7 +68,6 @@ ManufactureWindow::ManufactureWindow(Game& g, QWidget* parent) : GameDialog(g, 2
   });
   connect(Command3, &QPushButton::clicked, this, [this] {
     RunBuildingInfo(game());
-    HoldColonyScreen();  // the information window gave the screen back
   });
 
   const Colony& c = g.Colonies[g.SelectedColonyLast()];
@@ -98,19 +97,10 @@ void ManufactureWindow::paintEvent(QPaintEvent* e) {
   }, Qt::QueuedConnection);
 }
 
-void ManufactureWindow::closeEvent(QCloseEvent* e) {
-  if (!closed_) {
-    closed_ = true;
-    ReleaseColonyScreen(game(), false);
-  }
-  GameDialog::closeEvent(e);
-}
-
 ManufactureWindow* OpenManufacture(Game& g) {
   auto* w = new ManufactureWindow(g);
-  w->show();
-  w->raise();
-  HoldColonyScreen();
+  // Over the colony screen, which stays in sight, disabled, until it goes.
+  ShowOverColonyScreen(w, g, Cover::Opener);
   return w;
 }
 

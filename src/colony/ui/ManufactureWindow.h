@@ -20,10 +20,6 @@ class ManufactureWindow : public GameDialog {
 
  protected:
   void paintEvent(QPaintEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-
- private:
-  bool closed_ = false;
 };
 
 ManufactureWindow* OpenManufacture(Game& g);

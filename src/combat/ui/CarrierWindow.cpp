@@ -70,15 +70,14 @@ void CarrierWindow::DoIt() {
 void CarrierWindow::closeEvent(QCloseEvent* e) {
   // "&Do it" is the way out; a window closed by other means counts as a retreat.
   Act(static_cast<int>(CarrierChoice::Retreat));
-  if (QWidget* screen = ColonyScreen()) screen->raise();
+  BringToTop(ColonyScreen());
   e->accept();
 }
 
 void OpenCarrierWindow(Game& g) {
   CarrierWindow w(g);
   w.CentreOnScreen();
-  RaiseOverBackdrop(&w);
-  ExecModal(&w);
+  ExecModal(&w, Cover::Backdrop);
 }
 
 namespace {

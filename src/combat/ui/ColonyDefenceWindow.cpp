@@ -100,8 +100,7 @@ void ColonyDefenceWindow::closeEvent(QCloseEvent* e) {
 void OpenColonyDefenceWindow(Game& g) {
   auto* w = new ColonyDefenceWindow(g);
   w->CentreOnScreen();
-  w->show();
-  RaiseOverBackdrop(w);
+  ShowOver(w, nullptr, Cover::Backdrop);
   w->RunVolley();
 }
 

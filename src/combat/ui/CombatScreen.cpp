@@ -7,12 +7,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <cstdio>
-#include <cstdlib>
 
 #include "combat/BattleSetUp.h"
 #include "combat/ui/BattlegroundPicture.h"
 #include "combat/ui/ChangeWeaponsWindow.h"
+#include "shell/Interaction.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/BGScene.h"
 #include "shell/ui/Backdrop.h"
@@ -136,13 +135,13 @@ class BattlefieldView : public QWidget {
     }
     auto at = [](int cx, int cy) { return QPoint(cx - 16, cy - 16); };
     for (int i = 0; i < kMineSlots; ++i) {
-      if (!b.mineImages[i].visible) continue;
+      if (!b.view.mineImages[i].visible) continue;
       const AMine& m = b.Mines[i];
       p.drawPixmap(at(m.CX, m.CY),
-                   CombatPicture(b.mineImages[i].picture == 1 ? "AntiMatterMineSource2" : "AntiMatterMineSource"));
+                   CombatPicture(b.view.mineImages[i].picture == 1 ? "AntiMatterMineSource2" : "AntiMatterMineSource"));
     }
     for (int i = 0; i < kEnemySlots; ++i) {
-      const EnemyImage& im = b.enemyImages[i];
+      const EnemyImage& im = b.view.enemyImages[i];
       if (!im.visible) continue;
       const EnemyShip& e = b.EnemyShips[i];
       const QPoint tl = at(e.CX, e.CY);
@@ -162,12 +161,12 @@ class BattlefieldView : public QWidget {
       else p.drawPixmap(tl, CombatShipPicture(s.ShipType, s.Picture));
     }
     for (int i = 0; i < kTorpedoSlots; ++i) {
-      if (!b.torpedoImages[i].visible) continue;
+      if (!b.view.torpedoImages[i].visible) continue;
       const PhotonTorpedo& t = b.Torpedoes[i];
-      p.drawPixmap(at(t.CX, t.CY), CombatPicture("imgTorpedoSource", b.torpedoImages[i].picture));
+      p.drawPixmap(at(t.CX, t.CY), CombatPicture("imgTorpedoSource", b.view.torpedoImages[i].picture));
     }
     for (int i = 0; i < kEnemyTorpedoSlots; ++i) {
-      const ProjectileImage& im = b.enemyTorpedoImages[i];
+      const ProjectileImage& im = b.view.enemyTorpedoImages[i];
       if (!im.visible) continue;
       const EnemyTorpedo& t = b.EnemyTorpedoes[i];
       p.drawPixmap(at(t.CX, t.CY), CombatPicture(im.pictureSet == 2 ? "imgEnemyPT2" : "imgEnemyPT1", im.picture));
@@ -185,7 +184,7 @@ class BattlefieldView : public QWidget {
     const Battle& b = s_.battle();
     // The image on top takes the click (the higher slot lies above).
     for (int i = kEnemySlots - 1; i >= 0; --i) {
-      if (!b.enemyImages[i].visible) continue;
+      if (!b.view.enemyImages[i].visible) continue;
       const EnemyShip& en = b.EnemyShips[i];
       if (QRect(en.CX - 16, en.CY - 16, 32, 32).contains(pt)) {
         s_.Run([&] { ClickEnemyImage(s_.game(), i); });
@@ -226,7 +225,7 @@ class CombatPanel : public QWidget {
     const int right = ship.RightWeapons[ship.CurRightWeapon & 3];
     if (left >= 1 && left <= 9) p.drawPixmap(kLeftIcon, CombatPicture("imgWeaponsSource", left));
     if (right >= 1 && right <= 9) p.drawPixmap(kRightIcon, CombatPicture("imgWeaponsSource", right));
-    if (b.TargetPicture) p.drawPixmap(kTargetIcon, CombatShipPicture(b.TargetPicture, 0));
+    if (b.view.TargetPicture) p.drawPixmap(kTargetIcon, CombatShipPicture(b.view.TargetPicture, 0));
     p.setPen(QColor(255, 255, 255));
     p.drawLine(522, 0, 522, height() - 1);
     for (int y : {153, 351, 417}) p.drawLine(522, y, width() - 1, y);
@@ -275,10 +274,13 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
     if (endProgram) endProgram();
   });
   lblWeapons = weapons;
-  endProgram = [] {
-    // Ends the program at once: no question, no saving, no closing work.
-    std::fflush(nullptr);
-    std::_Exit(0);
+  endProgram = [this] {
+    // The game's one way to end: it asks "Are you sure you want to quit?" and
+    // does the closing work. The battle stands still while the player answers.
+    const bool held = HoldBattleTime(g_);
+    Sync();
+    Run([this] { UnloadColonyScreen(g_); });
+    if (held && !g_.Ending) Run([this] { ResumeBattleTime(g_); });
   };
 
   imgChange = new ClickLabel(panel);
@@ -401,12 +403,13 @@ void CombatScreen::Sync() {
     YourS->stop();
     seenInterval_ = -1;
   }
-  lblMessanger->setText(Q(b.Message));
-  lblTargetedShipStatus->setText(Q(b.TargetStatus));
-  btnPause->setText(b.PausedCaption ? "Un&Pause" : "&Pause");
+  lblMessanger->setText(Q(b.view.Message));
+  lblTargetedShipStatus->setText(Q(b.view.TargetStatus));
+  btnPause->setText(b.view.PausedCaption ? "Un&Pause" : "&Pause");
   const bool threeD = g_.ButtonStyleFile == "\\anibtn3D1.ccb";
   imgChange->setPixmap(CombatPicture(threeD ? "imgChange1Source" : "imgChange2Source"));
   Picture2->update();
+  Picture1->update();  // the battlefield shows every move at its timer
 }
 
 bool CombatScreen::StartWave() {
@@ -414,9 +417,8 @@ bool CombatScreen::StartWave() {
   bool started = false;
   Run([&] { started = kv::StartWave(g_, rosterSlots); });
   if (started) {
-    showMaximized();
-    raise();
-    activateWindow();
+    ShowFullScreen(this);
+    ShowOver(this, nullptr, Cover::Backdrop, Hold::Keep);
     setFocus();
   }
   return started;
@@ -451,6 +453,9 @@ void CombatScreen::Pause() { Run([this] { TogglePause(g_); }); }
 void CombatScreen::Abort() { Run([this] { AbortWave(g_); }); }
 
 void CombatScreen::RaiseLobby() {
+  // Between the waves the screen is not mapped: nothing of a finished wave can
+  // come up over the lobby or the colony screen.
+  hide();
   BringBGSceneToFront();
   // The lobby comes back to the front and draws its lists again.
   Run([this] { ReturnToLobby(g_); });

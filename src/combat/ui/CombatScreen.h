@@ -67,7 +67,8 @@ class CombatScreen : public QWidget {
 
   // The weapon change window's opener (tests put their own in).
   std::function<void(CombatScreen&)> openWeaponChange;
-  // What a click on "Weapons" does: ends the program at once.
+  // What a click on "Weapons" does: the game's end of the program, which asks
+  // first.
   std::function<void()> endProgram;
 
  protected:

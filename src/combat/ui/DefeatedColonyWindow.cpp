@@ -74,8 +74,7 @@ void DefeatedColonyWindow::Load() {
   DefeatedColonyLoad(g);
   picFirst->setEnabled(true);
   picSecond->setEnabled(true);
-  show();
-  RaiseOverBackdrop(this);
+  ShowOver(this, nullptr, Cover::Backdrop);
   for (const std::string& name : OwnColonyNames(g)) lstCols->addItem(Q(name));
   if (lstCols->count() > 0) lstCols->setCurrentRow(0);
   picFirst->raise();

@@ -57,13 +57,10 @@ BattleLobby::BattleLobby(Game& g, QWidget* parent) : GameDialog(g, 433, 344, par
   SetBackdrop(IsTrue(g.BackdropsOn));
 }
 
-bool BattleLobby::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Activate();
-  else if (e->type() == QEvent::WindowDeactivate) {
-    game().LobbyActive = kFalse;
-    if (game().battle) ClearEnemyTorpedoes(game());
-  }
-  return GameDialog::event(e);
+void BattleLobby::changeEvent(QEvent* e) {
+  // Enabled again after the Equip Vessels window: the rows are drawn afresh.
+  if (e->type() == QEvent::EnabledChange && isEnabled() && isVisible()) Activate();
+  GameDialog::changeEvent(e);
 }
 
 QLabel* BattleLobby::RedLabel(const QString& text, double points, QRect r) {
@@ -103,7 +100,9 @@ AniButton* BattleLobby::Button(const QString& caption, const char* name, QRect r
 }
 
 void BattleLobby::SetShipPicture(QLabel* image, Int16 shipType) {
-  image->setPixmap(ContainerPicture(QString("picLobbyShip(%1)").arg(shipType)));
+  // The hull the combat screen shows at heading 0, so that lobby ships and
+  // battle ships look alike.
+  image->setPixmap(CombatShipPicture(shipType, 0));
 }
 
 // ---- the defence lobby -----------------------------------------------------------------------
@@ -153,9 +152,8 @@ void DefenceLobby::Load() {
   Game& g = game();
   g.ModalWait = kTrue;
   CentreOnScreen();
-  RaiseOverBackdrop(this);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  show();
+  ShowOver(this, nullptr, Cover::Backdrop);
   StopAutoTurnTimer();
   DrawBattleground(g, Side::Player, 0, g.TargetColony);
   PrepareCombatScreen(g);
@@ -165,10 +163,7 @@ void DefenceLobby::Load() {
   Activate();
 }
 
-void DefenceLobby::Activate() {
-  RefreshDefenseLists();
-  game().LobbyActive = kTrue;
-}
+void DefenceLobby::Activate() { RefreshDefenseLists(); }
 
 void DefenceLobby::RefreshDefenseLists() {
   const Game& g = game();
@@ -255,6 +250,8 @@ void DefenceLobby::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
     Game& g = game();
+    // The battle goes with the lobby: no combat window stays behind.
+    UnloadCombatScreen();
     ReleaseColonyScreen(g, true);
     DefenceLobbyUnload(g);
     if (gDefence == this) gDefence = nullptr;
@@ -299,10 +296,9 @@ AttackLobby::~AttackLobby() {
 void AttackLobby::Load() {
   Game& g = game();
   CentreOnScreen();
-  RaiseOverBackdrop(this);
   g.ModalWait = kTrue;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  show();
+  ShowOver(this, nullptr, Cover::Backdrop);
   StopAutoTurnTimer();
   const BattlegroundArgs bg = AttackBattleground(g);
   DrawBattleground(g, bg.side, bg.sizeClass, bg.colony);
@@ -315,10 +311,7 @@ void AttackLobby::Load() {
   Activate();
 }
 
-void AttackLobby::Activate() {
-  RefreshAttackLists();
-  game().LobbyActive = kTrue;
-}
+void AttackLobby::Activate() { RefreshAttackLists(); }
 
 void AttackLobby::RefreshAttackLists() {
   const Game& g = game();
@@ -369,6 +362,7 @@ void AttackLobby::Retreat() {
 }
 
 void AttackLobby::closeEvent(QCloseEvent* e) {
+  UnloadCombatScreen();
   if (gAttack == this) gAttack = nullptr;
   game().LobbyActive = kFalse;
   e->accept();
@@ -382,8 +376,7 @@ namespace {
 template <class L>
 void OpenLobby(Game& g, L* open) {
   if (open) {
-    open->setEnabled(true);
-    RaiseOverBackdrop(open);
+    GiveBack(open);
     open->Activate();
     return;
   }
@@ -398,8 +391,7 @@ KV_REGISTER_WINDOW(kAttackLobbyWindow, [](Game& g) { OpenLobby(g, gAttack); });
 template <class L>
 void BackToLobby(L* open) {
   if (!open) return;
-  open->setEnabled(true);
-  RaiseOverBackdrop(open);
+  GiveBack(open);
   open->Activate();
 }
 KV_REGISTER_WINDOW(kDefenceLobbyReturn, [](Game&) { BackToLobby(gDefence); });

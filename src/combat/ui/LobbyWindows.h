@@ -27,12 +27,13 @@ class BattleLobby : public GameDialog {
   Q_OBJECT
  public:
   BattleLobby(Game& g, QWidget* parent);
-  // The lobby became the active window: its lists are drawn again and the
-  // battle stands still.
+  // The lobby is back in front (loaded, a wave handed back, the Equip window
+  // closed): its lists are drawn again. Battle time is held and resumed by the
+  // wave's own start and end, not by the window system's activation.
   virtual void Activate() = 0;
 
  protected:
-  bool event(QEvent* e) override;
+  void changeEvent(QEvent* e) override;
   QLabel* RedLabel(const QString& text, double points, QRect r);
   ShipImage* Ship(QRect r, const char* name, int i);
   QLabel* XMark(QRect r, const char* name, int i);

@@ -8,6 +8,7 @@
 #include "fleet/Equipment.h"
 #include "shell/Interaction.h"
 #include "shell/ui/AniButton.h"
+#include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
@@ -16,12 +17,6 @@
 namespace kv::ui {
 
 namespace {
-
-QWidget* TopLevel(const char* name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name) return w;
-  return nullptr;
-}
 
 // Bay k (1..8): its label and list positions.
 struct BayPlace {
@@ -164,18 +159,16 @@ void EquipVessels::Update() {
 void EquipVessels::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
-    Game& g = game();
-    QWidget* opener = TopLevel(IsTrue(g.EquipFromCombat) ? "Form21" : "Form10");
-    if (opener) opener->setEnabled(true);
-    g.EquipFromCombat = kFalse;
+    game().EquipFromCombat = kFalse;
   }
   GameDialog::closeEvent(e);
 }
 
 EquipVessels* OpenEquipVessels(Game& g, int classIndex) {
   auto* w = new EquipVessels(g);
-  w->show();
-  w->raise();
+  // Over the window that opened it (the Vehicles window or the defence lobby),
+  // which stays in sight, disabled, until it goes.
+  ShowOver(w, FindTopLevel(IsTrue(g.EquipFromCombat) ? "Form21" : "Form10"), Cover::Opener);
   w->SelectClass(classIndex);
   return w;
 }

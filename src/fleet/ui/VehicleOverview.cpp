@@ -59,18 +59,10 @@ VehicleOverview::VehicleOverview(Game& g, QWidget* parent) : GameDialog(g, 626, 
   }
 }
 
-void VehicleOverview::closeEvent(QCloseEvent* e) {
-  if (!closed_) {
-    closed_ = true;
-    if (QWidget* v = FindTopLevel("Form10")) v->setEnabled(true);
-  }
-  GameDialog::closeEvent(e);
-}
-
 VehicleOverview* OpenVehicleOverview(Game& g) {
   auto* w = new VehicleOverview(g);
-  w->show();
-  w->raise();
+  // Over the Vehicles window, which stays in sight, disabled, until it goes.
+  ShowOver(w, FindTopLevel("Form10"), Cover::Opener);
   return w;
 }
 

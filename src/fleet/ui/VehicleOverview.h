@@ -16,11 +16,6 @@ class VehicleOverview : public GameDialog {
   QTableWidget* Grid1 = nullptr;
   AniButton* SSCommand1 = nullptr;
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-
- private:
-  bool closed_ = false;
 };
 
 VehicleOverview* OpenVehicleOverview(Game& g);

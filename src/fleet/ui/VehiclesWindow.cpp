@@ -132,13 +132,11 @@ VehiclesWindow::VehiclesWindow(Game& g, QWidget* parent) : GameDialog(g, 632, 27
   connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
   connect(SSCommand2, &QPushButton::clicked, this, [this] {
     OpenVehicleOverview(game());
-    setEnabled(false);
   });
   connect(SSCommand3, &QPushButton::clicked, this, [this] {
     const int option = CurrentTab == kTabEscort ? 0 : CurrentTab == kTabCarrier ? 1
                      : CurrentTab == kTabFighter ? 2 : CurrentTab == kTabDreadnought ? 3 : -1;
     OpenEquipVessels(game(), option);
-    setEnabled(false);
   });
   if (!t.Researched(Tech::Escort)) SSCommand3->hide();
 
@@ -449,18 +447,15 @@ bool VehiclesWindow::eventFilter(QObject* o, QEvent* e) {
 void VehiclesWindow::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
-    ReleaseColonyScreen(game(), false);
     RefreshScreen(game(), ScreenPart::ResourcePanel);
-    if (QWidget* f = FindTopLevel("Form1")) f->raise();
   }
   GameDialog::closeEvent(e);
 }
 
 VehiclesWindow* OpenVehicles(Game& g) {
-  HoldColonyScreen();
   auto* w = new VehiclesWindow(g);
-  w->show();
-  RaiseOverBackdrop(w);
+  // Over the backdrop, which hides the colony screen (disabled meanwhile).
+  ShowOverColonyScreen(w, g, Cover::Backdrop);
   return w;
 }
 

@@ -167,19 +167,15 @@ void ScienceWindow::paintEvent(QPaintEvent*) {
 void ScienceWindow::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
-    Game& g = game();
-    if (!g.Ending) ReleaseColonyScreen(g);
-    g.ModalWait = kFalse;  // a waiting research or story step goes on
+    game().ModalWait = kFalse;  // a waiting research or story step goes on
   }
   GameDialog::closeEvent(e);
 }
 
 ScienceWindow* OpenScienceWindow(Game& g) {
   auto* w = new ScienceWindow(g);
-  RaiseOverBackdrop(nullptr);
-  w->show();
-  RaiseOverBackdrop(w);
-  HoldColonyScreen();
+  // Over the backdrop, which hides the colony screen (disabled meanwhile).
+  ShowOverColonyScreen(w, g, Cover::Backdrop);
   return w;
 }
 

@@ -169,23 +169,11 @@ void DiplomacyWindow::Give() {
 
 void DiplomacyWindow::CancelGift() { SetTalking(true); }
 
-void DiplomacyWindow::closeEvent(QCloseEvent* e) {
-  if (!closed_) {
-    closed_ = true;
-    if (QWidget* bg = FindTopLevel("BGScene")) bg->raise();
-    if (QWidget* gov = FindTopLevel("Form2")) {
-      gov->raise();
-      gov->setEnabled(true);
-    }
-  }
-  GameDialog::closeEvent(e);
-}
-
 namespace {
 KV_REGISTER_WINDOW("Form15", [](Game& g) {
   auto* w = new DiplomacyWindow(g);
-  w->show();
-  RaiseOverBackdrop(w);
+  // Over the backdrop and the Government window, which comes back when it goes.
+  ShowOver(w, FindTopLevel("Form2"), Cover::Backdrop);
 });
 }  // namespace
 

@@ -52,9 +52,6 @@ class DiplomacyWindow : public GameDialog {
   // amount is its value negated.
   std::array<QScrollBar*, GiftKinds> bars{};
 
- protected:
-  void closeEvent(QCloseEvent* e) override;
-
  private:
   void SetTalking(bool talking);
   void BarChanged(int kind, int value);
@@ -62,7 +59,6 @@ class DiplomacyWindow : public GameDialog {
 
   GiftAmounts amounts_{};
   std::string leaderPicture_;
-  bool closed_ = false;
 };
 
 }  // namespace kv::ui

@@ -7,6 +7,7 @@
 
 #include "shell/Music.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/WindowStack.h"
 
 namespace kv::ui {
 
@@ -47,23 +48,14 @@ void BGScene::Tick() {
   }
 }
 
-namespace {
-// Maximised, and covering the whole screen also where no window manager
-// maximises it.
-void ShowFullScreenSized(BGScene* s) {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) s->setGeometry(screen->geometry());
-  s->showMaximized();
-}
-}  // namespace
-
 BGScene* LoadBGScene(Game& g) {
   auto& s = Instance();
   if (!s) {
     s = new BGScene(g);
-    ShowFullScreenSized(s);
+    ShowFullScreen(s);
     s->Timer1->start();
   } else if (!s->isVisible()) {
-    ShowFullScreenSized(s);
+    ShowFullScreen(s);
   }
   return s.data();
 }

@@ -27,18 +27,15 @@ void ReleaseColonyScreen(const Game& g, bool bringToFront) {
   if (!c) return;
   c->setEnabled(true);
   if (QTimer* t = AutoTurnTimer(c); t && IsTrue(g.AutoTurn)) t->start();
-  if (bringToFront && c->isVisible()) {
-    c->raise();
-    c->activateWindow();
-  }
+  if (bringToFront) BringToTop(c);
 }
 
-void RaiseOverBackdrop(QWidget* dialog) {
-  if (QWidget* bg = FindTopLevel("BGScene"); bg && bg->isVisible()) bg->raise();
-  if (dialog) {
-    dialog->raise();
-    dialog->activateWindow();
-  }
+void ShowOverColonyScreen(QWidget* window, const Game& g, Cover cover) {
+  QWidget* c = ColonyScreen();
+  if (c && OpenerOf(window) != c) HoldColonyScreen();
+  ShowOver(window, c, cover, Hold::Keep, [&g] {
+    if (!g.Ending) ReleaseColonyScreen(g);
+  });
 }
 
 }  // namespace kv::ui

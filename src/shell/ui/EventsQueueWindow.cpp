@@ -130,22 +130,20 @@ void EventsQueueWindow::paintEvent(QPaintEvent*) {
 
 void EventsQueueWindow::closeEvent(QCloseEvent* e) {
   if (OpenWindowRef() == this) OpenWindowRef() = nullptr;
-  ReleaseColonyScreen(game(), true);
   GameDialog::closeEvent(e);
 }
 
 EventsQueueWindow* OpenEventsQueueWindow(Game& g) {
   auto& ref = OpenWindowRef();
   if (ref) {
-    RaiseOverBackdrop(ref);
+    BringToTop(ref);
     return ref;
   }
   auto* w = new EventsQueueWindow(g);
   ref = w;
   w->CentreOnScreen();
-  HoldColonyScreen();
-  w->show();
-  RaiseOverBackdrop(w);
+  // Over the backdrop, which hides the colony screen (disabled meanwhile).
+  ShowOverColonyScreen(w, g, Cover::Backdrop);
   return w;
 }
 

@@ -46,28 +46,3 @@ void GameDialog::paintEvent(QPaintEvent*) {
 
 }  // namespace kv::ui
 
-#include <QEventLoop>
-#include <QPointer>
-
-namespace kv::ui {
-void ExecModal(QWidget* w) {
-  QPointer<QWidget> guard(w);
-  w->setAttribute(Qt::WA_DeleteOnClose, false);
-  w->setWindowModality(Qt::ApplicationModal);
-  w->show();
-  w->raise();
-  w->activateWindow();
-  QEventLoop loop;
-  struct Watcher : QObject {
-    QEventLoop* loop;
-    explicit Watcher(QEventLoop* l) : loop(l) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop->quit();
-      return false;
-    }
-  } watcher(&loop);
-  w->installEventFilter(&watcher);
-  if (w->isVisible()) loop.exec();
-  if (guard) guard->removeEventFilter(&watcher);
-}
-}  // namespace kv::ui

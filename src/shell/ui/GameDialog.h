@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "shell/ui/WindowStack.h"
 #include "state/Game.h"
 
 namespace kv::ui {
@@ -36,8 +37,3 @@ void DrawDialogFrame(QPainter& p, QSize inner);
 
 }  // namespace kv::ui
 
-namespace kv::ui {
-// Shows the window application-modal and returns when it has been closed (a
-// nested event loop; other timers and paints go on meanwhile).
-void ExecModal(QWidget* w);
-}  // namespace kv::ui

@@ -203,14 +203,13 @@ bool IntroStory::eventFilter(QObject* o, QEvent* e) {
 IntroStory* ShowIntroStory(Game& g) {
   auto& inst = Instance();
   if (inst && !inst->Closed()) {
-    inst->raise();
-    inst->activateWindow();
+    BringToTop(inst);
     return inst.data();
   }
   inst = new IntroStory(g);
-  inst->showMaximized();
-  inst->raise();
-  inst->activateWindow();
+  ShowFullScreen(inst);
+  // Opened by the main menu, which comes back when the story ends.
+  ShowOver(inst, FindTopLevel("Form7"), Cover::Opener);
   return inst.data();
 }
 

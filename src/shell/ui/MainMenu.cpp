@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "shell/Interaction.h"
 #include "shell/Music.h"
@@ -32,7 +34,8 @@ QPointer<MainMenu>& OpenMenuRef() {
 }
 
 void Tell(QWidget* parent, const char* text) {
-  QMessageBox::information(parent, "Kalvoris", QString::fromLatin1(text), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Information, "Kalvoris", QString::fromLatin1(text), QMessageBox::Ok, parent);
+  ExecDialog(box);
 }
 
 // The picture box Image1: the title artwork, on which the label and the
@@ -117,6 +120,8 @@ void MainMenu::paintEvent(QPaintEvent*) {
 }
 
 bool MainMenu::OpenSubWindow(const char* name) {
+  // The window stands over the menu, which stays in sight and disabled until
+  // it goes.
   if (!OpenRegisteredWindow(game(), name)) {
     std::fprintf(stderr, "Kalvoris: window %s is not available.\n", name);
     return false;
@@ -169,11 +174,11 @@ void MainMenu::LoadClick() { OpenSaveAndLoad(false); }
 void MainMenu::OptionsClick() { OpenSubWindow("Form14"); }
 
 void MainMenu::HelpClick() {
-  if (!StartProgramBeside(game(), "Help", {})) Tell(this, kNoHelpText);
+  if (!StartProgramBeside(game(), "Help", {}, Outside::GiveKeysBack)) Tell(this, kNoHelpText);
 }
 
 void MainMenu::CreditsClick() {
-  if (!StartProgramBeside(game(), "Credits", {})) Tell(this, kNoCreditsText);
+  if (!StartProgramBeside(game(), "Credits", {}, Outside::GiveKeysBack)) Tell(this, kNoCreditsText);
 }
 
 void MainMenu::QuitClick() {
@@ -199,33 +204,54 @@ void MainMenu::closeEvent(QCloseEvent* e) {
   if (!g.Ending) {
     // Hand back to the colony screen, creating it on the first New.
     if (!ColonyScreen()) OpenRegisteredWindow(g, "Form1");
-    ReleaseColonyScreen(g, false);
     if (QWidget* c = ColonyScreen()) {
       c->update();
       if (IsTrue(g.BackdropsOn)) c->setFocus();
-      if (c->isVisible()) {
-        c->raise();
-        c->activateWindow();
-      }
     }
+    ReleaseColonyScreen(g);  // enabled, on top and active
   }
   GameDialog::closeEvent(e);
 }
 
-bool StartProgramBeside(const Game& g, const QString& name, const QStringList& args) {
+bool StartProgramBeside(const Game& g, const QString& name, const QStringList& args, Outside how) {
   const QString path = QFileInfo(QString::fromStdString((g.programFolder / name.toStdString()).string()))
                            .absoluteFilePath();
   const QFileInfo fi(path);
   if (!fi.isFile() || !fi.isExecutable()) return false;
-  return QProcess::startDetached(path, args, fi.absolutePath());
+  if (how == Outside::Detached) return QProcess::startDetached(path, args, fi.absolutePath());
+  // Watched, so that the window that had the keys gets them back when the
+  // program ends (without a window manager nobody else gives them back). The
+  // process object is kept until the program has ended, never destroyed while
+  // it runs: the game ending first leaves it running.
+  static std::vector<QProcess*> watched;
+  auto* p = new QProcess();
+  watched.push_back(p);
+  p->setProgram(path);
+  p->setArguments(args);
+  p->setWorkingDirectory(fi.absolutePath());
+  p->setProcessChannelMode(QProcess::ForwardedChannels);
+  p->setInputChannelMode(QProcess::ForwardedInputChannel);
+  QPointer<QWidget> back = KeyWindow();
+  auto forget = [p] { watched.erase(std::remove(watched.begin(), watched.end(), p), watched.end()); };
+  QObject::connect(p, &QProcess::finished, p, [p, back, forget] {
+    if (back && back->isVisible()) BringToTop(back);
+    forget();
+    p->deleteLater();
+  });
+  p->start();
+  if (!p->waitForStarted(5000)) {
+    forget();
+    delete p;
+    return false;
+  }
+  return true;
 }
 
 MainMenu* OpenMainMenu(Game& g) {
   auto& ref = OpenMenuRef();
   if (!ref) ref = new MainMenu(g);
-  HoldColonyScreen();
-  ref->show();
-  RaiseOverBackdrop(ref);
+  // Over the backdrop, which hides the colony screen (disabled meanwhile).
+  ShowOverColonyScreen(ref, g, Cover::Backdrop);
   // The settings file is read at every showing.
   LoadSettings(g);
   for (AniButton* b : ref->findChildren<AniButton*>()) b->SetStyleFile(g.ButtonStyleFile);

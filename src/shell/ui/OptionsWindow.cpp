@@ -70,10 +70,7 @@ OptionsWindow::OptionsWindow(Game& g, QWidget* parent) : GameDialog(g, kWidth, k
   else Option1->setChecked(true);
 }
 
-OptionsWindow::~OptionsWindow() {
-  // The unload gives the main menu back.
-  if (QWidget* menu = FindTopLevel("Form7")) menu->setEnabled(true);
-}
+OptionsWindow::~OptionsWindow() = default;
 
 void OptionsWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -98,8 +95,9 @@ void OptionsWindow::SaveSetup() {
 OptionsWindow* ShowOptions(Game& g) {
   auto& inst = Instance();
   if (!inst) inst = new OptionsWindow(g);
-  inst->show();
-  RaiseOverBackdrop(inst);
+  // Over the main menu, which stays in sight, disabled, and comes back when
+  // the window goes.
+  ShowOver(inst, FindTopLevel("Form7"), Cover::Opener);
   return inst.data();
 }
 

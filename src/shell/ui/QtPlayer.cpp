@@ -32,15 +32,17 @@ void QtPlayer::ShowMessage(Int16 kind, const std::string& text, const std::strin
 }
 
 bool QtPlayer::AskYesNo(const std::string& text, const std::string& title) {
-  return QMessageBox::question(QApplication::activeWindow(), Q(title), Q(text), QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  QMessageBox box(QMessageBox::Question, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No, KeyWindow());
+  return ExecDialog(box) == QMessageBox::Yes;
 }
 
 std::string QtPlayer::AskLine(const std::string& prompt, const std::string& title, const std::string& initial) {
-  bool ok = false;
-  const QString s = QInputDialog::getText(QApplication::activeWindow(), Q(title), Q(prompt), QLineEdit::Normal,
-                                          Q(initial), &ok);
-  if (!ok) return {};
+  QInputDialog box(KeyWindow());
+  box.setWindowTitle(Q(title));
+  box.setLabelText(Q(prompt));
+  box.setTextValue(Q(initial));
+  if (ExecDialog(box) != QDialog::Accepted) return {};
+  const QString s = box.textValue();
   // Texts of the game are 8-bit: characters that cannot be held are dropped.
   QString kept;
   for (QChar c : s)

@@ -206,10 +206,7 @@ void SaveLoadWindow::DeleteClick() {
     Text1[static_cast<std::size_t>(s)]->setText(Q(ShownSlotName(RepairSlotTable(game())[static_cast<std::size_t>(s)])));
 }
 
-void SaveLoadWindow::CancelClick() {
-  if (QWidget* menu = FindTopLevel("Form7")) menu->setEnabled(true);
-  close();
-}
+void SaveLoadWindow::CancelClick() { close(); }
 
 void SaveLoadWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -227,8 +224,9 @@ SaveLoadWindow* OpenSaveLoadWindow(Game& g) {
   const SavedGameNames names = PrepareSlots(g);
   for (int k = 0; k < SaveLoadWindow::kSlots; ++k)
     w->Text1[static_cast<std::size_t>(k)]->setText(Q(ShownSlotName(names[static_cast<std::size_t>(k)])));
-  w->show();
-  RaiseOverBackdrop(w);
+  // Over the main menu, which stays in sight, disabled, and comes back when
+  // the window goes.
+  ShowOver(w, FindTopLevel("Form7"), Cover::Opener);
   for (AniButton* b : {w->Command1, w->btnDelete, w->AniPushButton1}) b->SetStyleFile(g.ButtonStyleFile);
   return w;
 }

@@ -9,6 +9,7 @@
 #include "shell/ui/BGScene.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/WindowStack.h"
 
 namespace kv::ui {
 
@@ -66,8 +67,7 @@ void StartupWindow::Load() {
     imgSource[1] = imgSource[2];
     sourceNames_[1] = sourceNames_[2];
   }
-  raise();
-  activateWindow();
+  BringToTop(this);
   setFocus();
 }
 
@@ -93,10 +93,10 @@ void StartupWindow::Tick() {
   }
   imgMain->setPixmap(imgSource[i]);
   imgMain->resize(PictureSize(imgSource[i]));
-  shownSlides << sourceNames_[i];
-  emit slideShown(sourceNames_[i]);
   ++SlideIndex;
   CentreSlide();
+  shownSlides << sourceNames_[i];
+  emit slideShown(sourceNames_[i]);
 }
 
 void StartupWindow::keyPressEvent(QKeyEvent* e) {
@@ -125,7 +125,8 @@ void StartupWindow::Finish(const char* next) {
 
 StartupWindow* RunStartup(Game& g) {
   auto* w = new StartupWindow(g);
-  w->showMaximized();
+  ShowFullScreen(w);
+  BringToTop(w);
   w->Load();
   return w;
 }

@@ -150,21 +150,18 @@ void SolarChartWindow::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
     Timer1->stop();
-    ReleaseColonyScreen(game());
   }
   GameDialog::closeEvent(e);
 }
 
 SolarChartWindow* OpenSolarChart(Game& g) {
   if (auto* open = qobject_cast<SolarChartWindow*>(FindTopLevel("Form8"))) {
-    RaiseOverBackdrop(open);
+    BringToTop(open);
     return open;
   }
   auto* w = new SolarChartWindow(g);
-  RaiseOverBackdrop(nullptr);
-  w->show();
-  RaiseOverBackdrop(w);
-  HoldColonyScreen();
+  // Over the backdrop, which hides the colony screen (disabled meanwhile).
+  ShowOverColonyScreen(w, g, Cover::Backdrop);
   return w;
 }
 

@@ -1,0 +1,401 @@
+// What the player sees on a real X server: after every way of closing every
+// window opened from the main menu and the colony screen, the opener is the
+// window on top at its centre and takes its access keys (typed through the X
+// server, so they go where the server sends the focus); modal boxes, questions
+// and the outside programs give the keys back; full-screen windows cover the
+// screen and the start-up slides are centred. Run bare and with a window
+// manager.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <csignal>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sys/types.h>
+
+#include "colony/ui/ColonyForm.h"
+#include "common/ScriptedPlayer.h"
+#include "desktop/Desktop.h"
+#include "shell/Reminders.h"
+#include "shell/ui/BGScene.h"
+#include "shell/ui/ColonyLink.h"
+#include "shell/ui/MainMenu.h"
+#include "shell/ui/QtPlayer.h"
+#include "shell/ui/StartupWindow.h"
+#include "state/Codes.h"
+
+namespace kv {
+namespace {
+
+using desktop::HasKeys;
+using desktop::TopAt;
+using desktop::TopAtCentre;
+using desktop::TypeKeys;
+using desktop::WaitUntil;
+
+QWidget* Shown(const char* name) {
+  QWidget* w = ui::FindTopLevel(name);
+  return w && w->isVisible() ? w : nullptr;
+}
+
+QRect ScreenRect() { return QGuiApplication::primaryScreen()->geometry(); }
+
+// One way into a window and out of it again: the keys typed on the opener,
+// the window that opens, and the keys that close it ("wm": the window
+// manager's close, Alt+F4 through openbox).
+struct Way {
+  const char* open;
+  const char* window;
+  const char* out;
+};
+
+// The real game on the real X server: the backdrop, the main menu at its first
+// showing, the real player interface (modal boxes, questions). Every reminder
+// is turned off.
+class WindowStacking : public ::testing::Test {
+ protected:
+  test::TestGame tg;
+  std::unique_ptr<ui::QtPlayer> player;
+  ui::MainMenu* menu = nullptr;
+
+  void SetUp() override {
+    player = std::make_unique<ui::QtPlayer>(tg.g);
+    tg.g.ui = player.get();
+    ui::SetTheGame(&tg.g, player.get());
+    for (int n = 1; n <= kReminderRecords; ++n) WriteReminderFlag(tg.g, n, 1);
+    // The outside programs lie beside the game.
+    const std::filesystem::path built = QCoreApplication::applicationDirPath().toStdString();
+    for (const char* program : {"Help", "Credits"})
+      std::filesystem::create_symlink(built / program, std::filesystem::path(tg.folder) / program);
+    ui::LoadBGScene(tg.g);
+    menu = ui::OpenMainMenu(tg.g);
+    ASSERT_TRUE(WaitUntil([&] { return HasKeys(menu); })) << "the main menu never took the keys";
+  }
+
+  void TearDown() override {
+    tg.g.Ending = true;  // nothing is given back while everything goes
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isWindow() && w != ui::TheBGScene()) w->hide();
+    if (ui::ColonyForm* c = ui::TheColonyScreen()) delete c;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isWindow() && w != ui::TheBGScene()) w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::UnloadBGScene();
+    tg.g.ui = nullptr;
+  }
+
+  // The opener has the keys and is the window on top at its centre.
+  static void ExpectOnTopWithKeys(QWidget* opener, const std::string& after) {
+    ASSERT_NE(opener, nullptr) << after;
+    EXPECT_TRUE(WaitUntil([&] { return HasKeys(opener); })) << after << ": " << opener->objectName().toStdString()
+                                                            << " has not got the keys back";
+    EXPECT_TRUE(opener->isVisible()) << after;
+    EXPECT_TRUE(opener->isEnabled()) << after;
+    EXPECT_EQ(TopAtCentre(opener), opener) << after << ": " << opener->objectName().toStdString()
+                                           << " is not on top";
+  }
+
+  // Opens the window by typing on the opener (which proves the opener has the
+  // keys), checks it on top with the keys, closes it the way given, and
+  // checks the opener is back.
+  QWidget* Open(QWidget* opener, const Way& way) {
+    const std::string what = std::string(way.open) + " -> " + way.window;
+    TypeKeys(way.open);
+    QWidget* w = nullptr;
+    EXPECT_TRUE(WaitUntil([&] { return (w = Shown(way.window)) && HasKeys(w); }))
+        << what << ": the window did not open with the keys";
+    if (w) {
+      EXPECT_EQ(TopAtCentre(w), w) << what;
+    }
+    (void)opener;
+    return w;
+  }
+  void CloseAndCheck(QWidget* opener, QWidget* w, const Way& way) {
+    const std::string what = std::string(way.window) + " closed by " + way.out;
+    if (std::string(way.out) == "wm") TypeKeys("alt+F4");
+    else TypeKeys(way.out);
+    EXPECT_TRUE(WaitUntil([&] { return !Shown(way.window); })) << what << ": still open";
+    ExpectOnTopWithKeys(opener, what);
+    (void)w;
+  }
+  void Walk(QWidget* opener, const std::vector<Way>& ways) {
+    for (const Way& way : ways) {
+      if (std::string(way.out) == "wm" && !desktop::HasWindowManager()) continue;  // no close button to press
+      QWidget* w = Open(opener, way);
+      if (!w) return;
+      CloseAndCheck(opener, w, way);
+    }
+  }
+
+  // A modal window runs its own event loop inside the event that opens it: what
+  // is checked while it is up runs from a timer inside that loop. `name`
+  // nullptr: whatever modal box comes up.
+  static void ExpectModalTakesTheKeys(const char* name, const char* out, const std::function<void()>& open) {
+    bool hadKeys = false;
+    bool onTop = false;
+    QTimer poll;  // looks, without running an event loop of its own
+    int looks = 0;
+    bool looked = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* box = name ? Shown(name) : QApplication::activeModalWidget();
+      const bool ready = box && HasKeys(box);
+      if (!ready && ++looks < 100) return;
+      poll.stop();
+      looked = true;
+      hadKeys = ready;
+      onTop = box && TopAtCentre(box) == box;
+      TypeKeys(out);
+    });
+    poll.start(40);
+    open();
+    EXPECT_TRUE(WaitUntil([&] { return looked && !QApplication::activeModalWidget() && !(name && Shown(name)); }, 8000))
+        << (name ? name : "the modal box") << " is still open";
+    EXPECT_TRUE(hadKeys) << (name ? name : "the modal box") << " came up without the keys";
+    EXPECT_TRUE(onTop) << (name ? name : "the modal box") << " is not on top";
+  }
+
+  ui::ColonyForm* StartGame() {
+    TypeKeys("alt+n");
+    ui::ColonyForm* c = nullptr;
+    EXPECT_TRUE(WaitUntil([&] { return (c = ui::TheColonyScreen()) && HasKeys(c); }))
+        << "New did not give the colony screen the keys";
+    return c;
+  }
+
+  QPoint TileCentre(ui::ColonyForm* c, int tile) const {
+    QLabel* t = c->GroundMapPic[static_cast<std::size_t>(tile)];
+    return t->mapToGlobal(t->rect().center());
+  }
+  int FindTile(const std::function<bool(Int16 code, Int16 countdown)>& wanted) const {
+    const Colony& col = tg.g.Colonies[0];
+    for (int i = 0; i < kTileCount; ++i)
+      if (wanted(col.Tiles[i], col.Countdown[i])) return i;
+    return -1;
+  }
+};
+
+// Options and Save/Load stand over the menu, which stays in sight (disabled)
+// and comes back on top with the keys however they are closed.
+const std::vector<Way> kMenuWays = {
+    {"alt+o", "Form14", "alt+c"}, {"alt+o", "Form14", "alt+v"}, {"alt+o", "Form14", "wm"},
+    {"alt+l", "Form19", "alt+c"}, {"alt+l", "Form19", "wm"},
+};
+
+TEST_F(WindowStacking, TheMenuComesBackFromOptionsAndLoadAtTheFirstShowing) {
+  // While a window is up the menu stays in sight behind it, disabled.
+  QWidget* options = Open(menu, kMenuWays[0]);
+  ASSERT_NE(options, nullptr);
+  const QPoint menuTop(menu->frameGeometry().center().x(), menu->frameGeometry().top() + 8);
+  EXPECT_EQ(TopAt(menuTop), menu);
+  EXPECT_FALSE(menu->isEnabled());
+  CloseAndCheck(menu, options, kMenuWays[0]);
+  QWidget* load = Open(menu, kMenuWays[3]);
+  ASSERT_NE(load, nullptr);
+  EXPECT_EQ(TopAt(menuTop), menu);
+  EXPECT_FALSE(menu->isEnabled());
+  CloseAndCheck(menu, load, kMenuWays[3]);
+
+  Walk(menu, kMenuWays);
+  Walk(menu, {kMenuWays[0]});  // and the last way out left the keys on the menu
+}
+
+TEST_F(WindowStacking, TheMenuComesBackFromOptionsSaveAndLoadWithAGameRunning) {
+  ui::ColonyForm* colony = StartGame();
+  ASSERT_NE(colony, nullptr);
+  QWidget* shown = Open(colony, {"alt+m", "Form7", ""});
+  ASSERT_NE(shown, nullptr);
+  menu = qobject_cast<ui::MainMenu*>(shown);
+  std::vector<Way> ways = kMenuWays;
+  ways.push_back({"alt+s", "Form19", "alt+c"});
+  ways.push_back({"alt+s", "Form19", "wm"});
+  Walk(menu, ways);
+  // Resume gives the colony screen back, on top with the keys.
+  CloseAndCheck(colony, menu, {"", "Form7", "alt+r"});
+}
+
+// Every window of the colony screen's buttons, every way out.
+TEST_F(WindowStacking, EveryWindowOfTheColonyScreenGivesItBack) {
+  ui::ColonyForm* colony = StartGame();
+  ASSERT_NE(colony, nullptr);
+  Walk(colony, {
+                   {"alt+i", "Form6", "alt+c"},          {"alt+i", "Form6", "wm"},
+                   {"alt+r", "Form5", "alt+c"},          {"alt+r", "Form5", "wm"},
+                   {"alt+v", "Form10", "alt+c"},         {"alt+v", "Form10", "wm"},
+                   {"alt+s", "Form8", "alt+c"},          {"alt+s", "Form8", "wm"},
+                   {"alt+g", "Form2", "alt+d"},          {"alt+g", "Form2", "wm"},
+                   {"alt+e", "frmEventsQueue", "alt+u"}, {"alt+e", "frmEventsQueue", "wm"},
+                   {"alt+m", "Form7", "alt+r"},          {"alt+i", "Form6", "alt+c"},
+               });
+}
+
+TEST_F(WindowStacking, WindowsOverWindowsGiveTheirOpenerBack) {
+  ui::ColonyForm* colony = StartGame();
+  ASSERT_NE(colony, nullptr);
+  tg.g.Technologies.Set(Tech::Escort, -1);
+  // Vehicles: the overview and the equipment window stand over it.
+  QWidget* vehicles = Open(colony, {"alt+v", "Form10", ""});
+  ASSERT_NE(vehicles, nullptr);
+  Walk(vehicles, {{"alt+v", "Form12", "alt+c"}, {"alt+v", "Form12", "wm"}, {"alt+e", "Form13", "alt+c"},
+                  {"alt+e", "Form13", "wm"}});
+  CloseAndCheck(colony, vehicles, {"", "Form10", "alt+c"});
+  // Government: Meet opens Diplomacy, whose Done gives the Government window back.
+  tg.g.ProbeKnowledge.ProbeCount[static_cast<std::size_t>(*ProbeCountIndex("Delos"))] = 1;
+  QWidget* government = Open(colony, {"alt+g", "Form2", ""});
+  ASSERT_NE(government, nullptr);
+  Walk(government, {{"alt+m", "Form15", "alt+d"}, {"alt+m", "Form15", "wm"}});
+  CloseAndCheck(colony, government, {"", "Form2", "alt+d"});
+  Walk(colony, {{"alt+i", "Form6", "alt+c"}});
+}
+
+TEST_F(WindowStacking, TheGroundMapsWindowsAndBoxesGiveTheColonyScreenTheKeys) {
+  ui::ColonyForm* colony = StartGame();
+  ASSERT_NE(colony, nullptr);
+  Colony& c = tg.g.Colonies[0];
+  // Building information: a press on a finished building.
+  const int building = FindTile([](Int16 code, Int16 countdown) {
+    return countdown == 0 && !IsBareGround(code) && code != Tile::Factory;
+  });
+  ASSERT_GE(building, 0);
+  for (const char* out : {"alt+d", "wm"}) {
+    if (std::string(out) == "wm" && !desktop::HasWindowManager()) continue;
+    desktop::Settle(QApplication::doubleClickInterval() + 100);  // a press, not the second of a double click
+    desktop::PressAt(TileCentre(colony, building));
+    desktop::Release();
+    QWidget* info = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (info = Shown("Form16")) && HasKeys(info); }))
+        << "Building Information opened without the keys (before closing by " << out << "), the keys on "
+        << desktop::FocusedTitle();
+    CloseAndCheck(colony, info, {"", "Form16", out});
+  }
+  // Manufacture: a click on a finished factory.
+  const int bare = FindTile([](Int16 code, Int16) { return IsBareGround(code); });
+  ASSERT_GE(bare, 0);
+  c.Tiles[bare] = Tile::Factory;
+  c.Countdown[bare] = 0;
+  colony->DrawColonyMap(0);
+  desktop::ClickAt(TileCentre(colony, bare));
+  QWidget* manufacture = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (manufacture = Shown("Form3")) && HasKeys(manufacture); }));
+  CloseAndCheck(colony, manufacture, {"", "Form3", "alt+c"});
+  // The Build dialog, modal, cancelled.
+  const int ground = FindTile([](Int16 code, Int16) { return IsBareGround(code); });
+  ASSERT_GE(ground, 0);
+  TypeKeys("alt+b");
+  ExpectModalTakesTheKeys("Form4", "alt+c", [&] { desktop::ClickAt(TileCentre(colony, ground)); });
+  ExpectOnTopWithKeys(colony, "the Build dialog cancelled");
+  // An advisor box: a click on a resource icon, closed with Enter.
+  ExpectModalTakesTheKeys("frmCoustomMsg", "Return", [&] {
+    desktop::ClickAt(colony->icons[ui::ColonyForm::Food]->mapToGlobal(QPoint(16, 16)));
+  });
+  ExpectOnTopWithKeys(colony, "the advisor box closed");
+  Walk(colony, {{"alt+i", "Form6", "alt+c"}});
+}
+
+TEST_F(WindowStacking, TheQuitQuestionAnsweredNoGivesTheMenuTheKeys) {
+  ExpectModalTakesTheKeys(nullptr, "alt+n", [] { TypeKeys("alt+q"); });
+  ExpectOnTopWithKeys(menu, "Quit answered No");
+  Walk(menu, {kMenuWays[0]});
+}
+
+// Help and Credits are programs of their own: each takes the keys when it
+// starts, and the menu gets them back when it ends.
+TEST_F(WindowStacking, HelpAndCreditsTakeTheKeysAndGiveThemBack) {
+  TypeKeys("alt+h");
+  ASSERT_TRUE(WaitUntil([] { return desktop::FocusedTitle() == "Kalvoris Help"; }, 8000))
+      << "Help did not take the keys; the focus is on " << desktop::FocusedTitle();
+  TypeKeys("alt+c");  // Help's Close, not the menu's Credits
+  ExpectOnTopWithKeys(menu, "Help closed");
+  EXPECT_TRUE(HasKeys(menu)) << "Alt+C reached the menu, not Help";
+
+  TypeKeys("alt+c");  // the menu's Credits
+  // The window with the X focus is another program's: the closing titles.
+  std::string credits;
+  std::string pid;
+  const std::string ourPid = std::to_string(QCoreApplication::applicationPid());
+  // However the test ends, the closing titles do not stay on the screen.
+  struct EndCredits {
+    std::string& pid;
+    ~EndCredits() {
+      if (pid.empty() || !std::all_of(pid.begin(), pid.end(), ::isdigit)) return;
+      // Only while that process is still the closing titles.
+      std::ifstream cmdline("/proc/" + pid + "/cmdline");
+      std::string command;
+      std::getline(cmdline, command, '\0');
+      if (command.size() >= 7 && command.compare(command.size() - 7, 7, "Credits") == 0) ::kill(std::stoi(pid), SIGTERM);
+    }
+  } endCredits{pid};
+  ASSERT_TRUE(WaitUntil([&] {
+    credits = desktop::RunProgram("xdotool", {"getwindowfocus"});
+    pid = desktop::RunProgram("xdotool", {"getwindowfocus", "getwindowpid"});
+    const bool theirs = !pid.empty() && pid != ourPid;
+    if (!theirs) pid.clear();
+    return theirs && !QGuiApplication::focusWindow();
+  }, 8000)) << "Credits did not start with the keys";
+  // Full screen, also without a window manager.
+  const std::string geometry = desktop::RunProgram("xdotool", {"getwindowgeometry", "--shell", QString::fromStdString(credits)});
+  const QRect s = ScreenRect();
+  EXPECT_NE(geometry.find("WIDTH=" + std::to_string(s.width())), std::string::npos) << geometry;
+  EXPECT_NE(geometry.find("HEIGHT=" + std::to_string(s.height())), std::string::npos) << geometry;
+  TypeKeys("Return");
+  ExpectOnTopWithKeys(menu, "Credits closed");
+  Walk(menu, {kMenuWays[0]});
+}
+
+// The start-up window, its slides and the intro story, on the whole screen.
+TEST(StartupOnTheScreen, FullScreenWindowsCoverTheScreenAndTheSlidesAreCentred) {
+  test::TestGame tg;
+  ui::QtPlayer player(tg.g);
+  tg.g.ui = &player;
+  ui::SetTheGame(&tg.g, &player);
+  for (int n = 1; n <= kReminderRecords; ++n) WriteReminderFlag(tg.g, n, 1);
+  ui::SetStartupSlideInterval(400);
+  ui::StartupWindow* s = ui::RunStartup(tg.g);
+  QPointer<ui::StartupWindow> guard(s);
+  const QRect screen = ScreenRect();
+  ASSERT_TRUE(WaitUntil([&] { return s->isVisible() && s->imgMain->isVisible() && HasKeys(s); }))
+      << "the start-up window did not come up with the keys";
+  EXPECT_EQ(s->frameGeometry(), screen);
+  EXPECT_EQ(TopAt(screen.topLeft() + QPoint(2, 2)), s);
+  EXPECT_EQ(TopAt(screen.bottomRight() - QPoint(2, 2)), s);
+  auto expectCentred = [&](const char* slide) {
+    const QRect r(s->imgMain->mapToGlobal(QPoint(0, 0)), s->imgMain->size());
+    EXPECT_EQ(r.center(), screen.center()) << slide << " at " << r.x() << "," << r.y();
+  };
+  expectCentred("the first slide");  // 407 x 407 on 1024 x 768: at (308, 180)
+  bool titleSeen = false;
+  QObject::connect(s, &ui::StartupWindow::slideShown, s, [&](const QString& name) {
+    if (name == ui::kSlideTitle) {
+      titleSeen = true;
+      expectCentred("the title slide");
+    }
+  });
+  ASSERT_TRUE(WaitUntil([&] { return titleSeen; }, 5000));
+  // Then the story, on the whole screen with the keys, over the backdrop.
+  QWidget* intro = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (intro = Shown("Form18")) && HasKeys(intro); }, 5000));
+  EXPECT_EQ(intro->frameGeometry(), screen);
+  EXPECT_EQ(TopAt(screen.topLeft() + QPoint(2, 2)), intro);
+  ASSERT_NE(ui::TheBGScene(), nullptr);
+  EXPECT_EQ(ui::TheBGScene()->frameGeometry(), screen);
+
+  tg.g.Ending = true;
+  ui::SetStartupSlideInterval(8000);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isWindow() && w != ui::TheBGScene()) {
+      w->hide();
+      w->deleteLater();
+    }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ui::UnloadBGScene();
+  tg.g.ui = nullptr;
+}
+
+}  // namespace
+}  // namespace kv
