@@ -377,11 +377,13 @@ double ShareOnScreen(QWidget* w) {
   return drawn == 0 ? 1.0 : static_cast<double>(alike) / drawn;
 }
 
-// A warship of ours bound for Samos's colony, one turn from it.
-void OneTurnFromSamos(std::vector<Warship>& vessels, Int16& upper) {
-  vessels.assign(2, Warship{});
+// A vessel of ours bound for Samos's colony Rome, one turn from it.
+template <typename Vessel>
+void OneTurnFromSamos(std::vector<Vessel>& vessels, Int16& upper, const char* mission = "") {
+  vessels.assign(2, Vessel{});
   upper = 1;
-  Warship& v = vessels[0];
+  Vessel& v = vessels[0];
+  v.Dest.Colony = mission;
   v.Exists = kTrue;
   v.Colony = "None";
   v.Planet = "None";
@@ -422,6 +424,10 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
         {kCombatWindow, "alt+a"},
         {kAttackLobbyWindow, "alt+r"},
         {kDefeatedColonyWindow, "alt+l"}}},
+      {"a carrier reaches Samos",
+       [&] { OneTurnFromSamos(f.Carriers, f.CarrierUpper, "SEAM: Rome"); },
+       true,
+       {{"frmCarrier", "alt+d"}}},
       {"a raid on Plymouth, fought, aborted and surrendered",
        [&] {
          test::DockOne(f.Escorts, f.EscortUpper, "Plymouth", "Salamis");
