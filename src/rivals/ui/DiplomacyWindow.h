@@ -61,4 +61,7 @@ class DiplomacyWindow : public GameDialog {
   std::string leaderPicture_;
 };
 
+// The diplomacy window over the Government window.
+void OpenDiplomacy(Game& g);
+
 }  // namespace kv::ui

@@ -1,32 +1,27 @@
 #include "shell/ui/ColonyLink.h"
 
-#include <QApplication>
-#include <QTimer>
-
 namespace kv::ui {
 
-QWidget* FindTopLevel(const char* objectName) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String(objectName)) return w;
-  return nullptr;
-}
-
 namespace {
-QTimer* AutoTurnTimer(QWidget* colony) { return colony ? colony->findChild<QTimer*>("Timer1") : nullptr; }
+AutoTurns* AutoTurnsOf(QWidget* colony) { return dynamic_cast<AutoTurns*>(colony); }
 }  // namespace
+
+void StopAutoTurns() {
+  if (AutoTurns* a = AutoTurnsOf(ColonyScreen())) a->StopAutoTurns();
+}
 
 void HoldColonyScreen() {
   QWidget* c = ColonyScreen();
   if (!c) return;
   c->setEnabled(false);
-  if (QTimer* t = AutoTurnTimer(c)) t->stop();
+  if (AutoTurns* a = AutoTurnsOf(c)) a->StopAutoTurns();
 }
 
 void ReleaseColonyScreen(const Game& g, bool bringToFront) {
   QWidget* c = ColonyScreen();
   if (!c) return;
   c->setEnabled(true);
-  if (QTimer* t = AutoTurnTimer(c); t && IsTrue(g.AutoTurn)) t->start();
+  if (AutoTurns* a = AutoTurnsOf(c); a && IsTrue(g.AutoTurn)) a->ResumeAutoTurns();
   if (bringToFront) BringToTop(c);
 }
 
