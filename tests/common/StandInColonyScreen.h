@@ -1,6 +1,6 @@
 // A stand-in for the colony screen in the window tests: a window by the colony
 // screen's name whose automatic turns are the timer "Timer1" a test gives it,
-// stopped and started again through the same AutoTurns as the real screen.
+// stopped and started again through the same link as the real screen.
 #pragma once
 
 #include <QTimer>
@@ -10,7 +10,7 @@
 
 namespace kv::test {
 
-class StandInColonyScreen : public QWidget, public ui::AutoTurns {
+class StandInColonyScreen : public QWidget, public ui::ColonyScreenLink {
  public:
   StandInColonyScreen() { setObjectName(FormName(WindowId::ColonyScreen)); }
   void StopAutoTurns() override {
@@ -19,6 +19,7 @@ class StandInColonyScreen : public QWidget, public ui::AutoTurns {
   void ResumeAutoTurns() override {
     if (QTimer* t = Timer()) t->start();
   }
+  void ShowLoadedTurns(int) override {}
 
  private:
   QTimer* Timer() const { return findChild<QTimer*>("Timer1"); }

@@ -478,6 +478,8 @@ void ColonyForm::ResumeAutoTurns() {
   if (IsTrue(g_.AutoTurn)) Timer1->start();
 }
 
+void ColonyForm::ShowLoadedTurns(int turns) { Label7->setText(QStringLiteral("Turns: %1").arg(turns)); }
+
 void ColonyForm::OpenByButton(WindowId window) {
   if (Busy()) return;
   OpenNamed(window);

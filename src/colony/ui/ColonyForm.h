@@ -23,7 +23,7 @@ namespace kv::ui {
 
 class AniButton;
 
-class ColonyForm : public QWidget, public AutoTurns {
+class ColonyForm : public QWidget, public ColonyScreenLink {
   Q_OBJECT
  public:
   // Builds the window; Load() then makes the first world and shows it.
@@ -55,6 +55,7 @@ class ColonyForm : public QWidget, public AutoTurns {
   // started again when it is given back, only while AutoTurn is -1.
   void StopAutoTurns() override;
   void ResumeAutoTurns() override;
+  void ShowLoadedTurns(int turns) override;
 
   // What ends the program once the unload has run (tests replace it).
   std::function<void()> exitProgram;

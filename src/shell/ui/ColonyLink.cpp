@@ -3,25 +3,27 @@
 namespace kv::ui {
 
 namespace {
-AutoTurns* AutoTurnsOf(QWidget* colony) { return dynamic_cast<AutoTurns*>(colony); }
+ColonyScreenLink* LinkOf(QWidget* colony) { return dynamic_cast<ColonyScreenLink*>(colony); }
 }  // namespace
 
+ColonyScreenLink* ColonyScreenLinkOf() { return LinkOf(ColonyScreen()); }
+
 void StopAutoTurns() {
-  if (AutoTurns* a = AutoTurnsOf(ColonyScreen())) a->StopAutoTurns();
+  if (ColonyScreenLink* a = ColonyScreenLinkOf()) a->StopAutoTurns();
 }
 
 void HoldColonyScreen() {
   QWidget* c = ColonyScreen();
   if (!c) return;
   c->setEnabled(false);
-  if (AutoTurns* a = AutoTurnsOf(c)) a->StopAutoTurns();
+  if (ColonyScreenLink* a = LinkOf(c)) a->StopAutoTurns();
 }
 
 void ReleaseColonyScreen(const Game& g, bool bringToFront) {
   QWidget* c = ColonyScreen();
   if (!c) return;
   c->setEnabled(true);
-  if (AutoTurns* a = AutoTurnsOf(c); a && IsTrue(g.AutoTurn)) a->ResumeAutoTurns();
+  if (ColonyScreenLink* a = LinkOf(c); a && IsTrue(g.AutoTurn)) a->ResumeAutoTurns();
   if (bringToFront) BringToTop(c);
 }
 

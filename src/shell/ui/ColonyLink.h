@@ -12,15 +12,20 @@
 
 namespace kv::ui {
 
-// What other windows need of the colony screen's automatic turns: stopped
-// while something stands over it, and running again (only while AutoTurn is
-// -1) when it is given back.
-class AutoTurns {
+// What other windows need of the colony screen: its automatic turns stopped
+// while something stands over it and running again (only while AutoTurn is
+// -1) when it is given back; the watch's line after a load.
+class ColonyScreenLink {
  public:
-  virtual ~AutoTurns() = default;
+  virtual ~ColonyScreenLink() = default;
   virtual void StopAutoTurns() = 0;
   virtual void ResumeAutoTurns() = 0;
+  // The watch after a game was loaded: "Turns: " and the turn.
+  virtual void ShowLoadedTurns(int turns) = 0;
 };
+
+// The colony screen's link, when it is there.
+ColonyScreenLink* ColonyScreenLinkOf();
 
 inline QWidget* ColonyScreen() { return FindWindow(WindowId::ColonyScreen); }
 // The colony screen's automatic turns stopped, when it is there.

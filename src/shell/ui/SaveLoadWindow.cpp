@@ -179,8 +179,7 @@ void SaveLoadWindow::ActionClick() {
     h.reset();
     if (done && !saving) {
       // The colony screen's watch reads "Turns: " and the loaded turn.
-      if (QWidget* c = ColonyScreen())
-        if (auto* l = c->findChild<QLabel*>("Label7")) l->setText(QStringLiteral("Turns: %1").arg(g.Turns()));
+      if (ColonyScreenLink* c = ColonyScreenLinkOf()) c->ShowLoadedTurns(g.Turns());
     }
     if (done) Finish();
   } catch (const GameEnded&) {
