@@ -199,7 +199,8 @@ void SaveLoadWindow::DeleteClick() {
   if (s < 0) return;
   Text1[static_cast<std::size_t>(s)]->setText(Q(std::string(Marker::EmptySlot)));
   Hourglass h;
-  DeleteSlot(game(), s);
+  if (!DeleteSlot(game(), s))  // the box shows what the slot kept
+    Text1[static_cast<std::size_t>(s)]->setText(Q(ShownSlotName(RepairSlotTable(game())[static_cast<std::size_t>(s)])));
 }
 
 void SaveLoadWindow::CancelClick() { close(); }
@@ -219,7 +220,7 @@ SaveLoadWindow* OpenSaveLoadWindow(Game& g) {
   w->CentreOnScreen();
   const SavedGameNames names = PrepareSlots(g);
   for (int k = 0; k < SaveLoadWindow::kSlots; ++k)
-    w->Text1[static_cast<std::size_t>(k)]->setText(Q(Trim(names[static_cast<std::size_t>(k)])));
+    w->Text1[static_cast<std::size_t>(k)]->setText(Q(ShownSlotName(names[static_cast<std::size_t>(k)])));
   // Over the main menu, which stays in sight, disabled, and comes back when
   // the window goes.
   ShowOver(w, FindWindow(WindowId::MainMenu), Cover::Opener);
