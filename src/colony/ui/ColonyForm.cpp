@@ -482,10 +482,10 @@ void ColonyForm::ShowLoadedTurns(int turns) { Label7->setText(QStringLiteral("Tu
 
 void ColonyForm::OpenByButton(WindowId window) {
   if (Busy()) return;
-  OpenNamed(window);
+  OpenShown(window);
 }
 
-bool ColonyForm::OpenNamed(WindowId window) {
+bool ColonyForm::OpenShown(WindowId window) {
   try {
     OpenWindow(g_, window);
   } catch (const GameEnded&) {
@@ -646,7 +646,7 @@ void ColonyForm::TilePressed(int tile, Qt::MouseButton button) {
   const Colony& col = g_.Colonies[c];
   if (col.Tiles[tile] == Tile::Factory || col.Countdown[tile] != 0 || IsBareGround(col.Tiles[tile])) return;
   g_.SelectedTile = static_cast<Int16>(tile);
-  OpenNamed(WindowId::BuildingInfo);
+  OpenShown(WindowId::BuildingInfo);
   PlaySoundEffect(g_, "mscclck1.wav");
 }
 
@@ -667,7 +667,7 @@ void ColonyForm::TileClicked(int tile) {
     const Colony& col = g_.Colonies[c];
     if (col.Tiles[tile] == Tile::Factory && col.Countdown[tile] == 0) {
       g_.SelectedTile = static_cast<Int16>(tile);
-      OpenNamed(WindowId::Manufacture);
+      OpenShown(WindowId::Manufacture);
     }
     return;
   }

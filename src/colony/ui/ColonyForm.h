@@ -113,8 +113,8 @@ class ColonyForm : public QWidget, public ColonyScreenLink {
   void ColonyListClick();
   void IconClick(Row row);
   void OpenByButton(WindowId window);
-  // Opens a window by name; true when it is now on the screen.
-  bool OpenNamed(WindowId window);
+  // Opens that window; true when it is now on the screen.
+  bool OpenShown(WindowId window);
   void ShowColonyLabels(int colonyIndex);
   void SetValue(Row row, long long value, bool red = false);
 

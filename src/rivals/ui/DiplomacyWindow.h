@@ -1,6 +1,6 @@
 // The Diplomacy window Form15 ("Diplomatic Relations"): the leader's portrait,
 // the relation with the player, the topics it allows and the gift panel. The
-// Government window's Meet opens it by name and writes its partner line Label1.
+// Government window's Meet opens it by its id and writes its partner line Label1.
 #pragma once
 
 #include <array>
