@@ -24,7 +24,6 @@
 #include <sys/types.h>
 
 #include "colony/ui/ColonyForm.h"
-#include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
 #include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
@@ -36,6 +35,7 @@
 #include "shell/ui/QtPlayer.h"
 #include "shell/ui/StartupWindow.h"
 #include "state/Codes.h"
+#include "state/Windows.h"
 
 namespace kv {
 namespace {
@@ -421,15 +421,15 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
       {"an escort reaches Samos, aborts and retreats",
        [&] { OneTurnFromSamos(f.Escorts, f.EscortUpper); },
        true,
-       {{"Form5", "alt+c"},
-        {kAttackLobbyWindow, "alt+s"},
-        {kCombatWindow, "alt+a"},
-        {kAttackLobbyWindow, "alt+r"},
-        {kDefeatedColonyWindow, "alt+l"}}},
+       {{FormName(WindowId::Science), "alt+c"},
+        {FormName(WindowId::AttackLobby), "alt+s"},
+        {FormName(WindowId::Combat), "alt+a"},
+        {FormName(WindowId::AttackLobby), "alt+r"},
+        {FormName(WindowId::DefeatedColony), "alt+l"}}},
       {"a carrier reaches Samos",
        [&] { OneTurnFromSamos(f.Carriers, f.CarrierUpper, "SEAM: Rome"); },
        true,
-       {{"frmCarrier", "alt+d"}}},
+       {{FormName(WindowId::Carrier), "alt+d"}}},
       {"a raid on Plymouth, fought, aborted and surrendered",
        [&] {
          test::DockOne(f.Escorts, f.EscortUpper, "Plymouth", "Salamis");
@@ -440,9 +440,9 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
          g.AttackForce = 2;
        },
        false,
-       {{kDefenceLobbyWindow, "alt+s"},
-        {kCombatWindow, "alt+a"},
-        {kDefenceLobbyWindow, "alt+r"}}},
+       {{FormName(WindowId::DefenceLobby), "alt+s"},
+        {FormName(WindowId::Combat), "alt+a"},
+        {FormName(WindowId::DefenceLobby), "alt+r"}}},
   };
   for (const Scene& scene : scenes) {
     SCOPED_TRACE(scene.name);
@@ -484,7 +484,7 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
       if (TopAtCentre(w) != w) faults.push_back(name + " is not on top");
       // The advisor's boxes (the attack's picture among them) close on Enter,
       // the Science window on Cancel, whenever they come.
-      const char* keys = name == "frmCoustomMsg" ? "Return" : name == "Form5" ? "alt+c" : "Escape";
+      const char* keys = name == "frmCoustomMsg" ? "Return" : name == FormName(WindowId::Science) ? "alt+c" : "Escape";
       if (next < scene.steps.size() && name == scene.steps[next].window) keys = scene.steps[next++].keys;
       current = nullptr;
       TypeKeys(keys);
