@@ -1101,6 +1101,46 @@ TEST_F(BattleFixture, WaveLostAgainstAliensStandingStill) {
   EXPECT_EQ(Messages().size(), count);
 }
 
+// A ship of a new game (armour 20, the lobby's shields 1, no shield research)
+// against a SEAM raider of tech level 2 flying straight at it: lasers of
+// Int(0.6 x 2) + 3 = 4, one shot a 90-ms tick at most. The shield takes the
+// first hit whole, every later one costs Int(x - 4 / 1.5) = 3 armour, so the
+// eighth hit (20, 17, ..., 2, -1) loses the ship, never before 8 ticks.
+TEST_F(BattleFixture, NewGameShipFallsToTheEighthLaserOfALinedUpRaider) {
+  g.AttackerSide = Side::SEAM;
+  g.DefenderSide = Side::Player;
+  g.SEAMTechLevel = 2;
+  Vessel(ShipType::Dreadnought, 20, 1);
+  Start({8});
+  EXPECT_EQ(b.PlayerShip.MaxShields, 0);
+  EXPECT_EQ(b.PlayerShip.CurShields, 1);
+  EnemyShip& e = b.EnemyShips[0];
+  e.CX = 361;
+  e.CY = 211;
+  e.iHeading = 270;
+  e.WayX = b.PlayerShip.CX;
+  e.WayY = b.PlayerShip.CY;
+  e.CurWeapon = 0;  // a code-2 laser, range 400
+  e.TorpedoStock = 0;
+  std::vector<int> armour{b.PlayerShip.CurArmor};
+  int ticks = 0, shieldTick = 0;
+  while (b.LastEnd == WaveEnd::None && ticks < 40) {
+    const Int16 shieldsBefore = b.PlayerShip.CurShields;
+    RunBattleFor(g, kEnemyTickMs);
+    ++ticks;
+    if (shieldsBefore > 0 && b.PlayerShip.CurShields == 0) shieldTick = ticks;
+    if (b.PlayerShip.CurArmor != armour.back()) {
+      EXPECT_GT(shieldTick, 0) << "the shield takes the first hit";
+      EXPECT_LT(shieldTick, ticks) << "one hit a tick";
+      armour.push_back(b.PlayerShip.CurArmor);
+    }
+  }
+  EXPECT_EQ(b.LastEnd, WaveEnd::ShipLost);
+  EXPECT_EQ(armour, (std::vector<int>{20, 17, 14, 11, 8, 5, 2, -1}));
+  EXPECT_GE(ticks, 8);
+  EXPECT_LE(ticks, 16);  // three tries in four while lined up
+}
+
 TEST_F(BattleFixture, SameSeedSameBattle) {
   auto play = [](std::uint64_t seed) {
     test::TestGame t(seed);
