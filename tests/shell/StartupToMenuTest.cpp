@@ -67,7 +67,7 @@ TEST_F(StartupToMenu, ReminderSlidesStoryMenuAndTheStoryAgainFromIntro) {
   EXPECT_TRUE(ui::TheBGScene()->isVisible());
   EXPECT_EQ(startup_test::VisibleWindow("frmStartup"), nullptr);
 
-  QTest::mouseClick(Menu()->Command6, Qt::LeftButton);  // "&Intro"
+  QTest::mouseClick(Menu()->introButton_, Qt::LeftButton);  // "&Intro"
   ASSERT_NE(Story(), nullptr);
   EXPECT_FALSE(Menu()->isEnabled());
   ReadTheStory();

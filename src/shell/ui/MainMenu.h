@@ -19,17 +19,17 @@ class MainMenu : public GameDialog {
  public:
   explicit MainMenu(Game& g, QWidget* parent = nullptr);
 
-  QWidget* Image1 = nullptr;
-  QLabel* Label2 = nullptr;
-  AniButton* Command1 = nullptr;        // &New
-  AniButton* AniPushButton1 = nullptr;  // &Resume
-  AniButton* Command6 = nullptr;        // &Intro
-  AniButton* Command3 = nullptr;        // &Save
-  AniButton* Command2 = nullptr;        // &Load
-  AniButton* Command5 = nullptr;        // &Options
-  AniButton* Command7 = nullptr;        // &Help
-  AniButton* AniPushButton2 = nullptr;  // &Credits
-  AniButton* Command4 = nullptr;        // &Quit
+  QWidget* artBox_ = nullptr;
+  QLabel* versionLabel_ = nullptr;
+  AniButton* newButton_ = nullptr;        // &New
+  AniButton* resumeButton_ = nullptr;  // &Resume
+  AniButton* introButton_ = nullptr;        // &Intro
+  AniButton* saveButton_ = nullptr;        // &Save
+  AniButton* loadButton_ = nullptr;        // &Load
+  AniButton* optionsButton_ = nullptr;        // &Options
+  AniButton* helpButton_ = nullptr;        // &Help
+  AniButton* creditsButton_ = nullptr;  // &Credits
+  AniButton* quitButton_ = nullptr;        // &Quit
 
   void NewClick();
   void ResumeClick();

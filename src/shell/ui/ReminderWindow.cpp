@@ -86,14 +86,14 @@ ReminderWindow::ReminderWindow(Game& g, QWidget* parent)
   btnOkay->setAutoDefault(true);
   connect(btnOkay, &QPushButton::clicked, this, &ReminderWindow::Okay);
 
-  Picture1 = new QWidget(this);
-  Picture1->setObjectName("Picture1");
-  Picture1->setGeometry(kWidth - 214, kHeight - 34, 204, 21);
-  QPalette pp = Picture1->palette();
+  buttonStrip_ = new QWidget(this);
+  buttonStrip_->setObjectName("Picture1");
+  buttonStrip_->setGeometry(kWidth - 214, kHeight - 34, 204, 21);
+  QPalette pp = buttonStrip_->palette();
   pp.setColor(QPalette::Window, Qt::black);
-  Picture1->setPalette(pp);
-  Picture1->setAutoFillBackground(true);
-  chkNoMessage = new WhiteCheckBox("Don't show this message again", Picture1);
+  buttonStrip_->setPalette(pp);
+  buttonStrip_->setAutoFillBackground(true);
+  chkNoMessage = new WhiteCheckBox("Don't show this message again", buttonStrip_);
   chkNoMessage->setObjectName("chkNoMessage");
   chkNoMessage->setFont(GameFont("MS Sans Serif", 8.25));
   chkNoMessage->setGeometry(2, 1, 200, 19);
