@@ -19,17 +19,17 @@ class MainMenu : public GameDialog {
  public:
   explicit MainMenu(Game& g, QWidget* parent = nullptr);
 
-  QWidget* artBox_ = nullptr;
-  QLabel* versionLabel_ = nullptr;
-  AniButton* newButton_ = nullptr;        // &New
-  AniButton* resumeButton_ = nullptr;  // &Resume
-  AniButton* introButton_ = nullptr;        // &Intro
-  AniButton* saveButton_ = nullptr;        // &Save
-  AniButton* loadButton_ = nullptr;        // &Load
-  AniButton* optionsButton_ = nullptr;        // &Options
-  AniButton* helpButton_ = nullptr;        // &Help
-  AniButton* creditsButton_ = nullptr;  // &Credits
-  AniButton* quitButton_ = nullptr;        // &Quit
+  QWidget* artBox_ = nullptr;  // Image1
+  QLabel* versionLabel_ = nullptr;  // Label2
+  AniButton* newButton_ = nullptr;  // Command1: &New
+  AniButton* resumeButton_ = nullptr;  // AniPushButton1: &Resume
+  AniButton* introButton_ = nullptr;  // Command6: &Intro
+  AniButton* saveButton_ = nullptr;  // Command3: &Save
+  AniButton* loadButton_ = nullptr;  // Command2: &Load
+  AniButton* optionsButton_ = nullptr;  // Command5: &Options
+  AniButton* helpButton_ = nullptr;  // Command7: &Help
+  AniButton* creditsButton_ = nullptr;  // AniPushButton2: &Credits
+  AniButton* quitButton_ = nullptr;  // Command4: &Quit
 
   void NewClick();
   void ResumeClick();

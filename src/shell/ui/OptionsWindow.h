@@ -21,14 +21,14 @@ class OptionsWindow : public GameDialog {
   static constexpr int kHeight = 137;
   explicit OptionsWindow(Game& g, QWidget* parent = nullptr);
   ~OptionsWindow() override;
-  SSPanel* soundPanel_ = nullptr;
-  SSCheck* soundEffectsBox_ = nullptr;  // "&Sound Effects"
-  SSCheck* musicBox_ = nullptr;  // "&Music"
-  SSPanel* buttonStylePanel_ = nullptr;
-  SSOption* highColourOption_ = nullptr;  // "&High Color"
-  SSOption* palettedOption_ = nullptr;  // "&256 Color"
-  AniButton* saveSetupButton_ = nullptr;  // "Sa&ve Setup"
-  AniButton* closeButton_ = nullptr;  // "&Close"
+  SSPanel* soundPanel_ = nullptr;  // SSPanel1
+  SSCheck* soundEffectsBox_ = nullptr;  // SSCheck1: "&Sound Effects"
+  SSCheck* musicBox_ = nullptr;  // SSCheck2: "&Music"
+  SSPanel* buttonStylePanel_ = nullptr;  // SSPanel2
+  SSOption* highColourOption_ = nullptr;  // Option1: "&High Color"
+  SSOption* palettedOption_ = nullptr;  // Option2: "&256 Color"
+  AniButton* saveSetupButton_ = nullptr;  // SSCommand1: "Sa&ve Setup"
+  AniButton* closeButton_ = nullptr;  // SSCommand2: "&Close"
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -21,7 +21,7 @@ class ReminderWindow : public QWidget {
   explicit ReminderWindow(Game& g, QWidget* parent = nullptr);
   QLabel* lblReminder = nullptr;
   QLabel* lblMessageText = nullptr;
-  QWidget* buttonStrip_ = nullptr;
+  QWidget* buttonStrip_ = nullptr;  // Picture1
   QCheckBox* chkNoMessage = nullptr;
   QPushButton* btnOkay = nullptr;
   // The outline shpBorder: left 1, top 1, 1 less than the inner size.
