@@ -61,7 +61,7 @@ struct ColonyScience : ::testing::Test {
 };
 
 TEST_F(ColonyScience, TheResearchButtonOpensTheWindowAndChoosingGivesTheScreenBack) {
-  QTest::mouseClick(form->Command4, Qt::LeftButton);
+  QTest::mouseClick(form->researchButton_, Qt::LeftButton);
   QCoreApplication::processEvents();
   auto* w = qobject_cast<ui::ScienceWindow*>(ui::FindTopLevel("Form5"));
   ASSERT_NE(w, nullptr);

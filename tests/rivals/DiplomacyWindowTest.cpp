@@ -235,10 +235,10 @@ TEST_F(DiplomacyWindowFixture, MeetOpensItAndDoneGivesTheGovernmentWindowBack) {
   g.ProbeKnowledge.ProbeCount[*ProbeCountIndex("Tempus")] = 1;
   auto* gov = ui::OpenGovernment(g);
   gov->setAttribute(Qt::WA_DeleteOnClose, false);
-  const auto found = gov->List1->findItems("URF", Qt::MatchExactly);
+  const auto found = gov->partyList_->findItems("URF", Qt::MatchExactly);
   ASSERT_EQ(found.size(), 1);
-  gov->List1->setCurrentItem(found[0]);
-  QTest::mouseClick(gov->SSCommand2, Qt::LeftButton);
+  gov->partyList_->setCurrentItem(found[0]);
+  QTest::mouseClick(gov->meetButton_, Qt::LeftButton);
   w = qobject_cast<ui::DiplomacyWindow*>(ui::FindTopLevel("Form15"));
   ASSERT_NE(w, nullptr);
   w->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -225,13 +225,13 @@ struct ScreenFixture : ::testing::Test {
 
 TEST_F(ScreenFixture, TheSolarChartButtonOpensTheChartAndStopsTheTurnsUntilItCloses) {
   g.AutoTurn = kTrue;
-  form->Timer1->start();
-  QTest::mouseClick(form->Command8, Qt::LeftButton);
+  form->autoTurnTimer_->start();
+  QTest::mouseClick(form->solarChartButton_, Qt::LeftButton);
   auto* chart = qobject_cast<SolarChartWindow*>(ui::FindTopLevel("Form8"));
   ASSERT_NE(chart, nullptr);
   EXPECT_TRUE(chart->isVisible());
   EXPECT_FALSE(form->isEnabled());
-  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_FALSE(form->autoTurnTimer_->isActive());
   const Int16 turn = g.TurnNumber;
   QTest::qWait(50);
   EXPECT_EQ(g.TurnNumber, turn);
@@ -239,8 +239,8 @@ TEST_F(ScreenFixture, TheSolarChartButtonOpensTheChartAndStopsTheTurnsUntilItClo
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ui::FindTopLevel("Form8"), nullptr);
   EXPECT_TRUE(form->isEnabled());
-  EXPECT_TRUE(form->Timer1->isActive());
-  form->Timer1->stop();
+  EXPECT_TRUE(form->autoTurnTimer_->isActive());
+  form->autoTurnTimer_->stop();
 }
 
 TEST_F(ScreenFixture, AColonyFoundedByAProbeJoinsTheEndOfTheListUnselected) {
@@ -252,9 +252,9 @@ TEST_F(ScreenFixture, AColonyFoundedByAProbeJoinsTheEndOfTheListUnselected) {
   p.ScanCountdown = 1;
   player.lineAnswers = {"Knossos"};
   ProcessProbeArrivals(g);
-  ASSERT_EQ(form->Combo1->count(), 2);
-  EXPECT_EQ(form->Combo1->itemText(1).toStdString(), "Knossos");
-  EXPECT_EQ(form->Combo1->currentIndex(), 0);
+  ASSERT_EQ(form->colonyCombo_->count(), 2);
+  EXPECT_EQ(form->colonyCombo_->itemText(1).toStdString(), "Knossos");
+  EXPECT_EQ(form->colonyCombo_->currentIndex(), 0);
   EXPECT_EQ(g.SelectedColonyName, "Plymouth");
   EXPECT_EQ(g.Colonies[1].People, 0);
   EXPECT_EQ(g.Colonies[1].Food, 50);

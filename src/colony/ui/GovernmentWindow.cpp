@@ -36,22 +36,22 @@ GovernmentWindow::GovernmentWindow(Game& g, QWidget* parent) : GameDialog(g, 296
   label->setAlignment(Qt::AlignCenter);
   label->setStyleSheet("QLabel { background: white; color: black; border: 1px solid black; }");
   label->setGeometry(168, 9, 120, 17);
-  List1 = new QListWidget(this);
-  List1->setGeometry(168, 30, 121, 84);
-  List1->setFont(GameFont("MS Sans Serif", 12, true));
-  SSCommand2 = new AniButton(g, "&Meet", this);
-  SSCommand2->setGeometry(184, 121, 92, 25);
-  SSCommand1 = new AniButton(g, "&Done", this);
-  SSCommand1->setGeometry(184, 153, 92, 25);
-  connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
-  connect(SSCommand2, &QPushButton::clicked, this, [this] { Meet(); });
-  connect(List1, &QListWidget::currentRowChanged, this, [this] {
-    const auto* it = List1->currentItem();
-    SSCommand2->setEnabled(it && it->text() != "None");
+  partyList_ = new QListWidget(this);
+  partyList_->setGeometry(168, 30, 121, 84);
+  partyList_->setFont(GameFont("MS Sans Serif", 12, true));
+  meetButton_ = new AniButton(g, "&Meet", this);
+  meetButton_->setGeometry(184, 121, 92, 25);
+  doneButton_ = new AniButton(g, "&Done", this);
+  doneButton_->setGeometry(184, 153, 92, 25);
+  connect(doneButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(meetButton_, &QPushButton::clicked, this, [this] { Meet(); });
+  connect(partyList_, &QListWidget::currentRowChanged, this, [this] {
+    const auto* it = partyList_->currentItem();
+    meetButton_->setEnabled(it && it->text() != "None");
   });
 
-  for (const auto& party : ContactParties(g)) List1->addItem(Q(party));
-  List1->setCurrentRow(0);
+  for (const auto& party : ContactParties(g)) partyList_->addItem(Q(party));
+  partyList_->setCurrentRow(0);
   const PolicyBoxes values = PolicyValues(g);
   const PolicyBoxes enabled = PolicyEnabled(g);
   for (int i = 0; i < kPolicyCount; ++i) {
@@ -62,7 +62,7 @@ GovernmentWindow::GovernmentWindow(Game& g, QWidget* parent) : GameDialog(g, 296
 
 void GovernmentWindow::Meet() {
   Game& g = game();
-  const auto* it = List1->currentItem();
+  const auto* it = partyList_->currentItem();
   if (!it) return;
   const std::string party = it->text().toStdString();
   try {
