@@ -44,7 +44,7 @@ TEST_F(EquipFixture, OffersOnlyTheBestOfEachFamily) {
   EXPECT_EQ(Items(w->bayList[6]).last(), "Nuclear Drone");
   EXPECT_FALSE(Items(w->bayList[5]).contains("Nuclear Drone"));
   EXPECT_EQ(w->bayList[0]->currentText(), "Laser Cannon 2");
-  QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+  QTest::mouseClick(w->updateButton_, Qt::LeftButton);
   EXPECT_EQ(tg.g.DefaultLoadout.Bay[2], 2);
   EXPECT_EQ(tg.g.DefaultLoadout.Bay[3], 2);
   EXPECT_EQ(tg.player.Messages().back(), "message 0 picNada: You have just equiped your Escort.");
@@ -76,7 +76,7 @@ TEST_F(EquipFixture, UpdateWritesOnlyTheSelectedClassBytes) {
   EXPECT_TRUE(w->bayList[1]->isVisibleTo(w));
   EXPECT_FALSE(w->bayList[2]->isVisibleTo(w));
   w->bayList[1]->setCurrentIndex(w->bayList[1]->findText("Antimatter Mine"));
-  QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+  QTest::mouseClick(w->updateButton_, Qt::LeftButton);
   EXPECT_EQ(tg.g.DefaultLoadout.Bay[0], 1);  // the shown laser: 7 is not offered
   EXPECT_EQ(tg.g.DefaultLoadout.Bay[1], 8);
   for (int b = 2; b < 16; ++b) EXPECT_EQ(tg.g.DefaultLoadout.Bay[b], 7) << b;
@@ -102,7 +102,7 @@ TEST_F(EquipFixture, NoWeaponResearchedChangesNothingButStillReports) {
   tg.g.DefaultLoadout.Bay[2] = 5;
   auto* w = Open();
   EXPECT_EQ(w->bayList[0]->count(), 0);
-  QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+  QTest::mouseClick(w->updateButton_, Qt::LeftButton);
   EXPECT_EQ(tg.g.DefaultLoadout.Bay[2], 5);
   EXPECT_EQ(tg.player.Messages().size(), 1u);
 }
@@ -116,7 +116,7 @@ TEST_F(EquipFixture, CancelKeepsTheLoadoutAndClosingEnablesTheOpener) {
   auto* w = Open(0);
   w->bayList[0]->setCurrentIndex(0);
   tg.g.SoundEffectsOn = kTrue;
-  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  QTest::mouseClick(w->cancelButton_, Qt::LeftButton);
   EXPECT_EQ(tg.g.DefaultLoadout.Bay[2], 0);
   EXPECT_TRUE(vehicles.isEnabled());
   EXPECT_EQ(tg.player.Lines("sound").size(), 2u);  // Cancel's press and release

@@ -38,12 +38,12 @@ EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, p
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  SSPanel1 = new SSPanel("Ship Type:", this);
-  SSPanel1->setGeometry(8, 4, 169, 185);
+  shipTypePanel_ = new SSPanel("Ship Type:", this);
+  shipTypePanel_->setGeometry(8, 4, 169, 185);
   struct Opt { int index; int x, y; };
   const Opt opts[] = {{0, 15, 27}, {2, 15, 60}, {1, 15, 96}, {3, 16, 132}};
   for (const auto& o : opts) {
-    auto* b = new SSOption(Q(std::string(kCombatClassNames[o.index])), SSPanel1);
+    auto* b = new SSOption(Q(std::string(kCombatClassNames[o.index])), shipTypePanel_);
     b->setObjectName(QString("SSOption1_%1").arg(o.index));
     b->setGeometry(o.x, o.y, 137, 25);
     b->hide();
@@ -71,13 +71,13 @@ EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, p
     bayLabel[k] = l;
     bayList[k] = c;
   }
-  SSCommand2 = new AniButton(g, "&Update", this);
-  SSCommand2->setGeometry(9, 195, 92, 25);
-  SSCommand2->SetClickSounds(false);
-  SSCommand1 = new AniButton(g, "&Cancel", this);
-  SSCommand1->setGeometry(108, 195, 92, 25);
-  connect(SSCommand2, &QPushButton::clicked, this, [this] { Update(); });
-  connect(SSCommand1, &QPushButton::clicked, this, [this] { close(); });
+  updateButton_ = new AniButton(g, "&Update", this);
+  updateButton_->setGeometry(9, 195, 92, 25);
+  updateButton_->SetClickSounds(false);
+  cancelButton_ = new AniButton(g, "&Cancel", this);
+  cancelButton_->setGeometry(108, 195, 92, 25);
+  connect(updateButton_, &QPushButton::clicked, this, [this] { Update(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { close(); });
 
   // Class options: all four once the Dreadnought is researched, else each
   // class whose vessel is.
