@@ -53,10 +53,10 @@ struct ColonyScience : ::testing::Test {
     QCoreApplication::processEvents();
   }
   static void Pick(ui::ScienceWindow& w, const std::string& entry) {
-    const auto found = w.List1->findItems(QString::fromStdString(entry), Qt::MatchExactly);
+    const auto found = w.topicList_->findItems(QString::fromStdString(entry), Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty()) << entry;
-    w.List1->setCurrentItem(found.front());
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    w.topicList_->setCurrentItem(found.front());
+    QTest::mouseClick(w.researchButton_, Qt::LeftButton);
   }
 };
 
