@@ -55,7 +55,7 @@ struct ScreenFixture : ::testing::Test {
     QApplication::processEvents();
   }
   Battle& b() { return TheBattle(g); }
-  QImage PanelGrab() { return s->Picture2->grab().toImage(); }
+  QImage PanelGrab() { return s->panel_->grab().toImage(); }
 };
 
 TEST_F(ScreenFixture, OpeningAWaveShowsTheBattleAndRunsTheTimers) {
@@ -64,7 +64,7 @@ TEST_F(ScreenFixture, OpeningAWaveShowsTheBattleAndRunsTheTimers) {
   EXPECT_TRUE(s->tmrEnemyShip->isActive());
   EXPECT_TRUE(s->tmrThirdSecond->isActive());
   EXPECT_TRUE(s->tmrOneSecond->isActive());
-  EXPECT_FALSE(s->YourS->isActive());  // speed 0 stands the ship still
+  EXPECT_FALSE(s->playerShipTimer_->isActive());  // speed 0 stands the ship still
   EXPECT_EQ(s->windowTitle(), "Combat");
   EXPECT_EQ(s->lblTargetedShip->text(), "Targeted Ship:");
   EXPECT_EQ(s->lblTargetedShipStatus->text(), "Ship Status: Undamaged");
@@ -72,8 +72,8 @@ TEST_F(ScreenFixture, OpeningAWaveShowsTheBattleAndRunsTheTimers) {
   EXPECT_EQ(s->btnPause->text(), "&Pause");
   EXPECT_EQ(s->btnAbort->text(), "&Abort");
   EXPECT_EQ(b().CurrentTarget.slot, 1);
-  EXPECT_EQ(s->Picture2->size(), QSize(652, 490));
-  EXPECT_EQ(s->Picture1->geometry(), QRect(3, 3, 514, 442));
+  EXPECT_EQ(s->panel_->size(), QSize(652, 490));
+  EXPECT_EQ(s->battlefield_->geometry(), QRect(3, 3, 514, 442));
 
   QDir().mkpath("shots");
   const QImage img = PanelGrab();
@@ -102,10 +102,10 @@ TEST_F(ScreenFixture, OpeningAWaveShowsTheBattleAndRunsTheTimers) {
 TEST_F(ScreenFixture, KeysSteerFireAndTarget) {
   Open();
   QTest::keyClick(s, Qt::Key_Up);
-  EXPECT_TRUE(s->YourS->isActive());
-  EXPECT_EQ(s->YourS->interval(), 250);
+  EXPECT_TRUE(s->playerShipTimer_->isActive());
+  EXPECT_EQ(s->playerShipTimer_->interval(), 250);
   QTest::keyClick(s, Qt::Key_Up);
-  EXPECT_EQ(s->YourS->interval(), 225);
+  EXPECT_EQ(s->playerShipTimer_->interval(), 225);
   QTest::keyClick(s, Qt::Key_Left);
   EXPECT_EQ(b().PlayerShip.Heading, 45);
   QTest::keyClick(s, Qt::Key_Z);
@@ -119,7 +119,7 @@ TEST_F(ScreenFixture, KeysSteerFireAndTarget) {
   EXPECT_EQ(b().CurrentTarget.slot, 0);
   // A click on an enemy ship targets it.
   const EnemyShip& e = b().EnemyShips[1];
-  QTest::mouseClick(s->Picture1, Qt::LeftButton, {}, QPoint(2 + e.CX, 2 + e.CY));
+  QTest::mouseClick(s->battlefield_, Qt::LeftButton, {}, QPoint(2 + e.CX, 2 + e.CY));
   EXPECT_EQ(b().CurrentTarget.slot, 1);
   // The real timers move the enemy ships.
   const Int16 x = e.CX, y = e.CY;
@@ -134,7 +134,7 @@ TEST_F(ScreenFixture, PauseStopsEverythingButClicksAndAbort) {
   EXPECT_FALSE(s->tmrEnemyShip->isActive());
   EXPECT_FALSE(s->tmrOneSecond->isActive());
   QTest::keyClick(s, Qt::Key_Up);
-  EXPECT_FALSE(s->YourS->isActive());
+  EXPECT_FALSE(s->playerShipTimer_->isActive());
   bool changed = false;
   s->openWeaponChange = [&](ui::CombatScreen&) { changed = true; };
   QTest::mouseClick(s->imgChange, Qt::LeftButton);
@@ -307,7 +307,7 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   EXPECT_TRUE(b.EnemyShips[0].Existant && b.EnemyShips[1].Existant);
   QTest::qWait(300);
   QDir().mkpath("shots");
-  s->Picture2->grab().save("shots/frmCombat_raid.png");
+  s->panel_->grab().save("shots/frmCombat_raid.png");
   for (int i = 0; i < 2; ++i) EnemyIsHit(g, i, 1000);
   QTest::qWait(600);
   EXPECT_EQ(b.LastEnd, WaveEnd::WaveWon);

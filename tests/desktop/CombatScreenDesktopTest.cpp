@@ -161,13 +161,13 @@ TEST_F(BattleDesktop, TheFieldMovesOnTheScreenWhileAWaveRuns) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
   for (int i = 0; i < 5; ++i) BattleKeyDown(g, BattleKey::Up);  // the player's ship moves too
   PaintCounter counter;
-  s->Picture1->installEventFilter(&counter);
+  s->battlefield_->installEventFilter(&counter);
   QTest::qWait(200);
   const int paintsBefore = counter.paints;
-  const QImage first = OnScreen(s->Picture1);
+  const QImage first = OnScreen(s->battlefield_);
   QTest::qWait(300);
-  const QImage second = OnScreen(s->Picture1);
-  s->Picture1->removeEventFilter(&counter);
+  const QImage second = OnScreen(s->battlefield_);
+  s->battlefield_->removeEventFilter(&counter);
   ASSERT_EQ(first.size(), QSize(514, 442));
   EXPECT_NE(first, second) << "the battlefield stood still on the screen";
   EXPECT_GE(counter.paints - paintsBefore, 2);

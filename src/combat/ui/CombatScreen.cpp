@@ -248,8 +248,8 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
   setFocusPolicy(Qt::StrongFocus);
 
   auto* panel = new CombatPanel(*this, this);
-  Picture2 = panel;
-  Picture1 = new BattlefieldView(*this, panel);
+  panel_ = panel;
+  battlefield_ = new BattlefieldView(*this, panel);
 
   lblMessanger = new QLabel("Combat Begins. . .", panel);
   lblMessanger->setObjectName("lblMessanger");
@@ -322,7 +322,7 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
     connect(t, &QTimer::timeout, this, [this, tick] { Run(tick); });
     return t;
   };
-  YourS = timer("YourS", 250, [this] { TickPlayerShip(g_); });
+  playerShipTimer_ = timer("YourS", 250, [this] { TickPlayerShip(g_); });
   tmrEnemyShip = timer("tmrEnemyShip", kEnemyTickMs, [this] { TickEnemyShips(g_); });
   tmrThirdSecond = timer("tmrThirdSecond", kHomingTickMs, [this] { TickHoming(g_); });
   tmrOneSecond = timer("tmrOneSecond", kSecondTickMs, [this] { TickOneSecond(g_); });
@@ -359,7 +359,7 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
 CombatScreen::~CombatScreen() = default;
 
 void CombatScreen::Release() {
-  for (QTimer* t : {YourS, tmrEnemyShip, tmrThirdSecond, tmrOneSecond, tmrAnimation}) t->stop();
+  for (QTimer* t : {playerShipTimer_, tmrEnemyShip, tmrThirdSecond, tmrOneSecond, tmrAnimation}) t->stop();
   if (g_.battle) battle().onReturnToLobby = nullptr;
 }
 
@@ -375,12 +375,12 @@ void CombatScreen::Run(F&& f) {
 
 void CombatScreen::resizeEvent(QResizeEvent*) {
   // The panel stays centred on the screen.
-  Picture2->move(width() / 2 - Picture2->width() / 2, height() / 2 - Picture2->height() / 2);
+  panel_->move(width() / 2 - panel_->width() / 2, height() / 2 - panel_->height() / 2);
 }
 
 void CombatScreen::SetBattleground(const QPixmap& picture) {
   battleground_ = picture;
-  Picture1->update();
+  battlefield_->update();
 }
 
 void CombatScreen::Sync() {
@@ -392,15 +392,15 @@ void CombatScreen::Sync() {
       if (restarted || !t->isActive()) t->start();
     const int interval = b.PlayerShip.Interval;
     if (interval <= 0) {
-      YourS->stop();
-    } else if (restarted || interval != seenInterval_ || !YourS->isActive()) {
-      YourS->start(interval);
+      playerShipTimer_->stop();
+    } else if (restarted || interval != seenInterval_ || !playerShipTimer_->isActive()) {
+      playerShipTimer_->start(interval);
     }
     seenInterval_ = interval;
     seenStarts_ = b.timerStarts;
   } else {
     for (QTimer* t : fixed) t->stop();
-    YourS->stop();
+    playerShipTimer_->stop();
     seenInterval_ = -1;
   }
   lblMessanger->setText(Q(b.view.Message));
@@ -408,8 +408,8 @@ void CombatScreen::Sync() {
   btnPause->setText(b.view.PausedCaption ? "Un&Pause" : "&Pause");
   const bool threeD = g_.ButtonStyleFile == "\\anibtn3D1.ccb";
   imgChange->setPixmap(CombatPicture(threeD ? "imgChange1Source" : "imgChange2Source"));
-  Picture2->update();
-  Picture1->update();  // the battlefield shows every move at its timer
+  panel_->update();
+  battlefield_->update();  // the battlefield shows every move at its timer
 }
 
 bool CombatScreen::StartWave() {

@@ -50,8 +50,8 @@ class CombatScreen : public QWidget {
   Game& game() { return g_; }
   Battle& battle() { return TheBattle(g_); }
 
-  QWidget* Picture2 = nullptr;  // the panel
-  QWidget* Picture1 = nullptr;  // the battlefield
+  QWidget* panel_ = nullptr;  // Picture2: the panel
+  QWidget* battlefield_ = nullptr;  // Picture1: the battlefield
   QLabel* lblMessanger = nullptr;
   QLabel* lblWeapons = nullptr;
   QLabel* lblTargetedShip = nullptr;
@@ -59,7 +59,7 @@ class CombatScreen : public QWidget {
   ClickLabel* imgChange = nullptr;
   AniButton* btnPause = nullptr;
   AniButton* btnAbort = nullptr;
-  QTimer* YourS = nullptr;
+  QTimer* playerShipTimer_ = nullptr;  // YourS
   QTimer* tmrEnemyShip = nullptr;
   QTimer* tmrThirdSecond = nullptr;
   QTimer* tmrOneSecond = nullptr;
