@@ -29,15 +29,15 @@ class ScienceWindow : public GameDialog {
   // For a starting technology: its text and "Status: Invented".
   void DescribeStarterTopic();
 
-  QLabel* topicsCaption_ = nullptr;  // Label6: topicsCaption_: "Research Topics:"
-  QListWidget* topicList_ = nullptr;  // List1: topicList_: the topics
-  QLabel* entryLabel_ = nullptr;  // Label1: entryLabel_: the selected entry
-  QLabel* categoryPicture_ = nullptr;  // Image1: categoryPicture_: its category picture
-  QLabel* descriptionCaption_ = nullptr;  // Label2: descriptionCaption_: "Description:"
-  QPlainTextEdit* descriptionText_ = nullptr;  // Label3: descriptionText_: the description
-  SSPanel* statusPanel_ = nullptr;  // SSPanel1: statusPanel_: the status line
-  AniButton* researchButton_ = nullptr;  // Command1: researchButton_: " &Research"
-  AniButton* cancelButton_ = nullptr;  // Command2: cancelButton_: "&Cancel"
+  QLabel* topicsCaption_ = nullptr;  // Label6: "Research Topics:"
+  QListWidget* topicList_ = nullptr;  // List1: the topics
+  QLabel* entryLabel_ = nullptr;  // Label1: the selected entry
+  QLabel* categoryPicture_ = nullptr;  // Image1: its category picture
+  QLabel* descriptionCaption_ = nullptr;  // Label2: "Description:"
+  QPlainTextEdit* descriptionText_ = nullptr;  // Label3: the description
+  SSPanel* statusPanel_ = nullptr;  // SSPanel1: the status line
+  AniButton* researchButton_ = nullptr;  // Command1: " &Research"
+  AniButton* cancelButton_ = nullptr;  // Command2: "&Cancel"
   int pictureShown = 0;            // 1..12, 0 before the first
 
  protected:
