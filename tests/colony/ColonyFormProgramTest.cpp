@@ -50,7 +50,7 @@ TEST(ColonyFormProgram, OpenedByNameItDrawsAndEndsThroughTheProgramsPlayer) {
   // A rule's change shows once the rule asks for the panel.
   g.Colonies[0].Ore = 321;
   RefreshScreen(g, ScreenPart::ResourcePanel);
-  EXPECT_EQ(form->values[ui::ColonyForm::Ore]->text(), "321");
+  EXPECT_EQ(form->values_[ui::ColonyForm::Ore]->text(), "321");
 
   g.TempVariant2 = std::string(Marker::ForceQuit);
   g.SkipFarewell = kTrue;

@@ -62,7 +62,7 @@ struct ScreenFixture : ::testing::Test {
     delete form;
   }
   std::string Text(QLabel* l) const { return l->text().toStdString(); }
-  QImage TileImage(int i) const { return form->GroundMapPic[i]->pixmap().toImage(); }
+  QImage TileImage(int i) const { return form->groundMapPic_[i]->pixmap().toImage(); }
   QImage Picture(const char* name) const { return ui::ContainerPicture(name).toImage(); }
 };
 
@@ -77,10 +77,10 @@ TEST_F(ScreenFixture, ANewGameOpensOnPlymouth) {
   const std::pair<S::Row, const char*> values[] = {{S::Colonists, "100"}, {S::Money, "0"},      {S::Food, "50"},
                                                    {S::Air, "50"},        {S::Power, "50"},     {S::Ore, "50"},
                                                    {S::Probes, "2"},      {S::Transports, "1"}};
-  for (auto [row, text] : values) EXPECT_EQ(Text(form->values[row]), text) << row;
+  for (auto [row, text] : values) EXPECT_EQ(Text(form->values_[row]), text) << row;
   for (S::Row row : {S::Escorts, S::StealthFighters, S::Carriers, S::Dreadnoughts}) {
-    EXPECT_TRUE(form->icons[row]->isHidden());
-    EXPECT_TRUE(form->values[row]->isHidden());
+    EXPECT_TRUE(form->icons_[row]->isHidden());
+    EXPECT_TRUE(form->values_[row]->isHidden());
   }
   ASSERT_EQ(form->colonyCombo_->count(), 1);
   EXPECT_EQ(form->colonyCombo_->currentText(), "Plymouth");
@@ -206,7 +206,7 @@ TEST_F(ScreenFixture, TheColonyListDrawsEachColonyOfTheNameTheLastStays) {
   EXPECT_EQ(g.SelectedColonyName, "Knossos");
   EXPECT_EQ(Text(form->colonyLabel_), "Colony: Knossos");
   EXPECT_EQ(Text(form->planetLabel_), "Planet: Crete");
-  EXPECT_EQ(Text(form->values[ui::ColonyForm::Ore]), "7");
+  EXPECT_EQ(Text(form->values_[ui::ColonyForm::Ore]), "7");
   EXPECT_FALSE(form->offlineLabel_->isHidden());
   EXPECT_EQ(TileImage(16), Picture("Control"));
   EXPECT_EQ(player.log.front(), "sound: mscclck1.wav");
@@ -221,7 +221,7 @@ TEST_F(ScreenFixture, NoTileKeepsAPictureOfTheColonyShownBefore) {
   form->RefreshColonyList();
   form->colonyCombo_->setCurrentIndex(1);
   emit form->colonyCombo_->activated(1);
-  for (int i = 0; i < kTileCount; ++i) EXPECT_TRUE(form->GroundMapPic[i]->pixmap().isNull()) << i;
+  for (int i = 0; i < kTileCount; ++i) EXPECT_TRUE(form->groundMapPic_[i]->pixmap().isNull()) << i;
 }
 
 TEST_F(ScreenFixture, ADoubleClickOnThePlanetBombardsTheFirstColony) {
@@ -243,7 +243,7 @@ TEST_F(ScreenFixture, ADoubleClickOnThePlanetBombardsTheFirstColony) {
 
 TEST_F(ScreenFixture, TheIconsExplainThemselvesAndTheButtonsOpenTheirWindows) {
   player.log.clear();
-  QTest::mouseClick(form->icons[ui::ColonyForm::Air], Qt::LeftButton);
+  QTest::mouseClick(form->icons_[ui::ColonyForm::Air], Qt::LeftButton);
   EXPECT_EQ(player.Messages(), std::vector<std::string>{
                                    "message 0 picNada: This icon represents the amount of air (life support) you have."});
   const std::pair<ui::AniButton*, const char*> buttons[] = {
@@ -269,16 +269,16 @@ TEST_F(ScreenFixture, DestroyModeDemolishesJudgingTheTileAsItIsNow) {
   EXPECT_FALSE(form->colonyInfoButton_->isEnabled());
   EXPECT_FALSE(form->colonyCombo_->isEnabled());
   // The control center is refused and the mode stays.
-  QTest::mouseClick(form->GroundMapPic[16], Qt::LeftButton);
+  QTest::mouseClick(form->groundMapPic_[16], Qt::LeftButton);
   EXPECT_EQ(player.Messages().back(), "message 0 picNada: You may not destroy the control center.");
   EXPECT_EQ(g.DestroyMode, kTrue);
   // Bare ground cannot be demolished.
   int ground = 0;
   while (!IsBareGround(c.Tiles[ground])) ++ground;
-  QTest::mouseClick(form->GroundMapPic[ground], Qt::LeftButton);
+  QTest::mouseClick(form->groundMapPic_[ground], Qt::LeftButton);
   EXPECT_EQ(g.DestroyMode, kTrue);
   const Int16 ore = c.Ore;
-  QTest::mouseClick(form->GroundMapPic[mine], Qt::LeftButton);
+  QTest::mouseClick(form->groundMapPic_[mine], Qt::LeftButton);
   EXPECT_EQ(g.Colonies[0].Tiles[mine], Tile::Cleared);
   EXPECT_EQ(g.Colonies[0].Ore, ore + 7);
   EXPECT_EQ(g.DestroyMode, kFalse);
@@ -292,7 +292,7 @@ TEST_F(ScreenFixture, ARightClickLeavesBuildMode) {
   EXPECT_FALSE(form->oneTurnButton_->isEnabled());
   QDir().mkpath("screens");
   form->grab().save("screens/Form1_build_mode.png");
-  QTest::mousePress(form->GroundMapPic[0], Qt::RightButton);
+  QTest::mousePress(form->groundMapPic_[0], Qt::RightButton);
   EXPECT_EQ(g.BuildMode, kFalse);
   EXPECT_TRUE(form->oneTurnButton_->isEnabled());
   QTest::mouseClick(form->buildFacilityButton_, Qt::LeftButton);

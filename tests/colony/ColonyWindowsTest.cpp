@@ -100,7 +100,7 @@ TEST_F(ColonyWindows, BuildingInformationShowsTheTile) {
   EXPECT_EQ(w->Label3->text(), "Maintenance: 1 Ore, 1 Power, 1 Air 2 MU");
   w->grab().save(QDir::tempPath() + "/kv-form16.png");
   form1.setEnabled(false);
-  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  QTest::mouseClick(w->doneButton_, Qt::LeftButton);
   EXPECT_TRUE(form1.isEnabled());
 }
 
@@ -109,14 +109,14 @@ TEST_F(ColonyWindows, GovernmentPoliciesTakeEffectOnClose) {
   g.Technologies.Set(Tech::Commercialization, -1);
   auto* w = ui::OpenGovernment(g);
   EXPECT_FALSE(form1.isEnabled());
-  EXPECT_TRUE(w->boxes[1]->isEnabled());   // education after turn 100
-  EXPECT_FALSE(w->boxes[2]->isEnabled());  // anti-crime after turn 300
+  EXPECT_TRUE(w->boxes_[1]->isEnabled());   // education after turn 100
+  EXPECT_FALSE(w->boxes_[2]->isEnabled());  // anti-crime after turn 300
   EXPECT_FALSE(w->meetButton_->isEnabled());  // "None" listed: no Meet
   EXPECT_EQ(w->partyList_->item(0)->text(), "None");
   w->grab().save(QDir::tempPath() + "/kv-form2.png");
-  w->boxes[0]->setChecked(true);
-  w->boxes[1]->setChecked(true);
-  w->boxes[5]->setChecked(true);
+  w->boxes_[0]->setChecked(true);
+  w->boxes_[1]->setChecked(true);
+  w->boxes_[5]->setChecked(true);
   QTest::mouseClick(w->doneButton_, Qt::LeftButton);
   EXPECT_EQ(g.Colonies[0].ReproductionAllowed, kTrue);
   EXPECT_EQ(g.EducationCampaign, kTrue);
@@ -126,7 +126,7 @@ TEST_F(ColonyWindows, GovernmentPoliciesTakeEffectOnClose) {
   // Switching the money economy off clears the money.
   g.Money = 500;
   w = ui::OpenGovernment(g);
-  w->boxes[5]->setChecked(false);
+  w->boxes_[5]->setChecked(false);
   w->close();
   EXPECT_EQ(g.MonetaryGovernment, 0);
   EXPECT_EQ(g.Money, 0);
@@ -230,7 +230,7 @@ struct PolicyEffects : ::testing::Test {
       QWidget form1;
       form1.setObjectName("Form1");
       auto* w = ui::OpenGovernment(tg.g);
-      if (box >= 0) w->boxes[box]->setChecked(true);
+      if (box >= 0) w->boxes_[box]->setChecked(true);
       QTest::mouseClick(w->doneButton_, Qt::LeftButton);
       for (int t = 0; t < 5; ++t) RunTurn(tg.g, TurnForm::Button);
       return tg.g.Colonies[0];

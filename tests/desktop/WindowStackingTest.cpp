@@ -170,7 +170,7 @@ class WindowStacking : public ::testing::Test {
   }
 
   QPoint TileCentre(ui::ColonyForm* c, int tile) const {
-    QLabel* t = c->GroundMapPic[static_cast<std::size_t>(tile)];
+    QLabel* t = c->groundMapPic_[static_cast<std::size_t>(tile)];
     return t->mapToGlobal(t->rect().center());
   }
   int FindTile(const std::function<bool(Int16 code, Int16 countdown)>& wanted) const {
@@ -292,7 +292,7 @@ TEST_F(WindowStacking, TheGroundMapsWindowsAndBoxesGiveTheColonyScreenTheKeys) {
   ExpectOnTopWithKeys(colony, "the Build dialog cancelled");
   // An advisor box: a click on a resource icon, closed with Enter.
   ExpectModalTakesTheKeys("frmCoustomMsg", "Return", [&] {
-    desktop::ClickAt(colony->icons[ui::ColonyForm::Food]->mapToGlobal(QPoint(16, 16)));
+    desktop::ClickAt(colony->icons_[ui::ColonyForm::Food]->mapToGlobal(QPoint(16, 16)));
   });
   ExpectOnTopWithKeys(colony, "the advisor box closed");
   Walk(colony, {{"alt+i", "Form6", "alt+c"}});

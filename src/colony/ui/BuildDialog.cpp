@@ -126,7 +126,7 @@ void BuildDialog::Build() {
   const auto* cur = buildingList_->currentItem();
   try {
     if (!BuildBuilding(g, cur ? cur->text().toStdString() : std::string())) return;
-    built = true;
+    built_ = true;
     RefreshScreen(g, ScreenPart::ResourcePanel);
     RefreshScreen(g, ScreenPart::ColonyMap);
   } catch (const GameEnded&) {
@@ -149,7 +149,7 @@ void BuildDialog::closeEvent(QCloseEvent* e) {
 bool RunBuildDialog(Game& g) {
   BuildDialog d(g);
   ExecModal(&d);
-  return d.built;
+  return d.built_;
 }
 
 }  // namespace kv::ui

@@ -28,7 +28,7 @@ class BuildDialog : public GameDialog {
   QLabel* moneyLabel_ = nullptr;  // Label7: money
   AniButton* buildButton_ = nullptr;  // Command1: &Build Building
   AniButton* cancelButton_ = nullptr;  // Command2: &Cancel
-  bool built = false;             // closed by a successful build
+  bool built_ = false;             // closed by a successful build
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -43,9 +43,9 @@ BuildingInfoWindow::BuildingInfoWindow(Game& g, QWidget* parent) : GameDialog(g,
   Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label5->setFont(GameFont("Arial", 8.25));
   Label5->setStyleSheet("QLabel { background: white; color: black; border: 1px solid #808080; padding: 2px; }");
-  Command1 = new AniButton(g, "&Done", this);
-  Command1->setGeometry(10, 216, 92, 25);
-  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  doneButton_ = new AniButton(g, "&Done", this);
+  doneButton_->setGeometry(10, 216, 92, 25);
+  connect(doneButton_, &QPushButton::clicked, this, &QWidget::close);
 
   const Colony& c = g.Colonies[g.SelectedColonyLast()];
   if (auto info = BuildingInfoFor(g, c, g.SelectedTile)) {

@@ -152,7 +152,7 @@ void ColonyForm::BuildControls() {
     t->setGeometry((i % kMapColumns) * 57, (i / kMapColumns) * 57, 57, 57);
     t->setScaledContents(true);
     t->setMouseTracking(true);
-    GroundMapPic[i] = t;
+    groundMapPic_[i] = t;
   }
 
   for (int r = 0; r < RowCount; ++r) {
@@ -160,20 +160,20 @@ void ColonyForm::BuildControls() {
     icon->setObjectName(QString("icon%1").arg(r));
     icon->setGeometry(kIconPlaces[r].x, kIconPlaces[r].y, 32, 32);
     icon->setPixmap(ContainerPicture(kIconPictures[r]));
-    icons[r] = icon;
+    icons_[r] = icon;
     auto* v = new QLabel("0", this);
     v->setGeometry(kIconPlaces[r].x, kIconPlaces[r].y + 32, 32, 17);
     v->setAlignment(Qt::AlignCenter);
     v->setFont(GameFont("MS Sans Serif", 8.25));
     Style(v, Qt::white);
-    values[r] = v;
+    values_[r] = v;
   }
   static const char* kLabelNames[RowCount] = {"Label9", "Label10", "Label3",  "Label4",  "Label5",  "Label6",
                                               "Label15", "Label11", "Label8", "Label13", "Label12", "Label14"};
-  for (int r = 0; r < RowCount; ++r) values[r]->setObjectName(kLabelNames[r]);
+  for (int r = 0; r < RowCount; ++r) values_[r]->setObjectName(kLabelNames[r]);
   for (int r : {Escorts, StealthFighters, Carriers, Dreadnoughts}) {
-    icons[r]->hide();
-    values[r]->hide();
+    icons_[r]->hide();
+    values_[r]->hide();
   }
 
   colonyCombo_ = new QComboBox(this);
@@ -273,7 +273,7 @@ void ColonyForm::ConnectControls() {
   qApp->installEventFilter(this);
 
   connect(colonyCombo_, &QComboBox::activated, this, [this](int) { ColonyListClick(); });
-  for (int r = 0; r < RowCount; ++r) connect(icons[r], &ClickLabel::clicked, this, [this, r] { IconClick(Row(r)); });
+  for (int r = 0; r < RowCount; ++r) connect(icons_[r], &ClickLabel::clicked, this, [this, r] { IconClick(Row(r)); });
   connect(planetLabel_, &ClickLabel::doubleClicked, this, [this] {
     if (Busy()) return;
     try {
@@ -301,9 +301,9 @@ void ColonyForm::ConnectControls() {
   });
 
   for (int i = 0; i < kTileCount; ++i) {
-    connect(GroundMapPic[i], &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) { TilePressed(i, b); });
-    connect(GroundMapPic[i], &ClickLabel::clicked, this, [this, i] { TileClicked(i); });
-    connect(GroundMapPic[i], &ClickLabel::hovered, this, [this, i] { TileHovered(i); });
+    connect(groundMapPic_[i], &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) { TilePressed(i, b); });
+    connect(groundMapPic_[i], &ClickLabel::clicked, this, [this, i] { TileClicked(i); });
+    connect(groundMapPic_[i], &ClickLabel::hovered, this, [this, i] { TileHovered(i); });
   }
 }
 
@@ -395,14 +395,14 @@ void ColonyForm::DrawColonyMap(int colonyIndex) {
     const std::string_view name = TilePictureName(g_, colonyIndex, i);
     // A tile without a picture of its own shows nothing rather than what
     // another colony left there.
-    if (name.empty()) GroundMapPic[i]->clear();
-    else GroundMapPic[i]->setPixmap(ContainerPicture(Q(name)));
+    if (name.empty()) groundMapPic_[i]->clear();
+    else groundMapPic_[i]->setPixmap(ContainerPicture(Q(name)));
   }
 }
 
 void ColonyForm::SetValue(Row row, long long value, bool red) {
-  values[row]->setText(QString::number(value));
-  Style(values[row], red ? QColor(255, 0, 0) : QColor(255, 255, 255));
+  values_[row]->setText(QString::number(value));
+  Style(values_[row], red ? QColor(255, 0, 0) : QColor(255, 255, 255));
 }
 
 void ColonyForm::RefreshPanel() {
@@ -424,8 +424,8 @@ void ColonyForm::RefreshPanel() {
                                        {StealthFighters, v.showStealthFighters},
                                        {Dreadnoughts, v.showDreadnoughts}};
   for (auto [row, shown] : rows) {
-    icons[row]->setVisible(shown);
-    values[row]->setVisible(shown);
+    icons_[row]->setVisible(shown);
+    values_[row]->setVisible(shown);
   }
   offlineLabel_->setVisible(v.offline);
   turnLabel_->setText(QString("Turn: %1").arg(g_.Turns()));
@@ -577,9 +577,9 @@ void ColonyForm::SetTileCursors(Mode m) {
   for (int i = 0; i < kTileCount; ++i) {
     const bool ground = col && IsBareGround(col->Tiles[i]);
     switch (m) {
-      case Mode::Look: GroundMapPic[i]->setCursor(look); break;
-      case Mode::Build: GroundMapPic[i]->setCursor(ground ? build : QCursor(Qt::ForbiddenCursor)); break;
-      case Mode::Destroy: GroundMapPic[i]->setCursor(ground ? QCursor(Qt::ForbiddenCursor) : destroy); break;
+      case Mode::Look: groundMapPic_[i]->setCursor(look); break;
+      case Mode::Build: groundMapPic_[i]->setCursor(ground ? build : QCursor(Qt::ForbiddenCursor)); break;
+      case Mode::Destroy: groundMapPic_[i]->setCursor(ground ? QCursor(Qt::ForbiddenCursor) : destroy); break;
     }
   }
 }
@@ -593,7 +593,7 @@ void ColonyForm::LockControls(bool locked) {
 }
 
 void ColonyForm::ClearBorders() {
-  for (ClickLabel* t : GroundMapPic) t->setStyleSheet(QString());
+  for (ClickLabel* t : groundMapPic_) t->setStyleSheet(QString());
 }
 
 void ColonyForm::EnterMode(Mode m) {
@@ -628,7 +628,7 @@ bool ColonyForm::ValidTarget(int tile) const {
 void ColonyForm::TileHovered(int tile) {
   ClearBorders();
   if (mode_ != Mode::Look && ValidTarget(tile))
-    GroundMapPic[tile]->setStyleSheet("QLabel { border: 1px solid white; }");
+    groundMapPic_[tile]->setStyleSheet("QLabel { border: 1px solid white; }");
 }
 
 void ColonyForm::TilePressed(int tile, Qt::MouseButton button) {
@@ -679,7 +679,7 @@ void ColonyForm::DemolishTile(int colony, int tile) {
     PlaySoundEffect(g_, "QEX.Wav");
     // The explosion: the waits let turns and paints run, so the colony is
     // held by its index.
-    QPointer<ClickLabel> t = GroundMapPic[tile];
+    QPointer<ClickLabel> t = groundMapPic_[tile];
     for (const char* frame : {"Explosion1", "Explosion2"}) {
       if (t) t->setPixmap(ContainerPicture(frame));
       WaitElapsed(150);

@@ -60,7 +60,7 @@ class ColonyForm : public QWidget {
   QLabel* colonyLabel_ = nullptr;  // Label1: "Colony: ..."
   ClickLabel* planetLabel_ = nullptr;  // Label2: "Planet: ...", double click bombards
   QLabel* groundMap_ = nullptr;  // Picture1: the ground-map area
-  std::array<ClickLabel*, kTileCount> GroundMapPic{};
+  std::array<ClickLabel*, kTileCount> groundMapPic_{};
   QComboBox* colonyCombo_ = nullptr;  // Combo1
   AniButton* colonyInfoButton_ = nullptr;  // Command3: Colony &Info
   AniButton* buildFacilityButton_ = nullptr;  // Command2: &Build Facility
@@ -84,8 +84,8 @@ class ColonyForm : public QWidget {
   // carriers, dreadnoughts.
   enum Row { Colonists, Money, Food, Air, Power, Ore, Probes, Transports, Escorts, StealthFighters, Carriers,
              Dreadnoughts, RowCount };
-  std::array<ClickLabel*, RowCount> icons{};
-  std::array<QLabel*, RowCount> values{};
+  std::array<ClickLabel*, RowCount> icons_{};
+  std::array<QLabel*, RowCount> values_{};
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

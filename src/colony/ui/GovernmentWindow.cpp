@@ -24,12 +24,12 @@ GovernmentWindow::GovernmentWindow(Game& g, QWidget* parent) : GameDialog(g, 296
   p1->setGeometry(9, 8, 153, 57);
   auto* p2 = new SSPanel("Applies To All Colonies", this);
   p2->setGeometry(9, 69, 153, 157);
-  boxes[0] = new SSCheck(Q(kPolicyCaptions[0]), p1);
-  boxes[0]->setGeometry(8, 24, 137, 25);
+  boxes_[0] = new SSCheck(Q(kPolicyCaptions[0]), p1);
+  boxes_[0]->setGeometry(8, 24, 137, 25);
   const int ys[] = {21, 42, 63, 84, 105, 126};
   for (int i = 1; i < kPolicyCount; ++i) {
-    boxes[i] = new SSCheck(Q(kPolicyCaptions[i]), p2);
-    boxes[i]->setGeometry(9, ys[i - 1], i == kPolicyCount - 1 ? 97 : 137, 25);
+    boxes_[i] = new SSCheck(Q(kPolicyCaptions[i]), p2);
+    boxes_[i]->setGeometry(9, ys[i - 1], i == kPolicyCount - 1 ? 97 : 137, 25);
   }
   auto* label = new QLabel("Communicate With:", this);
   label->setFont(GameFont("MS Sans Serif", 8.25));
@@ -55,8 +55,8 @@ GovernmentWindow::GovernmentWindow(Game& g, QWidget* parent) : GameDialog(g, 296
   const PolicyBoxes values = PolicyValues(g);
   const PolicyBoxes enabled = PolicyEnabled(g);
   for (int i = 0; i < kPolicyCount; ++i) {
-    boxes[i]->setChecked(values[i]);
-    boxes[i]->setEnabled(enabled[i]);
+    boxes_[i]->setChecked(values[i]);
+    boxes_[i]->setEnabled(enabled[i]);
   }
 }
 
@@ -80,7 +80,7 @@ void GovernmentWindow::closeEvent(QCloseEvent* e) {
   if (!closed_) {
     closed_ = true;
     PolicyBoxes b{};
-    for (int i = 0; i < kPolicyCount; ++i) b[i] = boxes[i]->isChecked();
+    for (int i = 0; i < kPolicyCount; ++i) b[i] = boxes_[i]->isChecked();
     try {
       ApplyPolicies(game(), b);
     } catch (const GameEnded&) {

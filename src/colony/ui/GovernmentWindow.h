@@ -20,7 +20,7 @@ class GovernmentWindow : public GameDialog {
  public:
   explicit GovernmentWindow(Game& g, QWidget* parent = nullptr);
   // The seven boxes in policy order (Human Reproduction first).
-  std::array<SSCheck*, kPolicyCount> boxes{};
+  std::array<SSCheck*, kPolicyCount> boxes_{};
   QListWidget* partyList_ = nullptr;  // List1
   AniButton* meetButton_ = nullptr;  // SSCommand2: &Meet
   AniButton* doneButton_ = nullptr;  // SSCommand1: &Done
