@@ -113,7 +113,7 @@ TEST_F(ScienceWindowFixture, ANewGameShowsTheFirstStarterAndRefusesToResearchIt)
   EXPECT_EQ(w->statusPanel_->CaptionColour(), QColor(0, 0, 0));
   EXPECT_TRUE(w->descriptionText_->toPlainText().endsWith("  Power: 5 Kw"));
   EXPECT_TRUE(w->descriptionText_->isReadOnly());
-  EXPECT_EQ(w->pictureShown, 11);
+  EXPECT_EQ(w->pictureShown_, 11);
   EXPECT_EQ(RedPixels(*w), 0);
   // The colony screen is held while the window is up.
   EXPECT_FALSE(colony->isEnabled());
@@ -138,7 +138,7 @@ TEST_F(ScienceWindowFixture, ChoosingAnOpenTopicSetsItAndGivesTheColonyScreenBac
   EXPECT_EQ(w->statusPanel_->CaptionColour(), QColor(255, 0, 0));
   EXPECT_GT(RedPixels(*w), 20);
   EXPECT_EQ(w->descriptionText_->toPlainText().toStdString(), TopicProposal(Tech::JetPropulsion));
-  EXPECT_EQ(w->pictureShown, 3);
+  EXPECT_EQ(w->pictureShown_, 3);
   w->grab().save(QDir::tempPath() + "/kv-form5-open-topic.png");
   g.ModalWait = kTrue;
   QTest::mouseClick(w->researchButton_, Qt::LeftButton);
@@ -157,7 +157,7 @@ TEST_F(ScienceWindowFixture, CancelKeepsTheTopicAndLeavesTheTimerOffWithoutAutom
   QPointer<ScienceWindow> w = OpenForm5(g);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->topicList_->currentItem()->text(), "Fuel Cell 2");  // the topic being researched
-  EXPECT_EQ(w->pictureShown, 11);
+  EXPECT_EQ(w->pictureShown_, 11);
   QTest::mouseClick(w->cancelButton_, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_FALSE(w);
@@ -177,12 +177,12 @@ TEST_F(ScienceWindowFixture, ResearchedTopicsShowTheirTextsAndAnEntryOfNoCategor
   EXPECT_EQ(w->statusPanel_->Caption(), "Status: Invented");
   EXPECT_TRUE(w->descriptionText_->toPlainText().endsWith("Power: 1  Recharge: 1  Range: 200"));
   Select(*w, "Alien History");
-  EXPECT_EQ(w->pictureShown, 7);
+  EXPECT_EQ(w->pictureShown_, 7);
   EXPECT_TRUE(w->descriptionText_->toPlainText().startsWith("We have been able to translate"));
   EXPECT_TRUE(w->descriptionText_->toPlainText().endsWith("to find out what the aliens were talking about."));
   w->grab().save(QDir::tempPath() + "/kv-form5-alien-history.png");
   Select(*w, "Virus Cure");
-  EXPECT_EQ(w->pictureShown, 7);
+  EXPECT_EQ(w->pictureShown_, 7);
   EXPECT_EQ(w->entryLabel_->text(), "Virus Cure");
   EXPECT_EQ(w->statusPanel_->Caption(), "Status: Uninvented;  Progress: 0/ 1000");
   // No entry of a closed topic.
@@ -237,7 +237,7 @@ TEST_F(ScienceWindowFixture, WinGameShowsTheEndStartsTheCreditsProgramAndQuits) 
   Select(*w, "Win Game");
   EXPECT_EQ(w->statusPanel_->Caption(), "Status: N/A");
   EXPECT_EQ(w->statusPanel_->CaptionColour(), QColor(255, 0, 0));
-  EXPECT_EQ(w->pictureShown, 8);
+  EXPECT_EQ(w->pictureShown_, 8);
   EXPECT_EQ(w->descriptionText_->toPlainText(), "This option will launch your Heavy Transports.");
   w->grab().save(QDir::tempPath() + "/kv-form5-win-game.png");
   g.ModalWait = kTrue;

@@ -109,7 +109,7 @@ void ScienceWindow::ShowTopicPicture() {
   if (!it) return;
   const int n = TopicPicture(S(it->text()));
   if (n < 1) return;  // no category: the picture shown before stays
-  pictureShown = n;
+  pictureShown_ = n;
   categoryPicture_->setPixmap(Picture("Form5", QStringLiteral("picSciObjects(%1)").arg(n)));
 }
 

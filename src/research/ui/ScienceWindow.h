@@ -38,7 +38,7 @@ class ScienceWindow : public GameDialog {
   SSPanel* statusPanel_ = nullptr;  // SSPanel1: the status line
   AniButton* researchButton_ = nullptr;  // Command1: " &Research"
   AniButton* cancelButton_ = nullptr;  // Command2: "&Cancel"
-  int pictureShown = 0;            // 1..12, 0 before the first
+  int pictureShown_ = 0;            // 1..12, 0 before the first
 
  protected:
   void paintEvent(QPaintEvent*) override;
