@@ -137,17 +137,17 @@ TEST_F(DiplomacyWindowFixture, TheGiftPanelTakesWhatTheBarsAllowAndPleasesTheLea
   EXPECT_FALSE(w->topicList_->isEnabled());
   EXPECT_LT(w->giftPanel_->geometry().right(), w->width());
   // The bars: 100 at the top, 0 at the bottom.
-  QScrollBar* ore = w->bars[GiftOre];
+  QScrollBar* ore = w->bars_[GiftOre];
   EXPECT_EQ(ore->value(), 0);
   EXPECT_EQ(ore->value(), ore->maximum()) << "0 at the bottom";
   for (int v = 1; v <= 100; ++v) ore->setValue(-v);  // a drag to the top
   EXPECT_EQ(ore->value(), ore->minimum()) << "100 at the top";
   EXPECT_EQ(w->Amounts()[GiftOre], 39);
-  EXPECT_EQ(w->amountLabels[GiftOre]->text(), "Ore: 39");
-  w->bars[GiftFood]->setValue(-63);
-  EXPECT_EQ(w->amountLabels[GiftFood]->text(), "Food: 63");
-  w->bars[GiftFunds]->setValue(-5);
-  EXPECT_EQ(w->amountLabels[GiftFunds]->text(), "Funds: 0") << "no money to give";
+  EXPECT_EQ(w->amountLabels_[GiftOre]->text(), "Ore: 39");
+  w->bars_[GiftFood]->setValue(-63);
+  EXPECT_EQ(w->amountLabels_[GiftFood]->text(), "Food: 63");
+  w->bars_[GiftFunds]->setValue(-5);
+  EXPECT_EQ(w->amountLabels_[GiftFunds]->text(), "Funds: 0") << "no money to give";
   w->grab().save(QString::fromStdString(tg.folder) + "/Form15_gift.png");
   if (const char* keep = std::getenv("KV_GRAB_DIR")) w->grab().save(QString(keep) + "/Form15_gift.png");
 
@@ -164,8 +164,8 @@ TEST_F(DiplomacyWindowFixture, TheGiftPanelTakesWhatTheBarsAllowAndPleasesTheLea
   EXPECT_EQ(c.Food, 237);
   EXPECT_EQ(g.AASAMood, 76);  // 50 + 102 / 4 = 75.5, to the even 76
   EXPECT_EQ(w->Amounts(), GiftAmounts{});
-  for (int k = 0; k < GiftKinds; ++k) EXPECT_EQ(w->amountLabels[k]->text(), QString(kGiftCaptions[k]) + "0");
-  EXPECT_EQ(w->bars[GiftOre]->value(), -100) << "the bars keep their places";
+  for (int k = 0; k < GiftKinds; ++k) EXPECT_EQ(w->amountLabels_[k]->text(), QString(kGiftCaptions[k]) + "0");
+  EXPECT_EQ(w->bars_[GiftOre]->value(), -100) << "the bars keep their places";
   EXPECT_TRUE(w->doItButton_->isEnabled());
   EXPECT_TRUE(w->topicList_->isEnabled());
 }
@@ -177,7 +177,7 @@ TEST_F(DiplomacyWindowFixture, TheGiftBarsRiseUpwards) {
   g.Colonies[0].Ore = 1000;
   Open("AASA", "AASA Leader:");
   Choose("Give Gift");
-  QScrollBar* ore = w->bars[GiftOre];
+  QScrollBar* ore = w->bars_[GiftOre];
   auto part = [ore](QStyle::SubControl sc) {
     QStyleOptionSlider opt;
     opt.initFrom(ore);
@@ -214,7 +214,7 @@ TEST_F(DiplomacyWindowFixture, TheGiftBarsRiseUpwards) {
   for (const Step& st : steps) {
     st.act();
     EXPECT_EQ(w->Amounts()[GiftOre], st.amount) << st.what;
-    EXPECT_EQ(w->amountLabels[GiftOre]->text(), QStringLiteral("Ore: %1").arg(st.amount)) << st.what;
+    EXPECT_EQ(w->amountLabels_[GiftOre]->text(), QStringLiteral("Ore: %1").arg(st.amount)) << st.what;
   }
 }
 

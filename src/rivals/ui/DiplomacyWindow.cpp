@@ -80,7 +80,7 @@ DiplomacyWindow::DiplomacyWindow(Game& g, QWidget* parent) : GameDialog(g, kTalk
     l->setFont(GameFont("MS Sans Serif", 8.25, true));
     l->setStyleSheet("QLabel { color: black; }");
     l->setGeometry(kLabelAt[k].x(), kLabelAt[k].y(), k < 3 ? 48 : 51, 17);
-    amountLabels[k] = l;
+    amountLabels_[k] = l;
     auto* bar = new QScrollBar(Qt::Vertical, resources);
     bar->setObjectName(QString("VScroll%1").arg(1 + k));
     // 100 at the top, 0 at the bottom: the bar runs from -100 (top) to 0
@@ -92,7 +92,7 @@ DiplomacyWindow::DiplomacyWindow(Game& g, QWidget* parent) : GameDialog(g, kTalk
     bar->setValue(0);
     bar->setGeometry(kBarAt[k].x(), kBarAt[k].y(), 25, 33);
     connect(bar, &QScrollBar::valueChanged, this, [this, k](int v) { BarChanged(k, -v); });
-    bars[k] = bar;
+    bars_[k] = bar;
   }
   giveButton_ = Button(g, resources, "SSCommand2", "&Give", QRect(6, 118, 92, 25));
   cancelButton_ = Button(g, resources, "SSCommand4", "&Cancel", QRect(108, 118, 92, 25));
@@ -148,11 +148,11 @@ void DiplomacyWindow::DoIt() {
 
 void DiplomacyWindow::BarChanged(int kind, int value) {
   if (SetGiftAmount(game(), amounts_, kind, value))
-    amountLabels[kind]->setText(QString(kGiftCaptions[kind]) + QString::number(amounts_[kind]));
+    amountLabels_[kind]->setText(QString(kGiftCaptions[kind]) + QString::number(amounts_[kind]));
 }
 
 void DiplomacyWindow::ResetAmountLabels() {
-  for (int k = 0; k < GiftKinds; ++k) amountLabels[k]->setText(QString(kGiftCaptions[k]) + "0");
+  for (int k = 0; k < GiftKinds; ++k) amountLabels_[k]->setText(QString(kGiftCaptions[k]) + "0");
 }
 
 void DiplomacyWindow::Give() {

@@ -47,10 +47,10 @@ class DiplomacyWindow : public GameDialog {
   AniButton* cancelButton_ = nullptr;  // SSCommand4: Cancel
   QLabel* giveGiftLabel_ = nullptr;  // Label10
   QFrame* giftPanel_ = nullptr;  // GiveGift
-  std::array<QLabel*, GiftKinds> amountLabels{};  // Label4 .. Label9
+  std::array<QLabel*, GiftKinds> amountLabels_{};  // Label4 .. Label9
   // VScroll1 .. VScroll6: from -100 at the top to 0 at the bottom; the bar's
   // amount is its value negated.
-  std::array<QScrollBar*, GiftKinds> bars{};
+  std::array<QScrollBar*, GiftKinds> bars_{};
 
  private:
   void SetTalking(bool talking);
