@@ -14,7 +14,7 @@ class BuildingInfoWindow : public GameDialog {
  public:
   explicit BuildingInfoWindow(Game& g, QWidget* parent = nullptr);
   QLabel *Label1, *Picture1, *Label2, *Label3, *Label4, *Label5;
-  AniButton* doneButton_;
+  AniButton* doneButton_;  // Command1: &Done
 
 };
 
