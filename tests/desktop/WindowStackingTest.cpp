@@ -359,13 +359,13 @@ TEST(StartupOnTheScreen, FullScreenWindowsCoverTheScreenAndTheSlidesAreCentred) 
   ui::StartupWindow* s = ui::RunStartup(tg.g);
   QPointer<ui::StartupWindow> guard(s);
   const QRect screen = ScreenRect();
-  ASSERT_TRUE(WaitUntil([&] { return s->isVisible() && s->imgMain->isVisible() && HasKeys(s); }))
+  ASSERT_TRUE(WaitUntil([&] { return s->isVisible() && s->imgMain_->isVisible() && HasKeys(s); }))
       << "the start-up window did not come up with the keys";
   EXPECT_EQ(s->frameGeometry(), screen);
   EXPECT_EQ(TopAt(screen.topLeft() + QPoint(2, 2)), s);
   EXPECT_EQ(TopAt(screen.bottomRight() - QPoint(2, 2)), s);
   auto expectCentred = [&](const char* slide) {
-    const QRect r(s->imgMain->mapToGlobal(QPoint(0, 0)), s->imgMain->size());
+    const QRect r(s->imgMain_->mapToGlobal(QPoint(0, 0)), s->imgMain_->size());
     EXPECT_EQ(r.center(), screen.center()) << slide << " at " << r.x() << "," << r.y();
   };
   expectCentred("the first slide");  // 407 x 407 on 1024 x 768: at (308, 180)

@@ -110,7 +110,7 @@ TEST_F(SaveLoadWindowTest, OpensWithItsSlotsAndMakesTheTableAndDirectories) {
   EXPECT_EQ(w->size(), QSize(544, 231));
   EXPECT_EQ(w->windowTitle(), "Save");
   EXPECT_EQ(w->actionButton_->text(), "&Save");
-  EXPECT_EQ(w->btnDelete->text(), "&Delete Game");
+  EXPECT_EQ(w->btnDelete_->text(), "&Delete Game");
   EXPECT_EQ(w->cancelButton_->text(), "&Cancel");
   EXPECT_EQ(w->slotOptions_[0]->text(), "Saved Game &1:");
   EXPECT_EQ(w->slotOptions_[9]->text(), "Saved Game 1&0:");
@@ -245,7 +245,7 @@ TEST_F(SaveLoadWindowTest, DeleteEmptiesTheSlotInEitherModeAndStaysOpen) {
   SaveLoadWindow* w = Open(false);
   ASSERT_TRUE(w);
   Click(w->slotOptions_[4]);
-  Click(w->btnDelete);
+  Click(w->btnDelete_);
   EXPECT_EQ(w->slotNames_[4]->text(), "**Empty**");
   EXPECT_EQ(TableName(4), "**Empty**       ");
   EXPECT_TRUE(fs::is_empty(SlotDir(g, 4)));

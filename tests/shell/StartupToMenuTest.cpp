@@ -49,8 +49,8 @@ TEST_F(StartupToMenu, ReminderSlidesStoryMenuAndTheStoryAgainFromIntro) {
   QObject::connect(&okay, &QTimer::timeout, [&] {
     if (auto* r = qobject_cast<ui::ReminderWindow*>(startup_test::VisibleWindow("Form9"))) {
       welcomed = true;
-      r->chkNoMessage->setChecked(true);
-      QTest::mouseClick(r->btnOkay, Qt::LeftButton);
+      r->chkNoMessage_->setChecked(true);
+      QTest::mouseClick(r->btnOkay_, Qt::LeftButton);
     }
   });
   okay.start();

@@ -105,11 +105,11 @@ SaveLoadWindow::SaveLoadWindow(Game& g, QWidget* parent) : GameDialog(g, kWidth,
     b->setFont(GameFont("Arial", 8.25, true));
   };
   button(actionButton_, "Command1", "&Save", 9);
-  button(btnDelete, "btnDelete", "&Delete Game", 108);
+  button(btnDelete_, "btnDelete", "&Delete Game", 108);
   button(cancelButton_, "AniPushButton1", "&Cancel", 207);
-  btnDelete->SetClickSounds(false);
+  btnDelete_->SetClickSounds(false);
   connect(actionButton_, &QPushButton::clicked, this, &SaveLoadWindow::ActionClick);
-  connect(btnDelete, &QPushButton::clicked, this, &SaveLoadWindow::DeleteClick);
+  connect(btnDelete_, &QPushButton::clicked, this, &SaveLoadWindow::DeleteClick);
   connect(cancelButton_, &QPushButton::clicked, this, &SaveLoadWindow::CancelClick);
 }
 
@@ -226,7 +226,7 @@ SaveLoadWindow* OpenSaveLoadWindow(Game& g) {
   // Over the main menu, which stays in sight, disabled, and comes back when
   // the window goes.
   ShowOver(w, FindTopLevel("Form7"), Cover::Opener);
-  for (AniButton* b : {w->actionButton_, w->btnDelete, w->cancelButton_}) b->SetStyleFile(g.ButtonStyleFile);
+  for (AniButton* b : {w->actionButton_, w->btnDelete_, w->cancelButton_}) b->SetStyleFile(g.ButtonStyleFile);
   return w;
 }
 

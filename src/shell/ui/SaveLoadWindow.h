@@ -25,7 +25,7 @@ class SaveLoadWindow : public GameDialog {
   std::array<SSOption*, kSlots> slotOptions_{};  // SSOption1
   std::array<QLineEdit*, kSlots> slotNames_{};  // Text1
   AniButton* actionButton_ = nullptr;  // Command1: the action button, "&Save" or "&Load"
-  AniButton* btnDelete = nullptr;       // "&Delete Game"
+  AniButton* btnDelete_ = nullptr;       // "&Delete Game"
   AniButton* cancelButton_ = nullptr;  // AniPushButton1: "&Cancel"
 
   // What the main menu's Save and Load do after the window has loaded: the
