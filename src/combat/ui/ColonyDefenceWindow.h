@@ -18,8 +18,8 @@ class ColonyDefenceWindow : public GameDialog {
   // The volley, as the window's load runs it.
   void RunVolley();
 
-  std::array<QLabel*, 5> Label1{}, Label2{}, Label3{}, Label4{};
-  AniButton* btnDone = nullptr;
+  std::array<QLabel*, 5> laserLines_{}, shieldLines_{}, laserResults_{}, shieldResults_{};
+  AniButton* btnDone_ = nullptr;
 
   // One second between the steps; tests shorten it.
   static int& PauseMs();

@@ -52,18 +52,18 @@ class CombatScreen : public QWidget {
 
   QWidget* panel_ = nullptr;  // Picture2: the panel
   QWidget* battlefield_ = nullptr;  // Picture1: the battlefield
-  QLabel* lblMessanger = nullptr;
-  QLabel* lblWeapons = nullptr;
-  QLabel* lblTargetedShip = nullptr;
-  QLabel* lblTargetedShipStatus = nullptr;
-  ClickLabel* imgChange = nullptr;
-  AniButton* btnPause = nullptr;
-  AniButton* btnAbort = nullptr;
+  QLabel* lblMessanger_ = nullptr;
+  QLabel* lblWeapons_ = nullptr;
+  QLabel* lblTargetedShip_ = nullptr;
+  QLabel* lblTargetedShipStatus_ = nullptr;
+  ClickLabel* imgChange_ = nullptr;
+  AniButton* btnPause_ = nullptr;
+  AniButton* btnAbort_ = nullptr;
   QTimer* playerShipTimer_ = nullptr;  // YourS
-  QTimer* tmrEnemyShip = nullptr;
-  QTimer* tmrThirdSecond = nullptr;
-  QTimer* tmrOneSecond = nullptr;
-  QTimer* tmrAnimation = nullptr;  // explosion frames
+  QTimer* tmrEnemyShip_ = nullptr;
+  QTimer* tmrThirdSecond_ = nullptr;
+  QTimer* tmrOneSecond_ = nullptr;
+  QTimer* tmrAnimation_ = nullptr;  // explosion frames
 
   // The weapon change window's opener (tests put their own in).
   std::function<void(CombatScreen&)> openWeaponChange;
