@@ -18,6 +18,8 @@ class ColonyDefenceWindow : public GameDialog {
   // The volley, as the window's load runs it.
   void RunVolley();
 
+  // The volley lines: Label1 "Your lasers fire . . .", Label2 "Your shields are activated . . .",
+  // and their results Label3 "Hit." and Label4 "Ship Deflected.".
   std::array<QLabel*, 5> laserLines_{}, shieldLines_{}, laserResults_{}, shieldResults_{};
   AniButton* btnDone_ = nullptr;
 
