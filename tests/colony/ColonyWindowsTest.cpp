@@ -96,8 +96,8 @@ TEST_F(ColonyWindows, BuildingInformationShowsTheTile) {
   g.SelectedTile = 18;
   g.MonetaryGovernment = kTrue;
   auto* w = ui::ShowBuildingInfo(g);
-  EXPECT_EQ(w->Label1->text(), "Building: Habitat");
-  EXPECT_EQ(w->Label3->text(), "Maintenance: 1 Ore, 1 Power, 1 Air 2 MU");
+  EXPECT_EQ(w->nameLabel_->text(), "Building: Habitat");
+  EXPECT_EQ(w->maintenanceLabel_->text(), "Maintenance: 1 Ore, 1 Power, 1 Air 2 MU");
   w->grab().save(QDir::tempPath() + "/kv-form16.png");
   form1.setEnabled(false);
   QTest::mouseClick(w->doneButton_, Qt::LeftButton);
