@@ -315,7 +315,7 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   EXPECT_EQ(g.LobbyActive, kTrue);
   EXPECT_FALSE(g.EnemyRoster[0].Alive);
   EXPECT_FALSE(g.EnemyRoster[1].Alive);
-  EXPECT_TRUE(lobby->aimgTheirXes[0]->isVisible());
+  EXPECT_TRUE(lobby->aimgTheirXes_[0]->isVisible());
   EXPECT_EQ(lobby->btnSurrender_->text(), "E&xit");
   QTest::mouseClick(lobby->btnSurrender_, Qt::LeftButton);
   EXPECT_EQ(g.ModalWait, kFalse);

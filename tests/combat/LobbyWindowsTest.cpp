@@ -87,20 +87,20 @@ TEST_F(LobbyFixture, DefenceLobbyFightsWavesUntilTheRaidersAreGone) {
   EXPECT_EQ(g.ModalWait, kTrue);
   EXPECT_EQ(lobby->lblShipType_->text(), "Ship Type: Dreadnought");
   EXPECT_EQ(lobby->lblDamage_->text(), "Damage: Undamaged");
-  EXPECT_TRUE(lobby->aimgYourShips[1]->isVisible());
-  EXPECT_FALSE(lobby->aimgYourShips[2]->isVisible());
-  EXPECT_TRUE(lobby->aimgTheirShips[5]->isVisible());
+  EXPECT_TRUE(lobby->aimgYourShips_[1]->isVisible());
+  EXPECT_FALSE(lobby->aimgYourShips_[2]->isVisible());
+  EXPECT_TRUE(lobby->aimgTheirShips_[5]->isVisible());
   EXPECT_EQ(lobby->btnSurrender_->text(), "Su&rrender");
   lobby->grab().save("combat_Form21.png");
   ui::CurrentBattleground().save("combat_battleground_own.png");
 
   // The rows show the combat screen's hulls at heading 0.
   for (std::size_t i : {std::size_t{0}, std::size_t{1}})
-    EXPECT_EQ(lobby->aimgYourShips[i]->pixmap().toImage(),
+    EXPECT_EQ(lobby->aimgYourShips_[i]->pixmap().toImage(),
               ui::CombatShipPicture(g.CombatVessels[i].ShipType, 0).toImage());
-  EXPECT_EQ(lobby->aimgTheirShips[0]->pixmap().toImage(),
+  EXPECT_EQ(lobby->aimgTheirShips_[0]->pixmap().toImage(),
             ui::CombatShipPicture(g.EnemyRoster[0].ShipType, 0).toImage());
-  QTest::mouseClick(lobby->aimgYourShips[1], Qt::LeftButton);
+  QTest::mouseClick(lobby->aimgYourShips_[1], Qt::LeftButton);
   EXPECT_EQ(g.SelectedVessel, 1);
   EXPECT_EQ(lobby->lblShipType_->text(), "Ship Type: Escort");
   QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);
@@ -108,7 +108,7 @@ TEST_F(LobbyFixture, DefenceLobbyFightsWavesUntilTheRaidersAreGone) {
   ASSERT_EQ(waves.size(), 1u);
   EXPECT_EQ(waves[0], "wave vessel 1 type 1: 0 1 2 3");
   EXPECT_EQ(g.LobbyActive, kTrue);
-  EXPECT_TRUE(lobby->aimgTheirXes[3]->isVisible());
+  EXPECT_TRUE(lobby->aimgTheirXes_[3]->isVisible());
   EXPECT_EQ(g.SelectedVessel, 0);  // the refresh selects the first living ship again
   EXPECT_EQ(lobby->lblDamage_->text(), "Damage: Undamaged");
   loseShip = true;
@@ -116,7 +116,7 @@ TEST_F(LobbyFixture, DefenceLobbyFightsWavesUntilTheRaidersAreGone) {
   EXPECT_EQ(waves.back(), "wave vessel 0 type 4: 4 5");
   EXPECT_EQ(lobby->btnSurrender_->text(), "E&xit");
   EXPECT_FALSE(lobby->btnStart_->isEnabled());
-  EXPECT_TRUE(lobby->aimgYourXes[0]->isVisible());
+  EXPECT_TRUE(lobby->aimgYourXes_[0]->isVisible());
   EXPECT_EQ(g.SelectedVessel, 1);
   lobby->grab().save("combat_Form21_won.png");
   QTest::mouseClick(lobby->btnSurrender_, Qt::LeftButton);
@@ -138,8 +138,8 @@ TEST_F(LobbyFixture, AttackLobbyWavesThenRetreatToAColony) {
   ASSERT_NE(lobby, nullptr);
   EXPECT_EQ(g.ModalWait, kTrue);
   EXPECT_EQ(g.CombatOrigin, Origin::AttackLobby);
-  EXPECT_TRUE(lobby->aimgTheirShips[11]->isVisible());
-  EXPECT_FALSE(lobby->aimgTheirShips[12]->isVisible());
+  EXPECT_TRUE(lobby->aimgTheirShips_[11]->isVisible());
+  EXPECT_FALSE(lobby->aimgTheirShips_[12]->isVisible());
   EXPECT_EQ(lobby->lblShipType_->text(), "Ship Type: Escort");
   EXPECT_EQ(lobby->btnRetreat_->text(), "&Retreat");
   lobby->grab().save("combat_frmYouAttack.png");
@@ -150,7 +150,7 @@ TEST_F(LobbyFixture, AttackLobbyWavesThenRetreatToAColony) {
   QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);
   ASSERT_EQ(waves.size(), 2u);
   EXPECT_EQ(waves[1], "wave vessel 0 type 1: 4 5 6");
-  EXPECT_TRUE(lobby->aimgTheirXes[6]->isVisible());
+  EXPECT_TRUE(lobby->aimgTheirXes_[6]->isVisible());
   EXPECT_EQ(lobby->lblDamage_->text(), "Damage: Heavy Damage");  // armour 20 -> 10 -> 5, shields 1 of 1: exactly 50
   lobby->grab().save("combat_frmYouAttack_waves.png");
   QTest::mouseClick(lobby->btnRetreat_, Qt::LeftButton);
@@ -254,7 +254,7 @@ TEST_F(LobbyFixture, RaidThroughTheTowerVolleyIntoTheLobby) {
   ASSERT_NE(lobby, nullptr);
   EXPECT_EQ(lobby->btnSurrender_->text(), "E&xit");
   EXPECT_FALSE(lobby->btnStart_->isEnabled());
-  EXPECT_TRUE(lobby->aimgTheirXes[0]->isVisible());
+  EXPECT_TRUE(lobby->aimgTheirXes_[0]->isVisible());
 }
 
 // The real combat screen between the lobby's waves: Start shows it, Abort on it

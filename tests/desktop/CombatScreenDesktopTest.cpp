@@ -194,7 +194,7 @@ TEST_F(BattleDesktop, TheDefenceLobbysPictureChoosesTheShipThatFights) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
   other.move(0, 0);  // clear of the lobby, wherever the window manager placed it
   other.activateWindow();
-  QWidget* picture = lobby->aimgYourShips[static_cast<std::size_t>(escort)];
+  QWidget* picture = lobby->aimgYourShips_[static_cast<std::size_t>(escort)];
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return QApplication::topLevelAt(picture->mapToGlobal(picture->rect().center())) == lobby; }, 2000));
   ASSERT_TRUE(ClickOnScreen(picture));

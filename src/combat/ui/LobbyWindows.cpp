@@ -127,11 +127,11 @@ DefenceLobby::DefenceLobby(Game& g, QWidget* parent) : BattleLobby(g, parent) {
     const auto k = static_cast<std::size_t>(i);
     const QRect mine(22 + kShipStep * i, 122, kShipPx, kShipPx);
     const QRect theirs(22 + kShipStep * i, 208, kShipPx, kShipPx);
-    aimgYourShips[k] = Ship(mine, "aimgYourShips", i);
-    aimgYourXes[k] = XMark(mine, "aimgYourXes", i);
-    aimgTheirShips[k] = Ship(theirs, "aimgTheirShips", i);
-    aimgTheirXes[k] = XMark(theirs, "aimgTheirXes", i);
-    connect(aimgYourShips[k], &ShipImage::clicked, this, [this, i] {
+    aimgYourShips_[k] = Ship(mine, "aimgYourShips", i);
+    aimgYourXes_[k] = XMark(mine, "aimgYourXes", i);
+    aimgTheirShips_[k] = Ship(theirs, "aimgTheirShips", i);
+    aimgTheirXes_[k] = XMark(theirs, "aimgTheirXes", i);
+    connect(aimgYourShips_[k], &ShipImage::clicked, this, [this, i] {
       // A lost ship, under its X, cannot be chosen.
       if (IsTrue(game().CombatVessels[static_cast<std::size_t>(i)].Alive)) ChooseShip(i);
     });
@@ -169,26 +169,26 @@ void DefenceLobby::RefreshDefenseLists() {
   const Game& g = game();
   for (int i = 0; i < 10; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    aimgYourShips[k]->hide();
-    aimgYourXes[k]->hide();
-    aimgTheirShips[k]->hide();
-    aimgTheirXes[k]->hide();
+    aimgYourShips_[k]->hide();
+    aimgYourXes_[k]->hide();
+    aimgTheirShips_[k]->hide();
+    aimgTheirXes_[k]->hide();
     const CombatVessel& v = g.CombatVessels[k];
     if (IsTrue(v.Present)) {
-      SetShipPicture(aimgYourShips[k], v.ShipType);
-      aimgYourShips[k]->show();
+      SetShipPicture(aimgYourShips_[k], v.ShipType);
+      aimgYourShips_[k]->show();
       if (!IsTrue(v.Alive)) {
-        aimgYourXes[k]->show();
-        aimgYourXes[k]->raise();
+        aimgYourXes_[k]->show();
+        aimgYourXes_[k]->raise();
       }
     }
     const RosterShip& r = g.EnemyRoster[k];
     if (IsTrue(r.Present)) {
-      SetShipPicture(aimgTheirShips[k], r.ShipType);
-      aimgTheirShips[k]->show();
+      SetShipPicture(aimgTheirShips_[k], r.ShipType);
+      aimgTheirShips_[k]->show();
       if (!IsTrue(r.Alive)) {
-        aimgTheirXes[k]->show();
-        aimgTheirXes[k]->raise();
+        aimgTheirXes_[k]->show();
+        aimgTheirXes_[k]->raise();
       }
     }
   }
@@ -202,7 +202,7 @@ void DefenceLobby::RefreshDefenseLists() {
 void DefenceLobby::ChooseShip(int index) {
   Game& g = game();
   if (index < 0 || index > 9) return;
-  QLabel* img = aimgYourShips[static_cast<std::size_t>(index)];
+  QLabel* img = aimgYourShips_[static_cast<std::size_t>(index)];
   shpBackerLeft_->move(img->x() - 2, img->y() - 2);
   shpBackerLeft_->show();
   shpBackerLeft_->lower();
@@ -280,8 +280,8 @@ AttackLobby::AttackLobby(Game& g, QWidget* parent) : BattleLobby(g, parent) {
   for (int i = 0; i < 30; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const QRect r(22 + kShipStep * (i % 10), 130 + kShipStep * (i / 10), kShipPx, kShipPx);
-    aimgTheirShips[k] = Ship(r, "aimgTheirShips", i);
-    aimgTheirXes[k] = XMark(r, "aimgTheirXes", i);
+    aimgTheirShips_[k] = Ship(r, "aimgTheirShips", i);
+    aimgTheirXes_[k] = XMark(r, "aimgTheirXes", i);
   }
   btnStart_ = Button("&Start Combat", "btnStart", QRect(12, 306, 110, 25));
   btnRetreat_ = Button("&Retreat", "btnRetreat", QRect(161, 306, 110, 25));
@@ -316,8 +316,8 @@ void AttackLobby::Activate() { RefreshAttackLists(); }
 void AttackLobby::RefreshAttackLists() {
   const Game& g = game();
   for (std::size_t k = 0; k < 30; ++k) {
-    aimgTheirShips[k]->hide();
-    aimgTheirXes[k]->hide();
+    aimgTheirShips_[k]->hide();
+    aimgTheirXes_[k]->hide();
   }
   imgYourX_->hide();
   const CombatVessel& v = g.CombatVessels[0];
@@ -329,11 +329,11 @@ void AttackLobby::RefreshAttackLists() {
   for (std::size_t k = 0; k < 30; ++k) {
     const RosterShip& r = g.EnemyRoster[k];
     if (!IsTrue(r.Present)) continue;
-    SetShipPicture(aimgTheirShips[k], r.ShipType);
-    aimgTheirShips[k]->show();
+    SetShipPicture(aimgTheirShips_[k], r.ShipType);
+    aimgTheirShips_[k]->show();
     if (!IsTrue(r.Alive)) {
-      aimgTheirXes[k]->show();
-      aimgTheirXes[k]->raise();
+      aimgTheirXes_[k]->show();
+      aimgTheirXes_[k]->raise();
     }
   }
   btnRetreat_->setText(Q(AttackLobbyLeaveCaption(g)));

@@ -58,10 +58,10 @@ class DefenceLobby : public BattleLobby {
   QLabel* lblYourShips_ = nullptr;
   QLabel* lblEnemyShips_ = nullptr;
   QLabel* shpBackerLeft_ = nullptr;
-  std::array<ShipImage*, 10> aimgYourShips{};
-  std::array<QLabel*, 10> aimgYourXes{};
-  std::array<ShipImage*, 10> aimgTheirShips{};
-  std::array<QLabel*, 10> aimgTheirXes{};
+  std::array<ShipImage*, 10> aimgYourShips_{};
+  std::array<QLabel*, 10> aimgYourXes_{};
+  std::array<ShipImage*, 10> aimgTheirShips_{};
+  std::array<QLabel*, 10> aimgTheirXes_{};
   AniButton* btnStart_ = nullptr;
   AniButton* btnSurrender_ = nullptr;
   AniButton* btnEquip_ = nullptr;
@@ -92,8 +92,8 @@ class AttackLobby : public BattleLobby {
   QLabel* lblShipType_ = nullptr;
   QLabel* lblDamage_ = nullptr;
   QLabel* lblEnemyShips_ = nullptr;
-  std::array<ShipImage*, 30> aimgTheirShips{};
-  std::array<QLabel*, 30> aimgTheirXes{};
+  std::array<ShipImage*, 30> aimgTheirShips_{};
+  std::array<QLabel*, 30> aimgTheirXes_{};
   AniButton* btnStart_ = nullptr;
   AniButton* btnRetreat_ = nullptr;
 
