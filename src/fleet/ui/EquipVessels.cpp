@@ -49,7 +49,7 @@ EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, p
     b->hide();
     const int idx = o.index;
     connect(b, &SSOption::optionClick, this, [this, idx] { OptionClick(idx); });
-    SSOption1[o.index] = b;
+    shipTypeOptions_[o.index] = b;
   }
   for (int k = 0; k < 8; ++k) {
     auto* l = new QLabel(QString("Weapons Bay %1").arg(k + 1), this);
@@ -68,8 +68,8 @@ EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, p
                      "QComboBox QAbstractItemView { background: white; color: black; }" +
                      DisabledLook("QComboBox", "#c0c0c0"));
     c->hide();
-    bayLabel[k] = l;
-    bayList[k] = c;
+    bayLabel_[k] = l;
+    bayList_[k] = c;
   }
   updateButton_ = new AniButton(g, "&Update", this);
   updateButton_->setGeometry(9, 195, 92, 25);
@@ -83,14 +83,14 @@ EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, p
   // class whose vessel is.
   const TechState& t = g.Technologies;
   for (int i = 0; i < 4; ++i)
-    if (ClassOffered(t, static_cast<CombatClass>(i))) SSOption1[i]->show();
+    if (ClassOffered(t, static_cast<CombatClass>(i))) shipTypeOptions_[i]->show();
 
   // Every list gets the same entries; the best laser is selected in all.
   const std::string laser = BestLaser(t);
   for (int k = 0; k < 8; ++k) {
     const bool droneBay = k >= 6;
-    for (const auto& w : WeaponOffers(t, droneBay)) bayList[k]->addItem(Q(w));
-    bayList[k]->setCurrentIndex(laser.empty() ? -1 : 0);
+    for (const auto& w : WeaponOffers(t, droneBay)) bayList_[k]->addItem(Q(w));
+    bayList_[k]->setCurrentIndex(laser.empty() ? -1 : 0);
   }
   SelectClass(0);
 }
@@ -98,12 +98,12 @@ EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, p
 EquipVessels::~EquipVessels() = default;
 
 void EquipVessels::SelectClass(int index) {
-  if (index >= 0 && index < 4) SSOption1[index]->SetValue(true);
+  if (index >= 0 && index < 4) shipTypeOptions_[index]->SetValue(true);
 }
 
 int EquipVessels::SelectedClass() const {
   for (int i = 0; i < 4; ++i)
-    if (SSOption1[i]->isChecked()) return i;
+    if (shipTypeOptions_[i]->isChecked()) return i;
   return 0;
 }
 
@@ -112,15 +112,15 @@ void EquipVessels::OptionClick(int index) {
     // Everything but the panel itself becomes visible: all eight bays and all
     // four class options.
     for (int k = 0; k < 8; ++k) {
-      bayLabel[k]->show();
-      bayList[k]->show();
+      bayLabel_[k]->show();
+      bayList_[k]->show();
     }
-    for (auto* o : SSOption1) o->show();
+    for (auto* o : shipTypeOptions_) o->show();
   } else {
     const int shown = index == 2 ? 4 : 2;
     for (int k = 0; k < 8; ++k) {
-      bayLabel[k]->setVisible(k < shown);
-      bayList[k]->setVisible(k < shown);
+      bayLabel_[k]->setVisible(k < shown);
+      bayList_[k]->setVisible(k < shown);
     }
   }
   ShowLoadout();
@@ -133,8 +133,8 @@ void EquipVessels::ShowLoadout() {
     const bool droneBay = cls == CombatClass::Dreadnought && k >= 6;
     const std::string text = WeaponTextOf(game().DefaultLoadout.Bay[first + k], droneBay);
     if (text.empty()) continue;
-    const int i = bayList[k]->findText(Q(text));
-    if (i >= 0) bayList[k]->setCurrentIndex(i);  // otherwise the list keeps what it showed
+    const int i = bayList_[k]->findText(Q(text));
+    if (i >= 0) bayList_[k]->setCurrentIndex(i);  // otherwise the list keeps what it showed
   }
 }
 
@@ -144,9 +144,9 @@ void EquipVessels::Update() {
   const auto cls = static_cast<CombatClass>(sel);
   const int first = FirstBayByte(cls);
   for (int k = 0; k < BayCount(cls); ++k) {
-    if (bayList[k]->currentIndex() < 0) continue;
+    if (bayList_[k]->currentIndex() < 0) continue;
     const bool droneBay = cls == CombatClass::Dreadnought && k >= 6;
-    const int code = WeaponCodeOf(bayList[k]->currentText().toStdString(), droneBay);
+    const int code = WeaponCodeOf(bayList_[k]->currentText().toStdString(), droneBay);
     if (code != 0) g.DefaultLoadout.Bay[first + k] = static_cast<std::uint8_t>(code);
   }
   try {
