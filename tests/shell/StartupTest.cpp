@@ -185,16 +185,16 @@ TEST_F(Startup, TheSlidesAreOurOwnPicturesAtTheirSizes) {
   tg.g.WSwitch = 1;
   QPointer<ui::StartupWindow> w = ui::RunStartup(tg.g);
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->imgSource[0].size(), QSize(640, 400));
-  EXPECT_EQ(w->imgSource[1].size(), QSize(500, 375));
-  EXPECT_EQ(w->imgSource[2].size(), QSize(640, 480));
+  EXPECT_EQ(w->imgSource_[0].size(), QSize(640, 400));
+  EXPECT_EQ(w->imgSource_[1].size(), QSize(500, 375));
+  EXPECT_EQ(w->imgSource_[2].size(), QSize(640, 480));
   const char* names[] = {"frmStartup_publisher2", "frmStartup_maker", "frmStartup_title"};
   for (int i = 0; i < 3; ++i) {
     w->tmrChanger_->setInterval(1);
     const int before = static_cast<int>(w->shownSlides_.size());
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->shownSlides_.size() > before; }, 2000));
     w->tmrChanger_->setInterval(60000);
-    EXPECT_EQ(w->imgMain_->size(), w->imgSource[static_cast<std::size_t>(i)].size());
+    EXPECT_EQ(w->imgMain_->size(), w->imgSource_[static_cast<std::size_t>(i)].size());
     test::SaveGrab(w, names[i]);
   }
   QTest::keyClick(w, Qt::Key_Return);

@@ -37,7 +37,7 @@ StartupWindow::StartupWindow(Game& g) : QWidget(nullptr, Qt::Window | Qt::Framel
   imgMain_->hide();  // until the set-up is done
 
   sourceNames_ = {kSlidePublisher2, kSlideMaker, kSlideTitle};
-  for (std::size_t i = 0; i < imgSource.size(); ++i) imgSource[i] = ContainerPicture(sourceNames_[i]);
+  for (std::size_t i = 0; i < imgSource_.size(); ++i) imgSource_[i] = ContainerPicture(sourceNames_[i]);
 
   tmrChanger_ = new QTimer(this);
   tmrChanger_->setObjectName("tmrChanger");
@@ -62,9 +62,9 @@ void StartupWindow::Load() {
   emit slideShown(kSlidePublisher);
   if (g_.WSwitch == 0) {
     // Without /w the second publisher's logo is dropped from the sequence.
-    imgSource[0] = imgSource[1];
+    imgSource_[0] = imgSource_[1];
     sourceNames_[0] = sourceNames_[1];
-    imgSource[1] = imgSource[2];
+    imgSource_[1] = imgSource_[2];
     sourceNames_[1] = sourceNames_[2];
   }
   BringToTop(this);
@@ -87,12 +87,12 @@ void StartupWindow::Tick() {
     return;
   }
   const auto i = static_cast<std::size_t>(SlideIndex);
-  if (i >= imgSource.size()) {  // a switch other than 0 or 1: end after the title
+  if (i >= imgSource_.size()) {  // a switch other than 0 or 1: end after the title
     Finish("Form18");
     return;
   }
-  imgMain_->setPixmap(imgSource[i]);
-  imgMain_->resize(PictureSize(imgSource[i]));
+  imgMain_->setPixmap(imgSource_[i]);
+  imgMain_->resize(PictureSize(imgSource_[i]));
   ++SlideIndex;
   CentreSlide();
   shownSlides_ << sourceNames_[i];

@@ -27,8 +27,8 @@ class StartupWindow : public QWidget {
   void Load();
 
   QLabel* imgMain_ = nullptr;
-  // imgSource(0) .. imgSource(2).
-  std::array<QPixmap, 3> imgSource;
+  // imgSource_(0) .. imgSource_(2).
+  std::array<QPixmap, 3> imgSource_;
   QTimer* tmrChanger_ = nullptr;
   // The number of slide changes made.
   Int16 SlideIndex = 0;
