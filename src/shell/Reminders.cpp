@@ -1,50 +1,49 @@
 #include "shell/Reminders.h"
 
-#include <array>
-#include <fstream>
+#include <string>
 
 #include "shell/Interaction.h"
+#include "state/FileKit.h"
 
 namespace kv {
 
 std::filesystem::path RemindersFile(const Game& g) { return g.GamePath("\\messages"); }
 
+namespace {
+// The reminders file as it stands, or nothing when there is no regular file.
+bool ReadReminders(const Game& g, std::string& bytes) {
+  return ReadRegularFile(RemindersFile(g), 1 << 20, bytes) == ReadResult::Ok;
+}
+}  // namespace
+
 bool EnsureRemindersFile(const Game& g) {
   const auto path = RemindersFile(g);
   std::error_code ec;
-  if (std::filesystem::exists(path, ec)) return true;
+  const auto st = std::filesystem::symlink_status(path, ec);
+  if (std::filesystem::exists(st)) return std::filesystem::is_regular_file(st);
   // Twenty whole records: the flag (16-bit little-endian 0) and 98 bytes of
   // filler, zero.
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  const std::array<char, kReminderRecordSize> record{};
-  for (int n = 1; n <= kReminderRecords; ++n) out.write(record.data(), record.size());
-  return static_cast<bool>(out);
+  return ReplaceFile(path, std::string(static_cast<std::size_t>(kReminderRecords) * kReminderRecordSize, '\0'));
 }
 
 Int16 ReadReminderFlag(const Game& g, int n) {
   if (n < 1 || n > kReminderRecords) return 0;
-  std::ifstream in(RemindersFile(g), std::ios::binary);
-  if (!in) return 0;
-  in.seekg(static_cast<std::streamoff>(n - 1) * kReminderRecordSize);
-  unsigned char b[2] = {0, 0};
-  in.read(reinterpret_cast<char*>(b), 2);
-  if (in.gcount() != 2) return 0;
-  return static_cast<Int16>(static_cast<std::uint16_t>(b[0] | (b[1] << 8)));
+  std::string bytes;
+  if (!ReadReminders(g, bytes)) return 0;
+  const std::size_t at = static_cast<std::size_t>(n - 1) * kReminderRecordSize;
+  if (bytes.size() < at + 2) return 0;
+  return GetI16At(reinterpret_cast<const unsigned char*>(bytes.data() + at));
 }
 
 bool WriteReminderFlag(const Game& g, int n, Int16 flag) {
   if (n < 1 || n > kReminderRecords) return false;
-  const auto path = RemindersFile(g);
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec) && !EnsureRemindersFile(g)) return false;
-  std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
-  if (!f) return false;
-  f.seekp(static_cast<std::streamoff>(n - 1) * kReminderRecordSize);
-  const auto u = static_cast<std::uint16_t>(flag);
-  const char b[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
-  f.write(b, 2);
-  return static_cast<bool>(f);
+  std::string bytes;
+  if (!ReadReminders(g, bytes)) bytes.clear();  // what is not a file is replaced by one
+  const std::size_t whole = static_cast<std::size_t>(kReminderRecords) * kReminderRecordSize;
+  if (bytes.size() < whole) bytes.resize(whole, '\0');
+  PutI16At(reinterpret_cast<unsigned char*>(bytes.data() + static_cast<std::size_t>(n - 1) * kReminderRecordSize),
+           flag);
+  return ReplaceFile(RemindersFile(g), bytes);
 }
 
 bool ShowReminder(Game& g, int n, const std::string& text) {

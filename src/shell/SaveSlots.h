@@ -18,6 +18,10 @@ inline constexpr std::size_t kSlotTableRecordLength = 200;
 inline constexpr std::size_t kSlotTableBytes = kSlotCount * kSlotNameLength;  // 160, the rest is filler
 inline constexpr const char* kSlotTableFile = "\\savedgames.rec";
 inline constexpr const char* kFileTableErrorText = "Error creating file table.  Your screwed.";
+// Inside a slot directory: the slot's name as the table stores it, the last
+// file a save writes, so that the table can always be made to agree with
+// what the slot holds.
+inline constexpr const char* kSlotNameFile = "slot name.rec";
 
 // The ten names as the table stores them: 16 characters each, blank-filled.
 using SavedGameNames = std::array<std::string, kSlotCount>;
@@ -28,6 +32,9 @@ std::filesystem::path SlotDir(const Game& g, int slot);
 // The slot's spare directory beside it ("save1.old"): the game saved before
 // the one in the slot, and the place where the next save is made.
 std::filesystem::path SlotSpareDir(const Game& g, int slot);
+// Where a swap of slot and spare puts the slot's game aside for a moment on a
+// file system that cannot exchange two directories in one step ("save1.swap").
+std::filesystem::path SlotAsideDir(const Game& g, int slot);
 std::filesystem::path SlotTablePath(const Game& g);
 
 // A name as stored: cut to 16 characters or filled with blanks to 16.
@@ -36,6 +43,9 @@ std::string SlotNameField(std::string_view typed);
 bool IsFreeSlotName(std::string_view name);
 // A text the slot table can hold: 8-bit characters, none a control character.
 bool IsStorableSlotName(std::string_view name);
+// A stored name as the window shows it: blanks at both ends removed, control
+// characters of a damaged table shown as "?".
+std::string ShownSlotName(std::string_view stored);
 
 // Makes the missing ones of save1..save10; an existing file or directory of
 // that name counts as present.
@@ -46,23 +56,41 @@ bool CreateFileTable(Game& g);
 
 // The table's 160 bytes of names.
 std::string EncodeSlotTable(const SavedGameNames& names);
+// Which names the table's bytes hold in full.
+using SlotNamesRead = std::array<bool, kSlotCount>;
 // Names read from the table's bytes; a name the bytes do not hold in full is
-// "**Empty**". False when the bytes are not a table (too short or too long).
-bool DecodeSlotTable(std::string_view bytes, SavedGameNames& names);
-// Reads savedgames.rec; false (and ten free names) when it is missing or
-// damaged.
-bool ReadSlotTable(const Game& g, SavedGameNames& names);
+// "**Empty**" (and false in `read`). False when the bytes are not a table (too
+// short or too long).
+bool DecodeSlotTable(std::string_view bytes, SavedGameNames& names, SlotNamesRead* read = nullptr);
+// Reads savedgames.rec (only a regular file); false (and free names for what
+// it does not hold) when it is missing or damaged.
+bool ReadSlotTable(const Game& g, SavedGameNames& names, SlotNamesRead* read = nullptr);
 // Writes the whole table beside the old one and swaps it in. False when it
 // could not be written; the old table then stays as it was. `error` gets the
 // reason.
 bool WriteSlotTable(const Game& g, const SavedGameNames& names, std::string* error = nullptr);
 
+// The name kept inside slot s, when it holds one that the table can store.
+bool ReadSlotNameFile(const Game& g, int slot, std::string& name);
+// Finishes or undoes a swap of slot s and its spare that was cut short (the
+// program killed between the renames): the slot directory is never left
+// missing, and no directory that may hold a game is deleted.
+void RecoverSlot(const Game& g, int slot);
+// The table made to agree with the slots after a save or deletion cut short:
+// every slot's own name file wins, and a name the table no longer holds comes
+// from the slot ("Saved Game N" for a game saved without a name file). The
+// table is rewritten when anything changed. Returns the names as stored.
+SavedGameNames RepairSlotTable(const Game& g);
+
 // Deletes the ordinary files directly in `slotDir` (not directories, not
-// hidden files); the directory itself stays.
-void DeleteSlotFiles(const std::filesystem::path& slotDir);
+// hidden files, never through a link; the slot's name file first); the
+// directory itself stays. False with `error` set when the directory is not a
+// directory of its own or a file could not be deleted.
+bool DeleteSlotFiles(const std::filesystem::path& slotDir, std::string* error = nullptr);
 // The window's "Delete Game": the slot's name becomes "**Empty**" (only its
 // field of the table changes) and its directory is emptied; the earlier game
-// in its spare directory goes too. Asks nothing.
-void DeleteSlot(Game& g, int slot);
+// in its spare directory goes too. Asks nothing. When the table cannot be
+// written nothing is deleted; a failure is told in one message and false.
+bool DeleteSlot(Game& g, int slot);
 
 }  // namespace kv

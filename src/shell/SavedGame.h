@@ -1,5 +1,8 @@
 // A saved game: the slot directory's record files (.kva), written from the
-// running game and read back into it.
+// running game and read back into it. The rooms: SlotArchive (the bytes of
+// record files), SlotLayout.cpp (which value goes into which record of which
+// file), SlotDisk (making the spare and swapping it in) and this file's
+// actions.
 //
 // Saving makes the whole slot in a directory beside it (the slot's spare,
 // "save1.old", which holds the game saved before), swaps the two by renaming
@@ -12,11 +15,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "shell/SaveSlots.h"
+#include "shell/SlotArchive.h"
 #include "state/Game.h"
 
 namespace kv {
@@ -27,59 +32,6 @@ inline constexpr const char* kSaveFailureTail =
 inline constexpr const char* kLoadFailureTail =
     " ......... This may or man not be good or bad.  I don't know.  Only God knows :~P";
 
-// The largest upper index a saved array may have.
-inline constexpr int kMaxSavedUpper = 32766;
-
-// One file of a slot: its name ("col map 3.kva") and its bytes.
-struct SlotFile {
-  std::string name;
-  std::string bytes;
-};
-// Every file of a slot, in the order they are written.
-using SlotImage = std::vector<SlotFile>;
-
-// Why a slot could not be written or read: a number and a description, as the
-// failure messages show them.
-struct SlotError {
-  int number = 0;
-  std::string description;
-};
-
-// The files of a slot for the running game, in writing order. False (and
-// `error` set) when a value does not fit its file (a text longer than its
-// record).
-bool EncodeSlot(const GameState& s, SlotImage& image, SlotError& error);
-
-// Where a reader finds a slot's files. `Find` gives the bytes of the named file
-// or nullptr when the slot has no such file; a file larger than `maxBytes` is
-// refused through `error` (and nullptr) before it is read in full.
-class SlotSource {
- public:
-  virtual ~SlotSource() = default;
-  virtual const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) = 0;
-};
-// A slot held in memory (tests, the fuzz target).
-class MemorySlotSource : public SlotSource {
- public:
-  explicit MemorySlotSource(const SlotImage& image);
-  const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) override;
-  std::map<std::string, std::string> files;
-};
-// A slot directory on disk; names are matched exactly, else without regard to
-// letter case (a slot copied from another system).
-class DirectorySlotSource : public SlotSource {
- public:
-  explicit DirectorySlotSource(const std::filesystem::path& dir);
-  const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) override;
-  bool listed = false;  // the directory could be listed
-
- private:
-  std::filesystem::path dir_;
-  std::map<std::string, std::string> exact_;  // name -> name on disk
-  std::map<std::string, std::string> folded_;  // lower-case name -> name on disk
-  std::string buffer_;
-};
-
 // Reads a slot into `out`: every saved variable is overwritten, the others are
 // left alone. Every count, upper index, text length, tile code, weapon code,
 // SelectedTile and turn counter is checked before it is used; false (and
@@ -87,7 +39,8 @@ class DirectorySlotSource : public SlotSource {
 // truncated, oversized or holds a value out of range.
 bool DecodeSlot(SlotSource& source, GameState& out, SlotError& error);
 
-// Copies the saved variables of `from` into `to` (what a load replaces).
+// Copies the saved variables of `from` into `to` (what a load replaces): the
+// whole SavedState, nothing of the session.
 void ApplySavedVariables(const GameState& from, GameState& to);
 
 // SaveGame(Slot): writes the running game into slot 0..9 under `name` (the

@@ -1,8 +1,9 @@
 #include "state/EventsQueue.h"
 
 #include <algorithm>
-#include <fstream>
-#include <vector>
+#include <string_view>
+
+#include "state/FileKit.h"
 
 namespace kv {
 
@@ -25,39 +26,27 @@ void EventsQueue::Purge() {
 }
 
 bool EventsQueue::SaveQueue(const std::filesystem::path& file) const {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  std::vector<char> record(kRecordLength, ' ');
+  std::string bytes(kFileSize, ' ');
   for (int r = 0; r < kEntries; ++r) {
-    std::fill(record.begin(), record.begin() + kEntryLength, ' ');
-    const auto& e = entries_[r];
-    std::copy(e.begin(), e.begin() + static_cast<long>(std::min<std::size_t>(e.size(), kEntryLength)),
-              record.begin());
-    const std::size_t len = (r == kEntries - 1) ? kEntryLength : kRecordLength;
-    out.write(record.data(), static_cast<std::streamsize>(len));
+    const auto& e = entries_[static_cast<std::size_t>(r)];
+    bytes.replace(static_cast<std::size_t>(r) * kRecordLength, std::min<std::size_t>(e.size(), kEntryLength), e, 0,
+                  std::min<std::size_t>(e.size(), kEntryLength));
   }
-  out.close();
-  return static_cast<bool>(out);
+  return ReplaceFile(file, bytes);
 }
 
 bool EventsQueue::LoadQueue(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
   Purge();
-  if (!in) return false;
-  std::vector<char> buf(kEntryLength);
+  std::string bytes;
+  if (ReadRegularFile(file, kFileSize + kRecordLength, bytes) != ReadResult::Ok) return false;
   bool complete = true;
   for (int r = 0; r < kEntries; ++r) {
-    in.seekg(static_cast<std::streamoff>(r) * kRecordLength);
-    in.read(buf.data(), kEntryLength);
-    if (in.gcount() != kEntryLength) {
+    const std::size_t at = static_cast<std::size_t>(r) * kRecordLength;
+    if (bytes.size() < at + kEntryLength) {
       complete = false;
       break;
     }
-    entries_[r].assign(buf.begin(), buf.end());
-    // A record that was never written holds zero bytes: read them as blanks.
-    for (char& c : entries_[r])
-      if (c == '\0') c = ' ';
-    if (Trim(entries_[r]).empty()) entries_[r] = "Empty";
+    entries_[static_cast<std::size_t>(r)] = FromRecord(std::string_view(bytes).substr(at, kEntryLength));
   }
   // Keep the run of events unbroken from entry 0: what follows a free entry is free.
   bool free = false;
@@ -66,6 +55,17 @@ bool EventsQueue::LoadQueue(const std::filesystem::path& file) {
     else if (Trim(e) == "Empty") free = true;
   }
   return complete;
+}
+
+std::string EventsQueue::FromRecord(std::string_view field) {
+  // A record never written holds zero bytes: they read as blanks, and a
+  // record of nothing but blanks is a free entry.
+  std::string e(field.substr(0, kEntryLength));
+  for (char& c : e)
+    if (c == '\0') c = ' ';
+  while (!e.empty() && e.back() == ' ') e.pop_back();
+  if (Trim(e).empty()) e = "Empty";
+  return e;
 }
 
 }  // namespace kv

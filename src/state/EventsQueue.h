@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "state/Types.h"
 
@@ -34,6 +35,10 @@ class EventsQueue {
   // Reads what can be read; entries that the file does not hold in full become
   // "Empty". Returns false when the file is missing or shorter than a full log.
   bool LoadQueue(const std::filesystem::path& file);
+
+  // One 500-character field as read from a file: zero bytes count as blanks,
+  // trailing blanks go, and a field of blanks is "Empty".
+  static std::string FromRecord(std::string_view field);
 
   const std::array<std::string, kEntries>& Entries() const { return entries_; }
   void SetEntry(int n, const std::string& s) { entries_[n] = s.substr(0, kEntryLength); }

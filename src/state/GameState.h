@@ -1,6 +1,7 @@
 // The one game state: every record and variable that the windows and turn steps
-// of the game read and write. At program start everything is 0 or empty;
-// InitGameState gives the new-game values.
+// of the game read and write, in two parts: what a saved game holds
+// (SavedState) and the running session (Session). At program start
+// everything is 0 or empty; InitGameState gives the new-game values.
 #pragma once
 
 #include <algorithm>
@@ -19,7 +20,9 @@ struct TalkingTo {
   Text Agency;
 };
 
-struct GameState {
+// What a saved game holds: every variable a slot's files keep, and only
+// those. A load replaces it in one assignment.
+struct SavedState {
   // ---- game records and arrays --------------------------------------------------
   StoryFlags StoryState;
   ScanCounts ProbeKnowledge;
@@ -31,7 +34,6 @@ struct GameState {
 
   // ---- turn and time -------------------------------------------------------------------
   Int16 TurnNumber = 0;  // saved as 16 bits: stops at 32767
-  Int32 TurnClock = 0;   // not saved: the turns counted on past 32767
   Int16 FiveTurnCounter = 0;
   Int16 ProductionCycle = 0;
   Bool16 AutoTurn = 0;
@@ -56,9 +58,6 @@ struct GameState {
   // ---- colony screen and colony set-up ---------------------------------------------------
   Text SelectedColonyName;
   Int16 SelectedTile = 0;
-  Bool16 BuildMode = 0;
-  Bool16 DestroyMode = 0;
-  Bool16 PlacingCapturedColony = 0;
   Bool16 FirstColonySlotUsed = 0;
   Bool16 StartingBuildingsPlaced = 0;
   Bool16 StartingPeopleGiven = 0;
@@ -69,21 +68,9 @@ struct GameState {
   Bool16 MusicOn = 0;
   Bool16 BackdropsOn = 0;
   Text ButtonStyleFile;
-  Int16 CurrentPlayList = 0;
-  Int16 WSwitch = 0;
-  Bool16 SkipFarewell = 0;
   Bool16 SpareFlag = 0;
   Text SpareText;
   std::array<Int16, 5> SpareRates{};
-
-  // ---- hand-off values between windows and procedures -----------------------------------
-  Tagged TempVariant;
-  Tagged TempVariant2;
-  Bool16 ModalWait = 0;
-  Int16 MessageKind = 0;
-  Text MessageText;
-  Text MessagePicture;  // picture name in a picture store ("picAdvisor", ...)
-  TalkingTo CurrentTalk;
 
   // ---- story and battle state kept here ----------------------------------------------------
   Int16 AlienFleetNE = 0;
@@ -106,7 +93,6 @@ struct GameState {
 
   // ---- objects and pictures --------------------------------------------------------------
   EventsQueue Events;
-  std::array<Text, 32> BuildingPictures{};  // picture names of the Container store
 
   // ---- rival nations ------------------------------------------------------------------------
   std::vector<RivalColony> AASAColonies;
@@ -136,10 +122,42 @@ struct GameState {
   Int16 SEAMMood = 0;
   Int16 RebelMood = 0;
   Int16 AlienMood = 0;
-  std::array<Bool16, 77> OccupiedSectors{};  // not saved
-  Int16 TradeCounter = 0;                    // not saved
+};
 
-  // ---- battle hand-off (not saved) -----------------------------------------------------------
+// The running session's own values, which no saved game keeps: modes of the
+// colony screen, the music's choice, the hand-offs between windows and rule
+// steps, the pictures, and the battle in progress.
+struct Session {
+  // ---- turn and time -------------------------------------------------------------------
+  Int32 TurnClock = 0;  // the turns counted on past 32767 (a slot keeps TurnNumber)
+
+  // ---- colony screen and colony set-up ---------------------------------------------------
+  Bool16 BuildMode = 0;
+  Bool16 DestroyMode = 0;
+  Bool16 PlacingCapturedColony = 0;
+
+  // ---- options and start-up values --------------------------------------------------------
+  Int16 CurrentPlayList = 0;
+  Int16 WSwitch = 0;
+  Bool16 SkipFarewell = 0;
+
+  // ---- hand-off values between windows and procedures -----------------------------------
+  Tagged TempVariant;
+  Tagged TempVariant2;
+  Bool16 ModalWait = 0;
+  Int16 MessageKind = 0;
+  Text MessageText;
+  Text MessagePicture;  // picture name in a picture store ("picAdvisor", ...)
+  TalkingTo CurrentTalk;
+
+  // ---- objects and pictures --------------------------------------------------------------
+  std::array<Text, 32> BuildingPictures{};  // picture names of the Container store
+
+  // ---- rival nations ------------------------------------------------------------------------
+  std::array<Bool16, 77> OccupiedSectors{};
+  Int16 TradeCounter = 0;
+
+  // ---- battle hand-off -----------------------------------------------------------
   Int16 AttackerSide = 0;
   Int16 DefenderSide = 0;
   Int16 AttackForce = 0;
@@ -153,7 +171,9 @@ struct GameState {
   Int16 CombatOrigin = 0;     // the lobby the combat screen hands back to: 1 attack, 2 defence
   Int16 SelectedVessel = 0;   // the CombatVessels slot that fights the next wave
   Int16 SurplusDefenders = 0;
+};
 
+struct GameState : SavedState, Session {
   // ---- helpers ---------------------------------------------------------------------------------
   // Index of the first / last colony named `name`, or -1.
   int FindColonyFirst(const std::string& name) const;

@@ -149,7 +149,9 @@ class Setter {
 
 }  // namespace
 
-std::string StateToJson(GameState& s) {
+namespace {
+template <class S>
+std::string ToJson(S& s) {
   JsonWriter w;
   w.o << '{';
   w.first.push_back(true);
@@ -157,6 +159,10 @@ std::string StateToJson(GameState& s) {
   w.o << '}';
   return w.o.str();
 }
+}  // namespace
+
+std::string StateToJson(GameState& s) { return ToJson(s); }
+std::string StateToJson(SavedState& s) { return ToJson(s); }
 
 std::string SetStateField(GameState& s, const std::string& path, const std::string& value) {
   Setter st(path, value);

@@ -125,39 +125,35 @@ template <class V> void Reflect(V& v, RebelColony& c) {
   v.Field("VehicleCountdown", c.VehicleCountdown);
 }
 
-// The whole game state (the event log is dumped by the driver's `events`).
-template <class V> void Reflect(V& v, GameState& s) {
+// What a saved game holds (the event log is dumped by the driver's `events`).
+template <class V> void Reflect(V& v, SavedState& s) {
   Obj(v, "StoryState", s.StoryState); Obj(v, "ProbeKnowledge", s.ProbeKnowledge);
   Obj(v, "PlayerFleet", s.PlayerFleet); Obj(v, "DefaultLoadout", s.DefaultLoadout);
   Obj(v, "Technologies", s.Technologies); Arr(v, "Colonies", s.Colonies); v.Field("ColonyUpper", s.ColonyUpper);
   v.Field("TurnNumber", s.TurnNumber); v.Field("FiveTurnCounter", s.FiveTurnCounter);
-  v.Field("ProductionCycle", s.ProductionCycle); v.Field("AutoTurn", s.AutoTurn);
-  v.Field("Money", s.Money); v.Field("MoneySurplus", s.MoneySurplus);
-  v.Field("MonetaryGovernment", s.MonetaryGovernment); v.Field("OrePerMine", s.OrePerMine);
-  v.Field("PowerPerAntimatterPlant", s.PowerPerAntimatterPlant); v.Field("PowerPerNuclearPlant", s.PowerPerNuclearPlant);
-  v.Field("PowerPerSolarPlant", s.PowerPerSolarPlant); v.Field("AirPerAirGenerator", s.AirPerAirGenerator);
-  v.Field("FoodPerPlantation", s.FoodPerPlantation); v.Field("EducationCampaign", s.EducationCampaign);
-  v.Field("AntiCrimeCampaign", s.AntiCrimeCampaign); v.Field("BloodDrive", s.BloodDrive);
-  v.Field("AnnualCelebration", s.AnnualCelebration); v.Field("IncomeTax", s.IncomeTax);
-  v.Field("TerraUnits", s.TerraUnits); v.Field("SelectedColonyName", s.SelectedColonyName);
-  v.Field("SelectedTile", s.SelectedTile); v.Field("BuildMode", s.BuildMode); v.Field("DestroyMode", s.DestroyMode);
-  v.Field("PlacingCapturedColony", s.PlacingCapturedColony); v.Field("FirstColonySlotUsed", s.FirstColonySlotUsed);
-  v.Field("StartingBuildingsPlaced", s.StartingBuildingsPlaced); v.Field("StartingPeopleGiven", s.StartingPeopleGiven);
-  v.Field("GameInitialized", s.GameInitialized); v.Field("SoundEffectsOn", s.SoundEffectsOn);
-  v.Field("MusicOn", s.MusicOn); v.Field("BackdropsOn", s.BackdropsOn); v.Field("ButtonStyleFile", s.ButtonStyleFile);
-  v.Field("CurrentPlayList", s.CurrentPlayList); v.Field("WSwitch", s.WSwitch); v.Field("SkipFarewell", s.SkipFarewell);
-  v.Field("SpareFlag", s.SpareFlag); v.Field("SpareText", s.SpareText); ArrField(v, "SpareRates", s.SpareRates);
-  v.Field("TempVariant", s.TempVariant); v.Field("TempVariant2", s.TempVariant2); v.Field("ModalWait", s.ModalWait);
-  v.Field("MessageKind", s.MessageKind); v.Field("MessageText", s.MessageText);
-  v.Field("MessagePicture", s.MessagePicture);
+  v.Field("ProductionCycle", s.ProductionCycle); v.Field("AutoTurn", s.AutoTurn); v.Field("Money", s.Money);
+  v.Field("MoneySurplus", s.MoneySurplus); v.Field("MonetaryGovernment", s.MonetaryGovernment);
+  v.Field("OrePerMine", s.OrePerMine); v.Field("PowerPerAntimatterPlant", s.PowerPerAntimatterPlant);
+  v.Field("PowerPerNuclearPlant", s.PowerPerNuclearPlant); v.Field("PowerPerSolarPlant", s.PowerPerSolarPlant);
+  v.Field("AirPerAirGenerator", s.AirPerAirGenerator); v.Field("FoodPerPlantation", s.FoodPerPlantation);
+  v.Field("EducationCampaign", s.EducationCampaign); v.Field("AntiCrimeCampaign", s.AntiCrimeCampaign);
+  v.Field("BloodDrive", s.BloodDrive); v.Field("AnnualCelebration", s.AnnualCelebration);
+  v.Field("IncomeTax", s.IncomeTax); v.Field("TerraUnits", s.TerraUnits);
+  v.Field("SelectedColonyName", s.SelectedColonyName); v.Field("SelectedTile", s.SelectedTile);
+  v.Field("FirstColonySlotUsed", s.FirstColonySlotUsed);
+  v.Field("StartingBuildingsPlaced", s.StartingBuildingsPlaced);
+  v.Field("StartingPeopleGiven", s.StartingPeopleGiven); v.Field("GameInitialized", s.GameInitialized);
+  v.Field("SoundEffectsOn", s.SoundEffectsOn); v.Field("MusicOn", s.MusicOn); v.Field("BackdropsOn", s.BackdropsOn);
+  v.Field("ButtonStyleFile", s.ButtonStyleFile); v.Field("SpareFlag", s.SpareFlag);
+  v.Field("SpareText", s.SpareText); ArrField(v, "SpareRates", s.SpareRates);
   v.Field("AlienFleetNE", s.AlienFleetNE); v.Field("AlienFleetCentral", s.AlienFleetCentral);
   v.Field("AsteroidCountdown", s.AsteroidCountdown); ArrField(v, "TerraformNotes", s.TerraformNotes);
-  v.Field("NovaWarned", s.NovaWarned); v.Field("NovaWarned50", s.NovaWarned50); v.Field("NovaWarned6", s.NovaWarned6);
-  v.Field("SEAMLeaderThreat", s.SEAMLeaderThreat); v.Field("ArraysFired", s.ArraysFired);
-  v.Field("ArraysWarned", s.ArraysWarned); v.Field("AASAUprisingDone", s.AASAUprisingDone);
-  v.Field("VirusAnnounced", s.VirusAnnounced); v.Field("VirusDeathsTold", s.VirusDeathsTold);
-  v.Field("VirusReminded", s.VirusReminded); ArrField(v, "StarDestroyerNotes", s.StarDestroyerNotes);
-  v.Field("NovaEarlyWarned", s.NovaEarlyWarned); ArrField(v, "BuildingPictures", s.BuildingPictures);
+  v.Field("NovaWarned", s.NovaWarned); v.Field("NovaWarned50", s.NovaWarned50);
+  v.Field("NovaWarned6", s.NovaWarned6); v.Field("SEAMLeaderThreat", s.SEAMLeaderThreat);
+  v.Field("ArraysFired", s.ArraysFired); v.Field("ArraysWarned", s.ArraysWarned);
+  v.Field("AASAUprisingDone", s.AASAUprisingDone); v.Field("VirusAnnounced", s.VirusAnnounced);
+  v.Field("VirusDeathsTold", s.VirusDeathsTold); v.Field("VirusReminded", s.VirusReminded);
+  ArrField(v, "StarDestroyerNotes", s.StarDestroyerNotes); v.Field("NovaEarlyWarned", s.NovaEarlyWarned);
   Arr(v, "AASAColonies", s.AASAColonies); Arr(v, "SEAMColonies", s.SEAMColonies);
   Arr(v, "AlienColonies", s.AlienColonies); v.Field("AASAColonyUpper", s.AASAColonyUpper);
   v.Field("SEAMColonyUpper", s.SEAMColonyUpper); v.Field("AlienColonyUpper", s.AlienColonyUpper);
@@ -171,18 +167,33 @@ template <class V> void Reflect(V& v, GameState& s) {
   v.Field("RebelRelation", s.RebelRelation); v.Field("RebelAASARelation", s.RebelAASARelation);
   v.Field("RebelSEAMRelation", s.RebelSEAMRelation); v.Field("AASAMood", s.AASAMood);
   v.Field("SEAMMood", s.SEAMMood); v.Field("RebelMood", s.RebelMood); v.Field("AlienMood", s.AlienMood);
-  ArrField(v, "OccupiedSectors", s.OccupiedSectors); v.Field("TradeCounter", s.TradeCounter);
-  v.Field("AttackerSide", s.AttackerSide); v.Field("DefenderSide", s.DefenderSide);
-  v.Field("AttackForce", s.AttackForce); v.Field("TargetColony", s.TargetColony);
-  v.Field("AttackingVessel", s.AttackingVessel); v.Field("EquipFromCombat", s.EquipFromCombat);
-  ArrObj(v, "EnemyRoster", s.EnemyRoster); ArrObj(v, "CombatVessels", s.CombatVessels);
-  v.Field("RefillVessels", s.RefillVessels); v.Field("LobbyActive", s.LobbyActive);
-  v.Field("CombatOrigin", s.CombatOrigin); v.Field("SelectedVessel", s.SelectedVessel);
-  v.Field("SurplusDefenders", s.SurplusDefenders);
+}
+// The running session.
+template <class V> void Reflect(V& v, Session& s) {
+  v.Field("BuildMode", s.BuildMode); v.Field("DestroyMode", s.DestroyMode);
+  v.Field("PlacingCapturedColony", s.PlacingCapturedColony); v.Field("CurrentPlayList", s.CurrentPlayList);
+  v.Field("WSwitch", s.WSwitch); v.Field("SkipFarewell", s.SkipFarewell); v.Field("TempVariant", s.TempVariant);
+  v.Field("TempVariant2", s.TempVariant2); v.Field("ModalWait", s.ModalWait); v.Field("MessageKind", s.MessageKind);
+  v.Field("MessageText", s.MessageText); v.Field("MessagePicture", s.MessagePicture);
+  ArrField(v, "BuildingPictures", s.BuildingPictures); ArrField(v, "OccupiedSectors", s.OccupiedSectors);
+  v.Field("TradeCounter", s.TradeCounter); v.Field("AttackerSide", s.AttackerSide);
+  v.Field("DefenderSide", s.DefenderSide); v.Field("AttackForce", s.AttackForce);
+  v.Field("TargetColony", s.TargetColony); v.Field("AttackingVessel", s.AttackingVessel);
+  v.Field("EquipFromCombat", s.EquipFromCombat); ArrObj(v, "EnemyRoster", s.EnemyRoster);
+  ArrObj(v, "CombatVessels", s.CombatVessels); v.Field("RefillVessels", s.RefillVessels);
+  v.Field("LobbyActive", s.LobbyActive); v.Field("CombatOrigin", s.CombatOrigin);
+  v.Field("SelectedVessel", s.SelectedVessel); v.Field("SurplusDefenders", s.SurplusDefenders);
+}
+// The whole game state: the saved part, then the session.
+template <class V> void Reflect(V& v, GameState& s) {
+  Reflect(v, static_cast<SavedState&>(s));
+  Reflect(v, static_cast<Session&>(s));
 }
 
 // The state as one JSON object keyed by the records' and variables' names.
 std::string StateToJson(GameState& s);
+// Only what a saved game holds, the same way.
+std::string StateToJson(SavedState& s);
 // SetStateField's answer for a path that names no field.
 inline constexpr const char* kNoSuchField = "no field named that";
 // Sets one field by its name path ("Colonies(0).Ore", "PlayerFleet.Probes(1).Dest.Planet",

@@ -13,12 +13,13 @@
 
 namespace {
 
-// A big game: 50 colonies of the player and 200 vessels of every kind.
-void BuildBigGame(kv::Game& g) {
+// A big game: 50 colonies of the player and 200 vessels of every kind (or
+// `colonies` colonies and ten times `vessels` / 10 vessels).
+void BuildBigGame(kv::Game& g, int colonies = 50, int vessels = 200) {
   using namespace kv;
   InitGameState(g);
   BuildFirstWorld(g);
-  while (g.ColonyUpper < 50) {
+  while (g.ColonyUpper < colonies) {
     GenerateColonyGround(g);
     const int c = g.ColonyUpper - 1;
     InitColonyResources(g, c);
@@ -41,12 +42,13 @@ void BuildBigGame(kv::Game& g) {
       v.Dest.DistanceLeft = static_cast<Int16>(300 + i);
     }
   };
-  fill(f.Transports, f.TransportUpper, 40);
-  fill(f.Carriers, f.CarrierUpper, 30);
-  fill(f.Probes, f.ProbeUpper, 40);
-  fill(f.Escorts, f.EscortUpper, 30);
-  fill(f.StealthFighters, f.StealthFighterUpper, 30);
-  fill(f.Dreadnoughts, f.DreadnoughtUpper, 30);
+  const int tenth = vessels / 10;  // 200 vessels: 40 transports, 30 carriers, ...
+  fill(f.Transports, f.TransportUpper, 2 * tenth);
+  fill(f.Carriers, f.CarrierUpper, 3 * tenth / 2);
+  fill(f.Probes, f.ProbeUpper, 2 * tenth);
+  fill(f.Escorts, f.EscortUpper, 3 * tenth / 2);
+  fill(f.StealthFighters, f.StealthFighterUpper, 3 * tenth / 2);
+  fill(f.Dreadnoughts, f.DreadnoughtUpper, 3 * tenth / 2);
   for (int i = 0; i < 60; ++i) g.Events.AddEvent(static_cast<Int16>(i), "Something happened in the colonies.");
   MakeSaveDirs(g);
   CreateFileTable(g);
@@ -72,11 +74,12 @@ void PlayOn(kv::Game& g) {
   g.Events.AddEvent(g.TurnNumber, "The colonies grew.");
 }
 
-// A save into a slot used before: from the third save on, the slot's spare
-// holds the game of two saves ago and only what changed is written.
-void BM_SaveSlot(benchmark::State& state) {
+// Saves into a slot used before, again and again: from the third save on,
+// the slot's spare holds the game of two saves ago and only what changed is
+// written.
+void SaveAgainAndAgain(benchmark::State& state, int colonies, int vessels) {
   kv::test::TestGame tg;
-  BuildBigGame(tg.g);
+  BuildBigGame(tg.g, colonies, vessels);
   for (int i = 0; i < 2; ++i) {
     PlayOn(tg.g);
     if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
@@ -90,6 +93,20 @@ void BM_SaveSlot(benchmark::State& state) {
     if (!ok) state.SkipWithError("the save failed");
   }
 }
+
+// Loads the same slot again and again.
+void LoadAgainAndAgain(benchmark::State& state, int colonies, int vessels) {
+  kv::test::TestGame tg;
+  BuildBigGame(tg.g, colonies, vessels);
+  if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
+  for (auto _ : state) {
+    const bool ok = kv::LoadGame(tg.g, 0);
+    benchmark::DoNotOptimize(ok);
+    if (!ok) state.SkipWithError("the load failed");
+  }
+}
+
+void BM_SaveSlot(benchmark::State& state) { SaveAgainAndAgain(state, 50, 200); }
 BENCHMARK(BM_SaveSlot)->Unit(benchmark::kMillisecond);
 
 // The first save into a slot: every file written.
@@ -110,16 +127,14 @@ void BM_SaveSlotFirstTime(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSlotFirstTime)->Unit(benchmark::kMillisecond);
 
-void BM_LoadSlot(benchmark::State& state) {
-  kv::test::TestGame tg;
-  BuildBigGame(tg.g);
-  if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
-  for (auto _ : state) {
-    const bool ok = kv::LoadGame(tg.g, 0);
-    benchmark::DoNotOptimize(ok);
-    if (!ok) state.SkipWithError("the load failed");
-  }
-}
+void BM_LoadSlot(benchmark::State& state) { LoadAgainAndAgain(state, 50, 200); }
 BENCHMARK(BM_LoadSlot)->Unit(benchmark::kMillisecond);
+
+// A large game: 200 colonies and 2,000 vessels, about 21,000 files.
+void BM_SaveSlotLarge(benchmark::State& state) { SaveAgainAndAgain(state, 200, 2000); }
+BENCHMARK(BM_SaveSlotLarge)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSlotLarge(benchmark::State& state) { LoadAgainAndAgain(state, 200, 2000); }
+BENCHMARK(BM_LoadSlotLarge)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "colony/Founding.h"
 #include "colony/Turn.h"
 #include "common/ScriptedPlayer.h"
+#include "common/TestFiles.h"
 #include "fleet/Compaction.h"
 #include "fleet/Launch.h"
 #include "shell/SaveSlots.h"
@@ -26,14 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using test::ReadFile;
+using test::WriteFile;
 Int16 I16At(const std::string& b, std::size_t at) {
   return static_cast<Int16>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
 }
@@ -42,39 +37,11 @@ void PutI16(std::string& b, std::size_t at, Int16 v) {
   b[at + 1] = static_cast<char>(static_cast<std::uint16_t>(v) >> 8);
 }
 
-// The state as JSON with what a saved game does not keep made equal, so two
-// games compare by their saved variables only.
+// What a saved game holds, as JSON, and the event log; AutoTurn is saved but
+// always switched off by a load, so it is taken from `unsavedFrom`.
 std::string SavedPart(const GameState& s, const GameState& unsavedFrom) {
-  GameState c = s;
+  SavedState c = s;
   c.AutoTurn = unsavedFrom.AutoTurn;
-  c.BuildMode = unsavedFrom.BuildMode;
-  c.DestroyMode = unsavedFrom.DestroyMode;
-  c.PlacingCapturedColony = unsavedFrom.PlacingCapturedColony;
-  c.TempVariant = unsavedFrom.TempVariant;
-  c.TempVariant2 = unsavedFrom.TempVariant2;
-  c.ModalWait = unsavedFrom.ModalWait;
-  c.MessageKind = unsavedFrom.MessageKind;
-  c.MessageText = unsavedFrom.MessageText;
-  c.MessagePicture = unsavedFrom.MessagePicture;
-  c.CurrentPlayList = unsavedFrom.CurrentPlayList;
-  c.WSwitch = unsavedFrom.WSwitch;
-  c.SkipFarewell = unsavedFrom.SkipFarewell;
-  c.BuildingPictures = unsavedFrom.BuildingPictures;
-  c.OccupiedSectors = unsavedFrom.OccupiedSectors;
-  c.TradeCounter = unsavedFrom.TradeCounter;
-  c.AttackerSide = unsavedFrom.AttackerSide;
-  c.DefenderSide = unsavedFrom.DefenderSide;
-  c.AttackForce = unsavedFrom.AttackForce;
-  c.TargetColony = unsavedFrom.TargetColony;
-  c.AttackingVessel = unsavedFrom.AttackingVessel;
-  c.EquipFromCombat = unsavedFrom.EquipFromCombat;
-  c.EnemyRoster = unsavedFrom.EnemyRoster;
-  c.CombatVessels = unsavedFrom.CombatVessels;
-  c.RefillVessels = unsavedFrom.RefillVessels;
-  c.LobbyActive = unsavedFrom.LobbyActive;
-  c.CombatOrigin = unsavedFrom.CombatOrigin;
-  c.SelectedVessel = unsavedFrom.SelectedVessel;
-  c.SurplusDefenders = unsavedFrom.SurplusDefenders;
   std::string json = StateToJson(c);
   for (int i = 0; i < EventsQueue::kEntries; ++i) json += "\n" + s.Events.GetEvent(i);
   return json;
@@ -186,7 +153,7 @@ std::set<std::string> ExpectedFiles(const GameState& s) {
   std::set<std::string> n = {"equeue.kva",    "ints.kva",     "bools.kva",    "cur.kva",
                              "long.kva",      "strings1.kva", "strings2.kva", "strings3.kva",
                              "events.kva",    "planets.kva",  "vehicles1.kva", "eship.kva",
-                             "science.kva",   "kvai ints.kva", "kvai strings.kva"};
+                             "science.kva",   "kvai ints.kva", "kvai strings.kva", kSlotNameFile};
   auto entry = [&](const std::string& label, std::initializer_list<const char*> kinds, int upper) {
     for (int j = 0; j <= upper; ++j)
       for (const char* k : kinds) n.insert(label + " " + k + " " + std::to_string(j) + ".kva");
@@ -220,16 +187,18 @@ TEST_F(SavedGameTest, NewGameAtTurnZeroGivesExactlyItsFileSet) {
   const std::set<std::string> got(files.begin(), files.end());
   EXPECT_EQ(got, ExpectedFiles(g));
   // 15 single files, 9 per transport, carrier and warship, 10 per probe,
-  // 8 per colony, 5 per rival colony and 5 for the URF base.
+  // 8 per colony, 5 per rival colony and 5 for the URF base; and the slot's
+  // name file.
   const auto& f = g.PlayerFleet;
   const std::size_t count = 15 + 9u * (f.TransportUpper + f.CarrierUpper + f.EscortUpper + f.StealthFighterUpper +
                                        f.DreadnoughtUpper + 5) +
                             10u * (f.ProbeUpper + 1) + 8u * (g.ColonyUpper + 1) +
-                            5u * (g.AASAColonyUpper + g.SEAMColonyUpper + g.AlienColonyUpper + 3) + 5;
+                            5u * (g.AASAColonyUpper + g.SEAMColonyUpper + g.AlienColonyUpper + 3) + 5 + 1;
   EXPECT_EQ(files.size(), count);
   EXPECT_TRUE(got.count("col name 1.kva"));
   EXPECT_TRUE(got.count("kvai rebel bool 3.kva"));  // SEAMColonyUpper is 2
   EXPECT_EQ(Table().substr(32, 16), "Turn zero       ");
+  EXPECT_EQ(File(2, kSlotNameFile), "Turn zero       ");  // as the table holds it
   EXPECT_FALSE(fs::exists(folder() / "save3.new"));
 }
 
@@ -401,6 +370,31 @@ TEST_F(SavedGameTest, PlayedGameComesBackIdentical) {
   ASSERT_TRUE(SaveGame(g, 4, "Played"));
   EXPECT_EQ(Files(4), firstFiles);
   for (const auto& n : Files(4)) EXPECT_TRUE(File(4, n) == first[n]) << n;
+}
+
+// A load replaces the saved part whole and leaves the running session alone.
+TEST_F(SavedGameTest, LoadReplacesTheSavedStateAndKeepsTheSession) {
+  MakeSaveDirs(g);
+  CreateFileTable(g);
+  PlayAWhile(g);
+  ASSERT_TRUE(SaveGame(g, 6, "Session"));
+  const GameState atSave = g;
+  test::TestGame other(7);
+  other.g.programFolder = folder();
+  NewGame(other.g);
+  other.g.BuildMode = kTrue;
+  other.g.MessageText = "kept";
+  other.g.TradeCounter = 9;
+  other.g.CurrentPlayList = 3;
+  other.g.CombatVessels[2].Armor = 55;
+  const Session before = other.g;
+  ASSERT_TRUE(LoadGame(other.g, 6));
+  EXPECT_TRUE(Same(SavedPart(other.g, atSave), SavedPart(atSave, atSave)));
+  GameState sessionOnly = other.g;
+  static_cast<SavedState&>(sessionOnly) = SavedState{};
+  GameState expected;
+  static_cast<Session&>(expected) = before;
+  EXPECT_EQ(StateToJson(sessionOnly), StateToJson(expected));
 }
 
 TEST_F(SavedGameTest, SaveOverBiggerGameLeavesNoStaleEntriesAndLoadResizes) {

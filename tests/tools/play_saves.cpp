@@ -1,5 +1,7 @@
 // kv_play: saving and loading through the Save and Load window's own actions.
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "PlayCommands.h"
 #include "colony/Founding.h"
@@ -93,10 +95,30 @@ KV_PLAY_COMMAND("load", [](Session& s, const std::string& a) {
   }
 });
 
+// folder [DIR]: the program folder (slots, table, settings, reminders) becomes
+// DIR, made when missing; without DIR the run's private temporary folder again.
+KV_PLAY_COMMAND("folder", [](Session& s, const std::string& a) {
+  static const std::filesystem::path privateFolder = s.g.programFolder;
+  if (a.empty()) {
+    s.g.programFolder = privateFolder;
+    s.out << "folder: private\n";
+    return;
+  }
+  std::error_code ec;
+  const std::filesystem::path dir = std::filesystem::absolute(a, ec);
+  if (!ec) std::filesystem::create_directories(dir, ec);
+  if (ec || !std::filesystem::is_directory(dir)) {
+    s.Error("folder cannot be used: " + a + (ec ? " (" + ec.message() + ")" : std::string()));
+    return;
+  }
+  s.g.programFolder = dir;
+  s.out << "folder: " << a << "\n";
+});
+
 // slots: the ten names as the window shows them.
 KV_PLAY_COMMAND("slots", [](Session& s, const std::string&) {
   const SavedGameNames names = PrepareSlots(s.g);
-  for (int k = 0; k < kSlotCount; ++k) s.out << "slot " << k + 1 << ": " << Utf8(Trim(names[static_cast<std::size_t>(k)])) << "\n";
+  for (int k = 0; k < kSlotCount; ++k) s.out << "slot " << k + 1 << ": " << Utf8(ShownSlotName(names[static_cast<std::size_t>(k)])) << "\n";
 });
 
 // delete SLOT: the window's "&Delete Game".

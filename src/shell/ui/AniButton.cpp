@@ -8,14 +8,19 @@
 
 #include "shell/Interaction.h"
 #include "shell/ui/Fonts.h"
+#include "state/FileKit.h"
 
 namespace kv::ui {
 
 ButtonStyle LoadButtonStyle(const QString& path) {
   ButtonStyle s;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return s;
-  QTextStream in(&f);
+  // Only a regular file of the program folder: a pipe or a link in its
+  // place gives the default look and never waits.
+  std::string bytes;
+  if (ReadRegularFile(std::filesystem::path(QFile::encodeName(path).toStdString()), 1 << 16, bytes) != ReadResult::Ok)
+    return s;
+  QString text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QTextStream in(&text, QIODevice::ReadOnly);
   while (!in.atEnd()) {
     const QString line = in.readLine().trimmed();
     if (line.isEmpty() || line.startsWith('#')) continue;

@@ -202,7 +202,8 @@ void SaveLoadWindow::DeleteClick() {
   if (s < 0) return;
   slotNames_[static_cast<std::size_t>(s)]->setText(Q(std::string(Marker::EmptySlot)));
   Hourglass h;
-  DeleteSlot(game(), s);
+  if (!DeleteSlot(game(), s))  // the box shows what the slot kept
+    slotNames_[static_cast<std::size_t>(s)]->setText(Q(ShownSlotName(RepairSlotTable(game())[static_cast<std::size_t>(s)])));
 }
 
 void SaveLoadWindow::CancelClick() { close(); }
@@ -222,7 +223,7 @@ SaveLoadWindow* OpenSaveLoadWindow(Game& g) {
   w->CentreOnScreen();
   const SavedGameNames names = PrepareSlots(g);
   for (int k = 0; k < SaveLoadWindow::kSlots; ++k)
-    w->slotNames_[static_cast<std::size_t>(k)]->setText(Q(Trim(names[static_cast<std::size_t>(k)])));
+    w->slotNames_[static_cast<std::size_t>(k)]->setText(Q(ShownSlotName(names[static_cast<std::size_t>(k)])));
   // Over the main menu, which stays in sight, disabled, and comes back when
   // the window goes.
   ShowOver(w, FindTopLevel("Form7"), Cover::Opener);

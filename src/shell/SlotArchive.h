@@ -1,0 +1,241 @@
+// The bytes of a saved game's record files: the failure numbers of the file
+// layer, the writer and the reader of fixed-length records (little-endian
+// numbers, counted and fixed texts), and where a reader finds a slot's files.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "state/FileKit.h"
+#include "state/GameState.h"
+
+namespace kv {
+
+// ---- failure numbers of the file layer ---------------------------------------------
+inline constexpr int kErrBadRecordLength = 59;  // a value longer than its record, a file longer than its records
+inline constexpr int kErrFileNotFound = 53;
+inline constexpr int kErrPastEnd = 62;          // a file shorter than its records
+inline constexpr int kErrInvalidValue = 380;    // a value out of its range
+inline constexpr int kErrPathAccess = 75;
+inline constexpr int kErrDiskFull = 61;
+inline constexpr int kErrDeviceIO = 57;
+
+// The largest upper index a saved array may have.
+inline constexpr int kMaxSavedUpper = 32766;
+
+// One file of a slot: its name ("col map 3.kva") and its bytes.
+struct SlotFile {
+  std::string name;
+  std::string bytes;
+};
+// Every file of a slot, in the order they are written.
+using SlotImage = std::vector<SlotFile>;
+
+// Why a slot could not be written or read: a number and a description, as the
+// failure messages show them.
+struct SlotError {
+  int number = 0;
+  std::string description;
+};
+
+// The files of a slot for the running game, in writing order. False (and
+// `error` set) when a value does not fit its file (a text longer than its
+// record).
+bool EncodeSlot(const GameState& s, SlotImage& image, SlotError& error);
+
+// Where a reader finds a slot's files. `Find` gives the bytes of the named file
+// or nullptr when the slot has no such file; a file larger than `maxBytes` is
+// refused through `error` (and nullptr) before it is read in full.
+class SlotSource {
+ public:
+  virtual ~SlotSource() = default;
+  virtual const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) = 0;
+};
+// A slot held in memory (tests, the fuzz target).
+class MemorySlotSource : public SlotSource {
+ public:
+  explicit MemorySlotSource(const SlotImage& image);
+  const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) override;
+  std::map<std::string, std::string> files;
+};
+// A slot directory on disk; names are matched exactly, else without regard to
+// letter case (a slot copied from another system). The files of a large slot
+// are read ahead by several threads.
+class DirectorySlotSource : public SlotSource {
+ public:
+  explicit DirectorySlotSource(const std::filesystem::path& dir);
+  const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) override;
+  bool listed = false;  // the directory could be listed
+  int listError = 0;    // why not (errno)
+
+ private:
+  struct ReadAhead {
+    ReadResult result = ReadResult::Failed;
+    int err = 0;
+    std::string bytes;
+  };
+  void ReadAheadAll();
+  Fd dir_;  // opened once, never through a link
+  std::unordered_map<std::string, std::string> exact_;   // name -> name on disk
+  std::unordered_map<std::string, std::string> folded_;  // lower-case name -> name on disk
+  std::unordered_map<std::string, ReadAhead> ahead_;     // by name on disk
+  std::string buffer_;
+};
+
+// A failure inside the writer or the reader: thrown, caught at the edge of
+// EncodeSlot and DecodeSlot.
+struct SlotFault {
+  SlotError e;
+};
+[[noreturn]] void Fault(int number, std::string description);
+// The failure of a system call as the messages show it ("53 File not found ...").
+SlotError FromErrno(int err, const std::string& what);
+// "label kind j.kva", the file of entry j.
+std::string EntryFile(const std::string& label, const char* kind, int j);
+std::string RightTrim(std::string s);
+
+// ---- the writer: one file at a time, records of a fixed length ------------------------
+// Record n starts at (n - 1) * L; what a value leaves of its record is zero
+// filler, and the last record ends with its last value.
+class Writer {
+ public:
+  static constexpr bool kReading = false;
+  explicit Writer(SlotImage& image) : image_(image) {}
+
+  void Begin(std::string name, std::size_t recordLength, int /*records*/) {
+    image_.push_back({std::move(name), {}});
+    file_ = &image_.back().bytes;
+    length_ = recordLength;
+  }
+  void Rec(int n) {
+    recStart_ = static_cast<std::size_t>(n - 1) * length_;
+    if (file_->size() < recStart_) file_->resize(recStart_, '\0');
+  }
+  void I16(const Int16& v) { Put(static_cast<std::uint16_t>(v), 2); }
+  void I32(const Int32& v) { Put(static_cast<std::uint32_t>(v), 4); }
+  void I64(const std::int64_t& v) { Put(static_cast<std::uint64_t>(v), 8); }
+  void Byte(const std::uint8_t& v) { Put(v, 1); }
+  void Str(const Text& s) {
+    if (s.size() > 32767) TooLong();
+    Put(static_cast<std::uint16_t>(s.size()), 2);
+    file_->append(s);
+    Fits();
+  }
+  void Fixed(const Text& s, std::size_t n) {
+    std::string f = s.substr(0, n);
+    f.resize(n, ' ');
+    file_->append(f);
+    Fits();
+  }
+  void End() {}
+  bool Has(const std::string&) { return true; }
+  template <class T>
+  const T& Entry(const std::vector<T>& arr, int j) {
+    static const T blank{};
+    return j < static_cast<int>(arr.size()) ? arr[static_cast<std::size_t>(j)] : blank;
+  }
+  template <class T>
+  void Size(const std::vector<T>&, Int16) {}
+  void Range(long long, long long, long long, const char*) {}
+
+ private:
+  void Put(std::uint64_t v, int bytes) {
+    PutLE(*file_, v, bytes);
+    Fits();
+  }
+  void Fits() {
+    if (file_->size() - recStart_ > length_) TooLong();
+  }
+  [[noreturn]] void TooLong() {
+    Fault(kErrBadRecordLength, "Bad record length (a value does not fit its record in " + image_.back().name + ")");
+  }
+  SlotImage& image_;
+  std::string* file_ = nullptr;
+  std::size_t length_ = 0;
+  std::size_t recStart_ = 0;
+};
+
+// ---- the reader: the same layout, every value checked -------------------------------
+class Reader {
+ public:
+  static constexpr bool kReading = true;
+  explicit Reader(SlotSource& source) : source_(source) {}
+
+  void Begin(std::string name, std::size_t recordLength, int records) {
+    name_ = std::move(name);
+    length_ = recordLength;
+    SlotError err;
+    file_ = source_.Find(name_, recordLength * static_cast<std::size_t>(records), err);
+    if (!file_) {
+      if (err.number != 0) throw SlotFault{err};
+      Fault(kErrFileNotFound, "File not found (" + name_ + ")");
+    }
+  }
+  void Rec(int n) {
+    recStart_ = static_cast<std::size_t>(n - 1) * length_;
+    at_ = recStart_;
+  }
+  void I16(Int16& v) { v = static_cast<Int16>(static_cast<std::uint16_t>(Get(2))); }
+  void I32(Int32& v) { v = static_cast<Int32>(static_cast<std::uint32_t>(Get(4))); }
+  void I64(std::int64_t& v) { v = static_cast<std::int64_t>(Get(8)); }
+  void Byte(std::uint8_t& v) { v = static_cast<std::uint8_t>(Get(1)); }
+  void Str(Text& s) {
+    const auto n = static_cast<Int16>(static_cast<std::uint16_t>(Get(2)));
+    if (n < 0 || at_ - recStart_ + static_cast<std::size_t>(n) > length_)
+      Fault(kErrBadRecordLength, "Bad record length (a text longer than its record in " + name_ + ")");
+    Need(static_cast<std::size_t>(n));
+    s.assign(file_->data() + at_, static_cast<std::size_t>(n));
+    at_ += static_cast<std::size_t>(n);
+  }
+  void Fixed(Text& s, std::size_t n) {
+    Need(n);
+    s.assign(file_->data() + at_, n);
+    at_ += n;
+  }
+  void End() { file_ = nullptr; }
+  bool Has(const std::string& name) {
+    SlotError err;
+    // Only whether it is there: the size is checked when it is read.
+    return source_.Find(name, static_cast<std::size_t>(-1), err) != nullptr;
+  }
+  template <class T>
+  T& Entry(std::vector<T>& arr, int j) {
+    return arr[static_cast<std::size_t>(j)];
+  }
+  // Sizes an array to 0..upper, fresh blank entries; the upper index has been
+  // checked and the entries' first files seen before this.
+  template <class T>
+  void Size(std::vector<T>& arr, Int16 upper) {
+    arr.assign(static_cast<std::size_t>(upper) + 1, T{});
+  }
+  void Range(long long v, long long lo, long long hi, const char* what) {
+    if (v < lo || v > hi)
+      Fault(kErrInvalidValue, std::string("Invalid value (") + what + " " + std::to_string(v) + " in " + name_ + ")");
+  }
+
+ private:
+  void Need(std::size_t n) {
+    if (at_ + n > length_ + recStart_)
+      Fault(kErrBadRecordLength, "Bad record length (" + name_ + ")");
+    if (at_ + n > file_->size()) Fault(kErrPastEnd, "Input past end of file (" + name_ + ")");
+  }
+  std::uint64_t Get(int bytes) {
+    Need(static_cast<std::size_t>(bytes));
+    const std::uint64_t v = GetLE(file_->data() + at_, bytes);
+    at_ += static_cast<std::size_t>(bytes);
+    return v;
+  }
+  SlotSource& source_;
+  const std::string* file_ = nullptr;
+  std::string name_;
+  std::size_t length_ = 0;
+  std::size_t recStart_ = 0;
+  std::size_t at_ = 0;
+};
+
+
+}  // namespace kv

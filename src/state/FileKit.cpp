@@ -1,0 +1,305 @@
+#include "state/FileKit.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace kv {
+
+void PutLE(std::string& bytes, std::uint64_t v, int count) {
+  for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+std::uint64_t GetLE(const char* p, int count) {
+  std::uint64_t v = 0;
+  for (int i = 0; i < count; ++i) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+  return v;
+}
+
+namespace sys {
+namespace {
+FaultHook& Hook() {
+  static FaultHook hook;
+  return hook;
+}
+bool Refused(const char* call) {
+  if (!Hook()) return false;
+  const int e = Hook()(call);
+  if (e == 0) return false;
+  errno = e;
+  return true;
+}
+}  // namespace
+
+void SetFaultHook(FaultHook hook) { Hook() = std::move(hook); }
+
+int OpenAt(int dirFd, const char* name, int flags, mode_t mode) {
+  if (Refused("open")) return -1;
+  int fd;
+  do fd = ::openat(dirFd, name, flags | O_CLOEXEC, mode);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+ssize_t Read(int fd, void* buf, std::size_t n) {
+  if (Refused("read")) return -1;
+  ssize_t r;
+  do r = ::read(fd, buf, n);
+  while (r < 0 && errno == EINTR);
+  return r;
+}
+ssize_t Write(int fd, const void* buf, std::size_t n) {
+  if (Refused("write")) return -1;
+  ssize_t r;
+  do r = ::write(fd, buf, n);
+  while (r < 0 && errno == EINTR);
+  return r;
+}
+int Close(int fd) {
+  if (Refused("close")) {
+    ::close(fd);  // the descriptor is gone all the same
+    return -1;
+  }
+  return ::close(fd);
+}
+int UnlinkAt(int dirFd, const char* name, int flags) { return Refused("unlink") ? -1 : ::unlinkat(dirFd, name, flags); }
+int MkdirAt(int dirFd, const char* name, mode_t mode) { return Refused("mkdir") ? -1 : ::mkdirat(dirFd, name, mode); }
+int RenameAt(int fromDir, const char* from, int toDir, const char* to, unsigned flags) {
+  if (Refused((flags & RENAME_EXCHANGE) != 0 ? "exchange" : "rename")) return -1;
+  return ::renameat2(fromDir, from, toDir, to, flags);
+}
+int FsyncDir(int fd) { return Refused("fsync") ? -1 : ::fsync(fd); }
+int SyncFs(int fd) { return Refused("syncfs") ? -1 : ::syncfs(fd); }
+int FdataSync(int fd) { return Refused("fdatasync") ? -1 : ::fdatasync(fd); }
+}  // namespace sys
+
+Fd& Fd::operator=(Fd&& o) noexcept {
+  if (this != &o) {
+    if (fd >= 0) ::close(fd);
+    fd = std::exchange(o.fd, -1);
+  }
+  return *this;
+}
+Fd::~Fd() {
+  if (fd >= 0) ::close(fd);
+}
+
+Fd OpenDirectory(int dirFd, const char* name) {
+  return Fd(sys::OpenAt(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+}
+Fd OpenDirectory(const std::filesystem::path& dir) { return OpenDirectory(AT_FDCWD, dir.c_str()); }
+
+ReadResult ReadRegularFile(int dirFd, const char* name, std::size_t maxBytes, std::string& out, int* err,
+                           struct stat* status) {
+  out.clear();
+  auto failed = [&](ReadResult r, int e) {
+    if (err) *err = e;
+    out.clear();
+    return r;
+  };
+  // Not blocking: a named pipe opens at once and is then refused as no file.
+  Fd f(sys::OpenAt(dirFd, name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY));
+  if (!f.ok()) {
+    const int e = errno;
+    if (e == ENOENT) return failed(ReadResult::Missing, e);
+    if (e == ELOOP || e == ENXIO || e == ENOTDIR) return failed(ReadResult::NotAFile, e);
+    return failed(ReadResult::Failed, e);
+  }
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) return failed(ReadResult::Failed, errno);
+  if (!S_ISREG(st.st_mode)) return failed(ReadResult::NotAFile, EINVAL);
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) return failed(ReadResult::TooLong, EFBIG);
+  out.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n = sys::Read(f.fd, out.data() + got, out.size() - got);
+    if (n < 0) return failed(ReadResult::Failed, errno);
+    if (n == 0) break;  // shorter than it was a moment ago
+    got += static_cast<std::size_t>(n);
+  }
+  out.resize(got);
+  if (status) *status = st;
+  return ReadResult::Ok;
+}
+
+ReadResult ReadRegularFile(const std::filesystem::path& file, std::size_t maxBytes, std::string& out, int* err) {
+  return ReadRegularFile(AT_FDCWD, file.c_str(), maxBytes, out, err);
+}
+
+namespace {
+// Writes all of `bytes` at `at`.
+bool WriteAllAt(int fd, const char* p, std::size_t left, off_t at, int& err) {
+  while (left > 0) {
+    if (::lseek(fd, at, SEEK_SET) != at) {
+      err = errno;
+      return false;
+    }
+    const ssize_t n = sys::Write(fd, p, left);
+    if (n <= 0) {
+      err = n < 0 ? errno : EIO;
+      return false;
+    }
+    p += n;
+    at += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+}  // namespace
+
+bool WriteNewFile(int dirFd, const char* name, std::string_view bytes, int& err, struct stat* st) {
+  const int fd = sys::OpenAt(dirFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+  if (fd < 0) {
+    err = errno;
+    return false;
+  }
+  // Whole pages of zero bytes (the filler of long records) are left as holes:
+  // they read back as the same zero bytes and take no room on the disk.
+  constexpr std::size_t kPage = 4096;
+  bool ok = true;
+  std::size_t from = 0;
+  const std::size_t size = bytes.size();
+  if (size >= 16 * kPage) {
+    std::size_t run = 0;  // start of the data not yet written
+    for (std::size_t at = 0; at + kPage <= size && ok; at += kPage) {
+      const char* page = bytes.data() + at;
+      if (page[0] != 0 || std::memcmp(page, page + 1, kPage - 1) != 0) continue;
+      if (at > run) ok = WriteAllAt(fd, bytes.data() + run, at - run, static_cast<off_t>(run), err);
+      run = at + kPage;
+    }
+    from = run;
+  }
+  if (ok) ok = WriteAllAt(fd, bytes.data() + from, size - from, static_cast<off_t>(from), err);
+  if (ok && from == size && size > 0 && ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (ok && st && ::fstat(fd, st) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (!ok) {
+    ::close(fd);
+    ::unlinkat(dirFd, name, 0);
+    return false;
+  }
+  if (sys::Close(fd) != 0) {
+    err = errno;
+    ::unlinkat(dirFd, name, 0);
+    return false;
+  }
+  return true;
+}
+
+bool OverwriteFile(int dirFd, const char* name, const struct stat& was, std::string_view bytes, int& err,
+                   struct stat* st) {
+  Fd f(sys::OpenAt(dirFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  if (!f.ok()) {
+    err = errno;
+    return false;
+  }
+  struct stat now {};
+  if (::fstat(f.fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_ino != was.st_ino || now.st_dev != was.st_dev) {
+    err = EINVAL;
+    return false;
+  }
+  // Pages of zero bytes are punched out (where the old file had data there)
+  // rather than written, as a new file leaves them as holes.
+  constexpr std::size_t kPage = 4096;
+  const std::size_t size = bytes.size();
+  std::size_t run = 0;
+  bool ok = true;
+  if (size >= 16 * kPage) {
+    std::size_t zeroFrom = std::string_view::npos;
+    auto punch = [&](std::size_t from, std::size_t to) {
+      if (::fallocate(f.fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(from),
+                      static_cast<off_t>(to - from)) == 0)
+        return true;
+      return WriteAllAt(f.fd, bytes.data() + from, to - from, static_cast<off_t>(from), err);  // no holes here
+    };
+    for (std::size_t at = 0; at + kPage <= size && ok; at += kPage) {
+      const char* page = bytes.data() + at;
+      const bool zero = page[0] == 0 && std::memcmp(page, page + 1, kPage - 1) == 0;
+      if (zero && zeroFrom == std::string_view::npos) {
+        if (at > run) ok = WriteAllAt(f.fd, bytes.data() + run, at - run, static_cast<off_t>(run), err);
+        zeroFrom = at;
+      } else if (!zero && zeroFrom != std::string_view::npos) {
+        ok = ok && punch(zeroFrom, at);
+        zeroFrom = std::string_view::npos;
+        run = at;
+      }
+    }
+    if (ok && zeroFrom != std::string_view::npos) {
+      ok = punch(zeroFrom, size - (size - zeroFrom) % kPage);
+      run = size - (size - zeroFrom) % kPage;
+    }
+  }
+  if (ok) ok = WriteAllAt(f.fd, bytes.data() + run, size - run, static_cast<off_t>(run), err);
+  if (ok && static_cast<std::size_t>(now.st_size) != size && ::ftruncate(f.fd, static_cast<off_t>(size)) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (ok && st && ::fstat(f.fd, st) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (!ok) return false;
+  const int fd = std::exchange(f.fd, -1);
+  if (sys::Close(fd) != 0) {
+    err = errno;
+    return false;
+  }
+  return true;
+}
+
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const std::string name = file.filename().string();
+  const std::string tmp = name + ".new";
+  auto fail = [&](const std::string& why, int e) {
+    if (error) *error = name + " " + why + (e ? std::string(" (") + std::strerror(e) + ")" : std::string());
+    return false;
+  };
+  Fd dir(sys::OpenAt(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY));
+  if (!dir.ok()) return fail("cannot be written", errno);
+  // Whatever lies under the temporary name is ours to clear, but never a
+  // directory and never through a link.
+  struct stat st {};
+  if (::fstatat(dir.fd, tmp.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (S_ISDIR(st.st_mode)) return fail("cannot be written", EISDIR);
+    if (sys::UnlinkAt(dir.fd, tmp.c_str(), 0) != 0) return fail("cannot be written", errno);
+  }
+  const int fd = sys::OpenAt(dir.fd, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+  if (fd < 0) return fail("cannot be written", errno);
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  int e = 0;
+  while (left > 0 && e == 0) {
+    const ssize_t n = sys::Write(fd, p, left);
+    if (n <= 0) {
+      e = n < 0 ? errno : EIO;
+      break;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (e == 0 && sys::FdataSync(fd) != 0) e = errno;
+  if (sys::Close(fd) != 0 && e == 0) e = errno;
+  if (e != 0) {
+    ::unlinkat(dir.fd, tmp.c_str(), 0);
+    return fail("cannot be written", e);
+  }
+  if (sys::RenameAt(dir.fd, tmp.c_str(), dir.fd, name.c_str(), 0) != 0) {
+    e = errno;
+    ::unlinkat(dir.fd, tmp.c_str(), 0);
+    return fail("cannot be replaced", e);
+  }
+  sys::FsyncDir(dir.fd);  // the new name on disk too; the file is in place either way
+  return true;
+}
+
+}  // namespace kv
