@@ -4,10 +4,11 @@
 
 namespace kv {
 
-void StartCombatWave(Game& g) { OpenWindow(g, kCombatWindow); }
+void StartCombatWave(Game& g) { OpenWindow(g, WindowId::Combat); }
 
 void ReturnToLobby(Game& g) {
-  OpenWindow(g, g.CombatOrigin == Origin::AttackLobby ? kAttackLobbyReturn : kDefenceLobbyReturn);
+  OpenWindow(g, g.CombatOrigin == Origin::AttackLobby ? WindowId::AttackLobby : WindowId::DefenceLobby,
+             WindowMode::Return);
 }
 
 Int16 EnemyBaseHitPoints(Int16 shipType) {

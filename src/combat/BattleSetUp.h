@@ -32,15 +32,8 @@ namespace Origin {
 inline constexpr Int16 AttackLobby = 1, DefenceLobby = 2;
 }
 
-// The window names of the battle.
-inline constexpr const char* kCombatWindow = "frmCombat";
-inline constexpr const char* kAttackLobbyWindow = "frmYouAttack";
-inline constexpr const char* kDefenceLobbyWindow = "Form21";
-inline constexpr const char* kColonyDefenceWindow = "Form20";
-inline constexpr const char* kDefeatedColonyWindow = "frmColDestroyed";
-// The lobby brought back after a wave (nothing when that lobby is not open).
-inline constexpr const char* kDefenceLobbyReturn = "Form21:Return";
-inline constexpr const char* kAttackLobbyReturn = "frmYouAttack:Return";
+// A lobby is opened with WindowMode::Return to bring it back after a wave
+// (nothing when that lobby is not open).
 
 // The roster slots a wave draws from: 10 for the defence lobby, 30 for the attack.
 inline int WaveRosterSlots(const GameState& g) { return g.CombatOrigin == Origin::AttackLobby ? 30 : 10; }

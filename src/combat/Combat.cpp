@@ -101,7 +101,7 @@ void StartPlayerAttack(Game& g) {
   v.Spare = 0;
   v.ShipType = g.AttackForce;
 
-  OpenWindow(g, kAttackLobbyWindow);
+  OpenWindow(g, WindowId::AttackLobby);
 }
 
 namespace {
@@ -165,7 +165,7 @@ void StartEnemyRaid(Game& g, Int16 side, int colonyIndex) {
 
   if (towers.guns > 0 || towers.shields > 0) {
     g.TempVariant = true;
-    OpenWindow(g, kColonyDefenceWindow);
+    OpenWindow(g, WindowId::ColonyDefence);
     while (g.TempVariant.Truth()) {
       if (!g.ui) break;
       g.ui->ProcessEvents();
@@ -179,13 +179,13 @@ void StartEnemyRaid(Game& g, Int16 side, int colonyIndex) {
     g.AttackForce = static_cast<Int16>(LivingRaiders(g));
     if (g.AttackForce > 0) BombardColony(g, g.TargetColony, g.AttackForce);
     else ShowMessage(g, 1, "Sir, our colony defenses have managed to destroy all enemy vessels.", "picAdvisor");
-    OpenWindow(g, kReleaseColonyScreen);
+    OpenWindow(g, WindowId::ColonyScreen, WindowMode::Release);
     return;
   }
-  if (LivingRaiders(g) == 0) OpenWindow(g, kReleaseColonyScreen);
+  if (LivingRaiders(g) == 0) OpenWindow(g, WindowId::ColonyScreen, WindowMode::Release);
 
   AddEvent(g, RaidLine(side) + name + ".");
-  OpenWindow(g, kDefenceLobbyWindow);
+  OpenWindow(g, WindowId::DefenceLobby);
 }
 
 BombardmentResult BombardColony(Game& g, int colonyIndex, int strength) {

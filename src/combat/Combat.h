@@ -24,8 +24,8 @@ void StartPlayerAttack(Game& g);
 void StartEnemyRaid(Game& g, Int16 side, int colonyIndex);
 
 // The colony screen given back by a rule (enabled, its auto-turn timer on when
-// automatic turns are on, in front): opened by this window name.
-inline constexpr const char* kReleaseColonyScreen = "Form1:Release";
+// automatic turns are on, in front): the colony screen opened with
+// WindowMode::Release.
 
 // What a bombardment did, as the advisor box reports it.
 struct BombardmentResult {

@@ -174,15 +174,15 @@ AttackOutcome AttackLobbyLeave(Game& g) {
         ShowMessage(g, 1, "Good job, sir, you have destroyed both arrays.  Samos is now safe from the alien theat.",
                     "picAdvisor");
     }
-    OpenWindow(g, arrays ? "frmColDestroyed:Launch" : kDefeatedColonyWindow);
+    OpenWindow(g, WindowId::DefeatedColony, arrays ? WindowMode::Launch : WindowMode::Show);
     return AttackOutcome::Beaten;
   }
   if (lost) {
     g.ModalWait = kFalse;
-    OpenWindow(g, kReleaseColonyScreen);
+    OpenWindow(g, WindowId::ColonyScreen, WindowMode::Release);
     return AttackOutcome::VesselLost;
   }
-  OpenWindow(g, "frmColDestroyed:Launch");
+  OpenWindow(g, WindowId::DefeatedColony, WindowMode::Launch);
   return AttackOutcome::Withdraw;
 }
 

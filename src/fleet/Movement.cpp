@@ -164,7 +164,7 @@ void CarrierMission(Game& g, int index) {
                 "source colony.",
                 "picAdvisor");
   } else {
-    OpenWindow(g, "frmCarrier");  // modal: the raid, the capture or the retreat
+    OpenWindow(g, WindowId::Carrier);  // modal: the raid, the capture or the retreat
     const std::string word = g.TempVariant2.Text();
     for (const CarrierOutcome& o : kOutcomes) {
       if (word != o.word) continue;

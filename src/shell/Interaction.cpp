@@ -29,9 +29,9 @@ std::string AskLine(Game& g, const std::string& prompt, const std::string& title
   return s;
 }
 
-void OpenWindow(Game& g, const std::string& name) {
+void OpenWindow(Game& g, WindowId id, WindowMode mode) {
   CheckEnding(g);
-  if (g.ui) g.ui->OpenWindow(name);
+  if (g.ui) g.ui->OpenWindow({id, mode});
   CheckEnding(g);
 }
 

@@ -17,7 +17,7 @@ void ShowMessage(Game& g, Int16 kind, const std::string& text, const std::string
 bool AskYesNo(Game& g, const std::string& text, const std::string& title = "Kalvoris");
 std::string AskLine(Game& g, const std::string& prompt, const std::string& title = "Kalvoris",
                     const std::string& initial = "");
-void OpenWindow(Game& g, const std::string& name);
+void OpenWindow(Game& g, WindowId id, WindowMode mode = WindowMode::Show);
 // Yields to the event loop at least once, then for as long as ModalWait is -1.
 void WaitWhileBusy(Game& g);
 // A wave sound from the program folder, only while sound effects are on.

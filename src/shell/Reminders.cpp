@@ -50,7 +50,7 @@ bool ShowReminder(Game& g, int n, const std::string& text) {
   if (IsTrue(ReadReminderFlag(g, n))) return false;
   g.MessageKind = static_cast<Int16>(n);
   g.MessageText = text;
-  OpenWindow(g, "Form9");
+  OpenWindow(g, WindowId::Reminder);
   return true;
 }
 

@@ -106,7 +106,7 @@ bool LoadGame(Game& g, int slot) {
 
   // A complete, sound slot: only now is the running game touched.
   if (!g.WorldExists()) {
-    OpenWindow(g, "Form1");  // the colony screen's load builds a world
+    OpenWindow(g, WindowId::ColonyScreen);  // the colony screen's load builds a world
     if (!g.WorldExists()) BuildFirstWorld(g);
   }
   ApplySavedVariables(loaded, g);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "state/Types.h"
+#include "state/Windows.h"
 
 namespace kv {
 
@@ -29,12 +30,12 @@ class PlayerInterface {
   // A modal one-line input box; returns what the player typed.
   virtual std::string AskLine(const std::string& prompt, const std::string& title,
                               const std::string& initial) = 0;
-  // Open a named window ("Form5", "frmYouAttack", ...), not modal unless the
-  // window itself is.
-  virtual void OpenWindow(const std::string& name) = 0;
-  // Whether a window of that name exists to be opened (a step that would wait
-  // for a window that is not there must not wait).
-  virtual bool CanOpenWindow(const std::string& name) { (void)name; return true; }
+  // Open a window (the science window, the attack lobby, ...), not modal
+  // unless the window itself is.
+  virtual void OpenWindow(WindowRequest request) = 0;
+  // Whether that window exists to be opened (a step that would wait for a
+  // window that is not there must not wait).
+  virtual bool CanOpenWindow(WindowRequest request) { (void)request; return true; }
   // One pass of the event loop: every pending window event is handled.
   virtual void ProcessEvents() = 0;
   // A wave sound from the program folder, asynchronous.

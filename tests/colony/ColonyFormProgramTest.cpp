@@ -33,13 +33,13 @@ TEST(ColonyFormProgram, OpenedByNameItDrawsAndEndsThroughTheProgramsPlayer) {
   });
   closer.start(20);
 
-  ASSERT_TRUE(ui::OpenRegisteredWindow(g, "Form1"));
+  ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::ColonyScreen));
   ui::ColonyForm* form = ui::TheColonyScreen();
   ASSERT_NE(form, nullptr);
   int exits = 0;
   form->exitProgram = [&] { ++exits; };
   EXPECT_EQ(form->colonyLabel_->text(), "Colony: Plymouth");
-  ASSERT_TRUE(ui::OpenRegisteredWindow(g, "Form1"));  // loaded once per run
+  ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::ColonyScreen));  // loaded once per run
   EXPECT_EQ(ui::TheColonyScreen(), form);
   EXPECT_EQ(g.ColonyUpper, 1);
 

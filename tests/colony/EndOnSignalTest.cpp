@@ -26,7 +26,7 @@ class EndOnSignal : public ::testing::Test {
     g.ui = &qt;
     InitGameState(g);
     WriteReminderFlag(g, kReminderColonyScreen, 1);
-    ASSERT_TRUE(ui::OpenRegisteredWindow(g, "Form1"));
+    ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::ColonyScreen));
     form = ui::TheColonyScreen();
     ASSERT_NE(form, nullptr);
     form->exitProgram = [this] { ++exits; };

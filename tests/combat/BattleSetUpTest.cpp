@@ -190,7 +190,7 @@ TEST_F(RaidFixture, AnUndefendedColonyIsBombardedWithTheRaidersStrength) {
   const auto m = tg.player.Messages();
   ASSERT_EQ(m.size(), 1u);
   EXPECT_NE(m[0].find("The enemy has attacked our undefended colony, Nova at Samos."), std::string::npos);
-  EXPECT_EQ(tg.player.log.back(), "window: " + std::string(kReleaseColonyScreen));
+  EXPECT_EQ(tg.player.log.back(), "window: Form1:Release");
   EXPECT_TRUE(tg.player.Lines("window: Form21").empty());
   EXPECT_EQ(g.Events.GetEvent(0).find("attacked"), std::string::npos);
 }
@@ -198,8 +198,8 @@ TEST_F(RaidFixture, AnUndefendedColonyIsBombardedWithTheRaidersStrength) {
 TEST_F(RaidFixture, TowersThatDestroyEveryRaiderSpareTheColony) {
   Nova().Tiles[5] = Tile::GunTower;
   // The stand-in for the defence window: every raider falls.
-  tg.player.onOpenWindow = [](Game& game, const std::string& name) {
-    if (name != kColonyDefenceWindow) return;
+  tg.player.onOpenWindow = [](Game& game, WindowRequest name) {
+    if (name != WindowId::ColonyDefence) return;
     for (RosterShip& r : game.EnemyRoster) r.Alive = kFalse;
   };
   StartEnemyRaid(g, Side::URF, 0);
@@ -234,14 +234,14 @@ TEST_F(RaidFixture, DefendedColonyWithAllRaidersGoneStillOpensTheLobby) {
   Nova().Tiles[5] = Tile::GunTower;
   Fleet& f = g.PlayerFleet;
   Dock(f.Escorts, f.EscortUpper, 1);
-  tg.player.onOpenWindow = [](Game& game, const std::string& name) {
-    if (name == kColonyDefenceWindow)
+  tg.player.onOpenWindow = [](Game& game, WindowRequest name) {
+    if (name == WindowId::ColonyDefence)
       for (RosterShip& r : game.EnemyRoster) r.Alive = kFalse;
   };
   StartEnemyRaid(g, Side::SEAM, g.TargetColony);
   const auto w = tg.player.Lines("window");
   ASSERT_EQ(w.size(), 3u);
-  EXPECT_EQ(w[1], "window: " + std::string(kReleaseColonyScreen));
+  EXPECT_EQ(w[1], "window: Form1:Release");
   EXPECT_EQ(w[2], "window: Form21");
 }
 

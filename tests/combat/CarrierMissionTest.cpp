@@ -274,8 +274,8 @@ TEST_F(CarrierTest, AlienCaptureKeepsOnlyTheCommandCenter) {
 // step reports what came of it and the carrier is home again.
 TEST_F(CarrierTest, TheTurnStepReportsTheMission) {
   g.DefaultLoadout.Bay[0] = 8;
-  player.onOpenWindow = [](Game& game, const std::string& name) {
-    if (name == "frmCarrier") CarrierDoIt(game, CarrierChoice::ResourceRaid);
+  player.onOpenWindow = [](Game& game, WindowRequest name) {
+    if (name == WindowId::Carrier) CarrierDoIt(game, CarrierChoice::ResourceRaid);
   };
   CargoVessel& c = Arrived("SEAM: Cork");
   c.Moving = kTrue;

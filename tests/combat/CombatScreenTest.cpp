@@ -48,7 +48,7 @@ struct ScreenFixture : ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   void Open() {
-    ASSERT_TRUE(ui::OpenRegisteredWindow(g, "frmCombat"));
+    ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::Combat));
     s = ui::TheCombatScreen();
     ASSERT_NE(s, nullptr);
     s->resize(800, 600);
@@ -258,7 +258,7 @@ TEST_F(ScreenFixture, WeaponsCaptionAsksBeforeTheProgramEnds) {
 
 TEST_F(ScreenFixture, NoShipToTargetStartsNothing) {
   for (auto& r : g.EnemyRoster) r = RosterShip{};
-  ASSERT_TRUE(ui::OpenRegisteredWindow(g, "frmCombat"));
+  ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::Combat));
   s = ui::TheCombatScreen();
   EXPECT_FALSE(s->isVisible());
   EXPECT_FALSE(s->tmrEnemyShip_->isActive());
@@ -284,7 +284,7 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   test::TestGame tg;
   Game& g = tg.g;
   InitGameState(g);
-  tg.player.onOpenWindow = [](Game& game, const std::string& name) { ui::OpenRegisteredWindow(game, name); };
+  tg.player.onOpenWindow = [](Game& game, WindowRequest name) { ui::OpenRegisteredWindow(game, name); };
   Colony& c = g.Colonies[0];
   c.Name = "Plymouth";
   c.Planet = "Salamis";

@@ -34,12 +34,12 @@ struct LobbyFixture : ::testing::Test {
     test::PlymouthBesideSamos(g);
     test::DockOne(g.PlayerFleet.Escorts, g.PlayerFleet.EscortUpper, "None", "Samos");
     // The rules' windows open for real, the combat screen is a stand-in.
-    tg.player.onOpenWindow = [this](Game& game, const std::string& name) {
-      if (name == kCombatWindow) return StandInWave(game);
+    tg.player.onOpenWindow = [this](Game& game, WindowRequest name) {
+      if (name == WindowId::Combat) return StandInWave(game);
       ui::OpenRegisteredWindow(game, name);
     };
     auto& openers = ui::WindowOpeners();
-    if (openers.count(kCombatWindow)) realCombat = openers[kCombatWindow];
+    if (openers.count(WindowId::Combat)) realCombat = openers[WindowId::Combat];
   }
   void TearDown() override {
     ui::UnloadCombatScreen();
@@ -156,7 +156,7 @@ TEST_F(LobbyFixture, AttackLobbyWavesThenRetreatToAColony) {
   QTest::mouseClick(lobby->btnRetreat_, Qt::LeftButton);
   EXPECT_EQ(g.SEAMColonies[0].VehicleLevel, 5);
   EXPECT_EQ(ui::TheAttackLobby(), nullptr);
-  auto* w = qobject_cast<ui::DefeatedColonyWindow*>(ui::FindTopLevel("frmColDestroyed"));
+  auto* w = qobject_cast<ui::DefeatedColonyWindow*>(ui::FindWindow(WindowId::DefeatedColony));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(g.ModalWait, kTrue);
   EXPECT_FALSE(w->picFirst_->isEnabled());
@@ -180,7 +180,7 @@ TEST_F(LobbyFixture, AnUndefendedColonyIsBeatenAndDestroyed) {
   EXPECT_EQ(lobby->btnRetreat_->text(), "&Exit");
   EXPECT_FALSE(lobby->btnStart_->isEnabled());
   QTest::mouseClick(lobby->btnRetreat_, Qt::LeftButton);
-  auto* w = qobject_cast<ui::DefeatedColonyWindow*>(ui::FindTopLevel("frmColDestroyed"));
+  auto* w = qobject_cast<ui::DefeatedColonyWindow*>(ui::FindWindow(WindowId::DefeatedColony));
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->picFirst_->isEnabled());
   w->grab().save("combat_frmColDestroyed.png");
@@ -210,7 +210,7 @@ TEST_F(LobbyFixture, EquipBeforeTheFirstWaveOpensTheSelectedClassAndComesBack) {
   QTest::mouseClick(lobby->btnEquip_, Qt::LeftButton);
   EXPECT_EQ(g.EquipFromCombat, kTrue);
   EXPECT_FALSE(lobby->isEnabled());
-  auto* equip = qobject_cast<ui::EquipVessels*>(ui::FindTopLevel("Form13"));
+  auto* equip = qobject_cast<ui::EquipVessels*>(ui::FindWindow(WindowId::EquipVessels));
   ASSERT_NE(equip, nullptr);
   EXPECT_EQ(equip->SelectedClass(), 2);  // Stealth Fighter
   equip->close();
@@ -238,7 +238,7 @@ TEST_F(LobbyFixture, RaidThroughTheTowerVolleyIntoTheLobby) {
   int doneClicks = 0;
   tg.player.onProcessEvents = [&](Game&) {
     QCoreApplication::processEvents();
-    if (auto* w = qobject_cast<ui::ColonyDefenceWindow*>(ui::FindTopLevel("Form20")); w && w->isVisible()) {
+    if (auto* w = qobject_cast<ui::ColonyDefenceWindow*>(ui::FindWindow(WindowId::ColonyDefence)); w && w->isVisible()) {
       ASSERT_TRUE(w->btnDone_->isVisible());
       ++doneClicks;
       QTest::mouseClick(w->btnDone_, Qt::LeftButton);
@@ -260,8 +260,8 @@ TEST_F(LobbyFixture, RaidThroughTheTowerVolleyIntoTheLobby) {
 // The real combat screen between the lobby's waves: Start shows it, Abort on it
 // brings the lobby back with the vessel's state written back, Retreat unloads it.
 TEST_F(LobbyFixture, RealCombatScreenHandsTheWaveBackToTheAttackLobby) {
-  tg.player.onOpenWindow = [](Game& game, const std::string& name) { ui::OpenRegisteredWindow(game, name); };
-  if (!ui::WindowOpeners().count(kCombatWindow)) GTEST_SKIP() << "no combat screen in this build";
+  tg.player.onOpenWindow = [](Game& game, WindowRequest name) { ui::OpenRegisteredWindow(game, name); };
+  if (!ui::WindowOpeners().count(WindowId::Combat)) GTEST_SKIP() << "no combat screen in this build";
   g.SEAMColonies[0].VehicleLevel = 6;
   g.AttackerSide = Side::Player;
   g.DefenderSide = Side::SEAM;
@@ -289,7 +289,7 @@ TEST_F(LobbyFixture, RealCombatScreenHandsTheWaveBackToTheAttackLobby) {
   QTest::mouseClick(lobby->btnRetreat_, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ui::TheCombatScreen(), nullptr);
-  EXPECT_NE(ui::FindTopLevel("frmColDestroyed"), nullptr);
+  EXPECT_NE(ui::FindWindow(WindowId::DefeatedColony), nullptr);
   EXPECT_EQ(g.SEAMColonies[0].VehicleLevel, 6);  // nothing destroyed in an aborted wave
 }
 

@@ -109,7 +109,7 @@ TEST_F(VolleyFixture, TheWindowShowsTheRowsAndClosesWithDone) {
   Raiders(3, 95);
   g.TempVariant = true;
   ui::OpenColonyDefenceWindow(g);
-  auto* w = qobject_cast<ui::ColonyDefenceWindow*>(ui::FindTopLevel("Form20"));
+  auto* w = qobject_cast<ui::ColonyDefenceWindow*>(ui::FindWindow(WindowId::ColonyDefence));
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->laserLines_[0]->isVisible());
   EXPECT_TRUE(w->laserLines_[1]->isVisible());
@@ -122,7 +122,7 @@ TEST_F(VolleyFixture, TheWindowShowsTheRowsAndClosesWithDone) {
   EXPECT_FALSE(g.TempVariant.Truth());
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(ui::FindTopLevel("Form20"), nullptr);
+  EXPECT_EQ(ui::FindWindow(WindowId::ColonyDefence), nullptr);
 }
 
 // ---- the battleground -----------------------------------------------------------------------

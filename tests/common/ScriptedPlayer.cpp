@@ -41,9 +41,9 @@ std::string ScriptedPlayer::AskLine(const std::string& prompt, const std::string
   return a;
 }
 
-void ScriptedPlayer::OpenWindow(const std::string& name) {
-  log.push_back("window: " + name);
-  if (onOpenWindow) onOpenWindow(g_, name);
+void ScriptedPlayer::OpenWindow(WindowRequest request) {
+  log.push_back("window: " + RequestName(request));
+  if (onOpenWindow) onOpenWindow(g_, request);
 }
 
 void ScriptedPlayer::ProcessEvents() {

@@ -17,7 +17,8 @@ class ScriptedPlayer : public PlayerInterface {
   explicit ScriptedPlayer(Game& g) : g_(g) {}
 
   // What was shown, one line per call: "message 1 picAdvisor: text",
-  // "ask: text", "line: prompt", "window: Form5", "sound: QLN.Wav",
+  // "ask: text", "line: prompt", "window: Form5" (the form name, and
+  // ":Launch" etc. for a mode), "sound: QLN.Wav",
   // "refresh: ResourcePanel", "map: 0", "events", "end".
   std::vector<std::string> log;
   std::deque<bool> yesNoAnswers;       // default answer when empty: defaultYes
@@ -27,14 +28,14 @@ class ScriptedPlayer : public PlayerInterface {
   // Called on each ProcessEvents; by default a window waited on is closed
   // (ModalWait := 0).
   std::function<void(Game&)> onProcessEvents;
-  // Called when a window is opened by name.
-  std::function<void(Game&, const std::string&)> onOpenWindow;
+  // Called when a window is opened.
+  std::function<void(Game&, WindowRequest)> onOpenWindow;
   int processEventsCalls = 0;
 
   void ShowMessage(Int16 kind, const std::string& text, const std::string& picture) override;
   bool AskYesNo(const std::string& text, const std::string& title) override;
   std::string AskLine(const std::string& prompt, const std::string& title, const std::string& initial) override;
-  void OpenWindow(const std::string& name) override;
+  void OpenWindow(WindowRequest request) override;
   void ProcessEvents() override;
   void PlaySound(const std::string& fileName) override;
   void Refresh(ScreenPart part) override;

@@ -83,7 +83,7 @@ struct BattleDesktop : ::testing::Test {
   void SetUp() override {
     InitGameState(g);
     g.ButtonStyleFile = "\\anibtn3D1.ccb";
-    tg.player.onOpenWindow = [](Game& game, const std::string& name) { ui::OpenRegisteredWindow(game, name); };
+    tg.player.onOpenWindow = [](Game& game, WindowRequest name) { ui::OpenRegisteredWindow(game, name); };
     test::PlymouthBesideSamos(g);
   }
   void TearDown() override {
@@ -155,7 +155,7 @@ TEST_F(BattleDesktop, TheFieldMovesOnTheScreenWhileAWaveRuns) {
   g.CombatVessels[0] = CombatVessel{kTrue, kTrue, ShipType::Dreadnought, 0, 20, 10, {100, 100, 100, 100},
                                     {100, 100, 100, 100}};
   for (int i = 0; i < 4; ++i) g.EnemyRoster[static_cast<std::size_t>(i)] = RosterShip{kTrue, kTrue, 9, 65};
-  ASSERT_TRUE(ui::OpenRegisteredWindow(g, "frmCombat"));
+  ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::Combat));
   ui::CombatScreen* s = ui::TheCombatScreen();
   ASSERT_NE(s, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(s));

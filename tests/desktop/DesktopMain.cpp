@@ -12,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "shell/ui/Registry.h"
+
 namespace kv::desktop {
 std::string Mode() {
   const char* m = std::getenv("KV_DESKTOP");
@@ -42,5 +44,6 @@ int main(int argc, char** argv) {
   setenv("QT_LOGGING_RULES", "*.debug=false", 0);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  kv::ui::RegisterGameWindows();
   return RUN_ALL_TESTS();
 }

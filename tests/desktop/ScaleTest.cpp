@@ -79,7 +79,7 @@ void PicturesComeWithTwiceThePixels() {
 void TheMainMenuShowsTheTitleArtSharp() {
   test::TestGame tg;
   InitGameState(tg.g);
-  ASSERT_TRUE(ui::OpenRegisteredWindow(tg.g, "Form7"));
+  ASSERT_TRUE(ui::OpenRegisteredWindow(tg.g, WindowId::MainMenu));
   QWidget* menu = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == "Form7" && w->isVisible()) menu = w;

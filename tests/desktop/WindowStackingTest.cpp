@@ -40,9 +40,11 @@ using desktop::TopAtCentre;
 using desktop::TypeKeys;
 using desktop::WaitUntil;
 
+// The visible top-level window of that object name.
 QWidget* Shown(const char* name) {
-  QWidget* w = ui::FindTopLevel(name);
-  return w && w->isVisible() ? w : nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
+  return nullptr;
 }
 
 QRect ScreenRect() { return QGuiApplication::primaryScreen()->geometry(); }

@@ -34,14 +34,14 @@ class FleetTest : public ::testing::Test {
     g.StoryState.ArraysNEDestroyed = kTrue;
     g.StoryState.ArraysCentralDestroyed = kTrue;
     // The attack lobby's load sets ModalWait; the carrier window is modal.
-    player.onOpenWindow = [this](Game& game, const std::string& name) {
-      if (name == "frmYouAttack") {
+    player.onOpenWindow = [this](Game& game, WindowRequest name) {
+      if (name == WindowId::AttackLobby) {
         attacks.push_back("attack side=" + std::to_string(game.DefenderSide) + " force=" +
                           std::to_string(game.AttackForce) + " target=" + std::to_string(game.TargetColony) +
                           " vessel=" + std::to_string(game.AttackingVessel));
         game.ModalWait = kTrue;
         if (onAttack) onAttack(game);
-      } else if (name == "frmCarrier" && onCarrier) {
+      } else if (name == WindowId::Carrier && onCarrier) {
         onCarrier(game);
       }
     };

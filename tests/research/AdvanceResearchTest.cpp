@@ -91,7 +91,7 @@ namespace {
 // does not wait for a window that cannot come.
 struct NoScienceWindow : test::ScriptedPlayer {
   using ScriptedPlayer::ScriptedPlayer;
-  bool CanOpenWindow(const std::string& name) override { return name != "Form5"; }
+  bool CanOpenWindow(WindowRequest name) override { return name != WindowId::Science; }
 };
 
 TEST(AdvanceResearchWithoutScienceWindow, CompletesWithoutWaiting) {

@@ -162,7 +162,7 @@ TEST_F(CompletionFixture, TheSecondPassOpensWhatTheCompletionUnlockedBeforeTheWi
   for (int t = 0; t < 10; ++t) g.Colonies[0].Tiles[20 + t] = Tile::Laboratory;  // L = 11, x = 6
   const Int16 aasa = g.AASATechUpgrade, seam = g.SEAMTechUpgrade;
   std::vector<Int32> seen;
-  tg.player.onOpenWindow = [&](Game& gg, const std::string&) {
+  tg.player.onOpenWindow = [&](Game& gg, WindowRequest) {
     seen = {gg.Technologies.Get(LaserCannon2), gg.Technologies.Get(IonCannon1)};
   };
   OpenTopics(g);

@@ -34,10 +34,10 @@ struct ColonyScience : ::testing::Test {
     form = new ui::ColonyForm(g);
     form->exitProgram = [this] { ++exits; };
     form->Load();
-    tg.player.onOpenWindow = [](Game& gg, const std::string& name) { ui::OpenRegisteredWindow(gg, name); };
+    tg.player.onOpenWindow = [](Game& gg, WindowRequest name) { ui::OpenRegisteredWindow(gg, name); };
     tg.player.onProcessEvents = [this](Game&) {
       QCoreApplication::processEvents();
-      auto* w = qobject_cast<ui::ScienceWindow*>(ui::FindTopLevel("Form5"));
+      auto* w = qobject_cast<ui::ScienceWindow*>(ui::FindWindow(WindowId::Science));
       if (!w || !w->isVisible()) return;
       ++windowsSeen;
       screenHeldMeanwhile = screenHeldMeanwhile && !form->isEnabled();
@@ -63,14 +63,14 @@ struct ColonyScience : ::testing::Test {
 TEST_F(ColonyScience, TheResearchButtonOpensTheWindowAndChoosingGivesTheScreenBack) {
   QTest::mouseClick(form->researchButton_, Qt::LeftButton);
   QCoreApplication::processEvents();
-  auto* w = qobject_cast<ui::ScienceWindow*>(ui::FindTopLevel("Form5"));
+  auto* w = qobject_cast<ui::ScienceWindow*>(ui::FindWindow(WindowId::Science));
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_FALSE(form->isEnabled());
   EXPECT_EQ(g.ModalWait, kFalse);  // the button does not wait
   Pick(*w, "Fuel Cell 2");
   QCoreApplication::processEvents();
-  EXPECT_EQ(ui::FindTopLevel("Form5"), nullptr);
+  EXPECT_EQ(ui::FindWindow(WindowId::Science), nullptr);
   EXPECT_TRUE(form->isEnabled());
   EXPECT_EQ(g.Technologies.CurrentTopic, "Fuel Cell 2");
 }

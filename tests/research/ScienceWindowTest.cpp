@@ -20,6 +20,7 @@
 #include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
+#include "common/StandInColonyScreen.h"
 #include "research/Research.h"
 #include "research/ui/ScienceWindow.h"
 #include "shell/ui/AniButton.h"
@@ -33,8 +34,8 @@ namespace {
 using ui::ScienceWindow;
 
 ScienceWindow* OpenForm5(Game& g) {
-  EXPECT_TRUE(ui::OpenRegisteredWindow(g, "Form5"));
-  auto* w = qobject_cast<ScienceWindow*>(ui::FindTopLevel("Form5"));
+  EXPECT_TRUE(ui::OpenRegisteredWindow(g, WindowId::Science));
+  auto* w = qobject_cast<ScienceWindow*>(ui::FindWindow(WindowId::Science));
   EXPECT_NE(w, nullptr);
   return w;
 }
@@ -74,8 +75,7 @@ struct ScienceWindowFixture : ::testing::Test {
     BuildFirstWorld(g);
     g.SoundEffectsOn = 0;
     tg.player.log.clear();
-    colony = new QWidget;
-    colony->setObjectName("Form1");
+    colony = new test::StandInColonyScreen;
     timer = new QTimer(colony);
     timer->setObjectName("Timer1");
     timer->setInterval(100000);
@@ -197,10 +197,10 @@ TEST_F(ScienceWindowFixture, TheTurnWaitsForTheWindowThatListsWhatTheCompletionO
   g.Technologies.Set(Tech::LaserCannon1, 1);
   QStringList listed;
   bool heldDuringWait = false;
-  tg.player.onOpenWindow = [&](Game& gg, const std::string& name) { ui::OpenRegisteredWindow(gg, name); };
+  tg.player.onOpenWindow = [&](Game& gg, WindowRequest name) { ui::OpenRegisteredWindow(gg, name); };
   tg.player.onProcessEvents = [&](Game&) {
     QCoreApplication::processEvents();
-    auto* w = qobject_cast<ScienceWindow*>(ui::FindTopLevel("Form5"));
+    auto* w = qobject_cast<ScienceWindow*>(ui::FindWindow(WindowId::Science));
     if (!w || !w->isVisible()) return;
     heldDuringWait = !colony->isEnabled() && !timer->isActive();
     listed = Entries(*w);

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "common/ScriptedPlayer.h"
+#include "common/StandInColonyScreen.h"
 #include "shell/Interaction.h"
 #include "shell/ui/QtPlayer.h"
 
@@ -17,8 +18,7 @@ TEST(ColonyScreenHold, ARaidDisablesTheScreenAndItsTimerAndGivesThemBack) {
   Game& g = tg.g;
   ui::QtPlayer player(g);
   g.ui = &player;
-  QWidget form1;
-  form1.setObjectName("Form1");
+  test::StandInColonyScreen form1;
   auto* timer = new QTimer(&form1);
   timer->setObjectName("Timer1");
   timer->setInterval(800);

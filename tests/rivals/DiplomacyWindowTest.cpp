@@ -40,8 +40,8 @@ struct DiplomacyWindowFixture : ::testing::Test {
   // As the Government window's Meet does it.
   void Open(const char* agency, const char* caption) {
     g.CurrentTalk.Agency = agency;
-    ASSERT_TRUE(ui::OpenRegisteredWindow(g, "Form15"));
-    w = qobject_cast<ui::DiplomacyWindow*>(ui::FindTopLevel("Form15"));
+    ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::Diplomacy));
+    w = qobject_cast<ui::DiplomacyWindow*>(ui::FindWindow(WindowId::Diplomacy));
     ASSERT_NE(w, nullptr);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->partyLabel_->setText(caption);
@@ -239,7 +239,7 @@ TEST_F(DiplomacyWindowFixture, MeetOpensItAndDoneGivesTheGovernmentWindowBack) {
   ASSERT_EQ(found.size(), 1);
   gov->partyList_->setCurrentItem(found[0]);
   QTest::mouseClick(gov->meetButton_, Qt::LeftButton);
-  w = qobject_cast<ui::DiplomacyWindow*>(ui::FindTopLevel("Form15"));
+  w = qobject_cast<ui::DiplomacyWindow*>(ui::FindWindow(WindowId::Diplomacy));
   ASSERT_NE(w, nullptr);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
   EXPECT_EQ(w->partyLabel_->text(), "URF Leader:");

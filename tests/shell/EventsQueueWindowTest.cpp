@@ -9,6 +9,7 @@
 
 #include "Grab.h"
 #include "common/ScriptedPlayer.h"
+#include "common/StandInColonyScreen.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/EventsQueueWindow.h"
@@ -109,8 +110,7 @@ TEST(EventsQueueWindow, FullLogPagesTenTimesAndStopsAtTheOldest) {
 TEST(EventsQueueWindow, OpensByNameHoldsTheColonyScreenAndGivesItBack) {
   test::TestGame tg;
   AddEvents(tg.g, 12);
-  QWidget colony;
-  colony.setObjectName("Form1");
+  test::StandInColonyScreen colony;
   auto* timer = new QTimer(&colony);
   timer->setObjectName("Timer1");
   timer->setInterval(800);
@@ -119,8 +119,8 @@ TEST(EventsQueueWindow, OpensByNameHoldsTheColonyScreenAndGivesItBack) {
 
   for (Bool16 autoTurn : {kTrue, kFalse}) {
     tg.g.AutoTurn = autoTurn;
-    ASSERT_TRUE(ui::OpenRegisteredWindow(tg.g, "frmEventsQueue"));
-    QPointer<QWidget> w = ui::FindTopLevel("frmEventsQueue");
+    ASSERT_TRUE(ui::OpenRegisteredWindow(tg.g, WindowId::EventsQueue));
+    QPointer<QWidget> w = ui::FindWindow(WindowId::EventsQueue);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(colony.isEnabled());

@@ -36,7 +36,7 @@ TEST_F(Farewell, ShownModallyUntilAClickOnTheBoxOrALabel) {
       if (std::string(target) == "Label2") at = box->waitingLabel_;
       QTest::mouseClick(at, Qt::LeftButton, {}, QPoint(at->width() / 2, at->height() / 2));
     });
-    EXPECT_TRUE(ui::OpenRegisteredWindow(tg.g, "Form22"));  // returns once clicked away
+    EXPECT_TRUE(ui::OpenRegisteredWindow(tg.g, WindowId::Farewell));  // returns once clicked away
     EXPECT_TRUE(seen);
     EXPECT_EQ(startup_test::VisibleWindow("Form22"), nullptr);
   }

@@ -17,10 +17,13 @@
 
 #include "Grab.h"
 #include "common/ScriptedPlayer.h"
+#include "common/StandInColonyScreen.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/MainMenu.h"
 #include "shell/ui/Registry.h"
+#include "shell/ui/SaveLoadWindow.h"
+#include "shell/ui/Threed.h"
 
 namespace kv {
 namespace {
@@ -32,27 +35,30 @@ using ui::MainMenu;
 class MainMenuTest : public ::testing::Test {
  protected:
   test::TestGame tg;
-  std::map<std::string, ui::WindowOpener> saved;
+  std::map<WindowRequest, ui::WindowOpener> saved;
   std::vector<std::string> opened;
   std::vector<QPointer<QWidget>> made;
+  static constexpr WindowId kStandIns[] = {WindowId::ColonyScreen, WindowId::Options, WindowId::IntroStory,
+                                           WindowId::SaveLoad, WindowId::Farewell};
 
   void SetUp() override {
-    for (const char* n : {"Form1", "Form14", "Form18", "Form19", "Form22"}) {
+    for (WindowId n : kStandIns) {
       auto& m = ui::WindowOpeners();
       if (m.count(n)) saved[n] = m[n];
-      m[n] = [this, name = std::string(n)](Game&) {
-        opened.push_back(name);
-        if (name == "Form22") return;  // the farewell box: shown modally and clicked away
-        auto* w = new QWidget;
-        w->setObjectName(QString::fromStdString(name));
-        if (name == "Form1") {
+      m[n] = [this, n](Game& g) {
+        opened.push_back(FormName(n));
+        if (n == WindowId::Farewell) return;  // the farewell box: shown modally and clicked away
+        QWidget* w = nullptr;
+        if (n == WindowId::ColonyScreen) {
+          w = new test::StandInColonyScreen;
           auto* t = new QTimer(w);
           t->setObjectName("Timer1");
           t->setInterval(800);
-        }
-        if (name == "Form19") {
-          (new QPushButton("Action", w))->setObjectName("Command1");
-          for (int i = 0; i < 10; ++i) (new QLineEdit(w))->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+        } else if (n == WindowId::SaveLoad) {
+          w = new ui::SaveLoadWindow(g);  // without the slots read
+        } else {
+          w = new QWidget;
+          w->setObjectName(FormName(n));
         }
         w->show();
         made.push_back(w);
@@ -60,12 +66,12 @@ class MainMenuTest : public ::testing::Test {
     }
   }
   void TearDown() override {
-    for (const char* n : {"Form1", "Form14", "Form18", "Form19", "Form22"}) {
+    for (WindowId n : kStandIns) {
       auto& m = ui::WindowOpeners();
       if (saved.count(n)) m[n] = saved[n];
       else m.erase(n);
     }
-    if (QWidget* menu = ui::FindTopLevel("Form7")) {
+    if (QWidget* menu = ui::FindWindow(WindowId::MainMenu)) {
       tg.g.Ending = true;  // no hand-back while the fixture clears up
       menu->close();
     }
@@ -74,8 +80,8 @@ class MainMenuTest : public ::testing::Test {
   }
 
   MainMenu* Open() {
-    EXPECT_TRUE(ui::OpenRegisteredWindow(tg.g, "Form7"));
-    return qobject_cast<MainMenu*>(ui::FindTopLevel("Form7"));
+    EXPECT_TRUE(ui::OpenRegisteredWindow(tg.g, WindowId::MainMenu));
+    return qobject_cast<MainMenu*>(ui::FindWindow(WindowId::MainMenu));
   }
 
   // Runs `click` and returns the text of the message box it shows (closed at once).
@@ -190,7 +196,7 @@ TEST_F(MainMenuTest, NewWithoutAWorldLoadsTheColonyScreen) {
 TEST_F(MainMenuTest, ResumeHandsTheColonyScreenBackWithItsTimer) {
   InitGameState(tg.g);
   tg.g.GameInitialized = kTrue;
-  ui::OpenRegisteredWindow(tg.g, "Form1");
+  ui::OpenRegisteredWindow(tg.g, WindowId::ColonyScreen);
   QWidget* colony = ui::ColonyScreen();
   ASSERT_TRUE(colony);
   auto* timer = colony->findChild<QTimer*>("Timer1");
@@ -202,14 +208,14 @@ TEST_F(MainMenuTest, ResumeHandsTheColonyScreenBackWithItsTimer) {
   EXPECT_FALSE(timer->isActive());
   QTest::mouseClick(m->resumeButton_, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(ui::FindTopLevel("Form7"));
+  EXPECT_FALSE(ui::FindWindow(WindowId::MainMenu));
   EXPECT_TRUE(colony->isEnabled());
   EXPECT_TRUE(timer->isActive());
   // The menu button again, at once: a new menu, and it stays.
   QTest::mouseClick(Open()->resumeButton_, Qt::LeftButton);
   ASSERT_TRUE(Open());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QWidget* again = ui::FindTopLevel("Form7");
+  QWidget* again = ui::FindWindow(WindowId::MainMenu);
   ASSERT_TRUE(again);
   EXPECT_TRUE(again->isVisible());
   EXPECT_FALSE(colony->isEnabled());
@@ -301,16 +307,18 @@ TEST_F(MainMenuTest, SaveAndLoadOpenTheSlotWindowInTheirMode) {
   MainMenu* m = Open();
   ASSERT_TRUE(m);
   m->SaveClick();
-  QWidget* w = ui::FindTopLevel("Form19");
+  QWidget* w = ui::FindWindow(WindowId::SaveLoad);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->windowTitle(), "Save");
   EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "&Save");
+  // Saving, the chosen slot's name can be typed.
+  QTest::mouseClick(qobject_cast<ui::SaveLoadWindow*>(w)->slotOptions_[9], Qt::LeftButton);
   EXPECT_FALSE(w->findChild<QLineEdit*>("Text1(9)")->isReadOnly());
   EXPECT_FALSE(m->isEnabled());
   delete w;
   m->setEnabled(true);
   m->LoadClick();
-  w = ui::FindTopLevel("Form19");
+  w = ui::FindWindow(WindowId::SaveLoad);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->windowTitle(), "Load");
   EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "&Load");
@@ -320,10 +328,10 @@ TEST_F(MainMenuTest, SaveAndLoadOpenTheSlotWindowInTheirMode) {
 TEST_F(MainMenuTest, AWindowThatIsNotThereLeavesTheMenuUsable) {
   MainMenu* m = Open();
   ASSERT_TRUE(m);
-  ui::WindowOpeners().erase("Form18");
+  ui::WindowOpeners().erase(WindowId::IntroStory);
   m->IntroClick();
   EXPECT_TRUE(m->isEnabled());
-  ui::WindowOpeners().erase("Form19");
+  ui::WindowOpeners().erase(WindowId::SaveLoad);
   m->LoadClick();
   EXPECT_TRUE(m->isEnabled());
 }

@@ -104,7 +104,7 @@ void WhenFormShows(std::function<void(ui::ReminderWindow*)> act) {
 
 struct ReminderFlow : startup_test::WindowTest {
   void SetUp() override {
-    tg.player.onOpenWindow = [](Game& g, const std::string& name) { ui::OpenRegisteredWindow(g, name); };
+    tg.player.onOpenWindow = [](Game& g, WindowRequest name) { ui::OpenRegisteredWindow(g, name); };
     EnsureRemindersFile(tg.g);
   }
 };

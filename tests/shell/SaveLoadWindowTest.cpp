@@ -17,6 +17,7 @@
 #include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
+#include "common/StandInColonyScreen.h"
 #include "shell/SaveSlots.h"
 #include "shell/SavedGame.h"
 #include "shell/ui/AniButton.h"
@@ -41,11 +42,10 @@ class SaveLoadWindowTest : public ::testing::Test {
 
   void SetUp() override {
     auto& m = ui::WindowOpeners();
-    if (m.count("Form1")) savedForm1 = m["Form1"];
+    if (m.count(WindowId::ColonyScreen)) savedForm1 = m[WindowId::ColonyScreen];
     // A stand-in colony screen, so that closing the menu hands back to it.
-    m["Form1"] = [this](Game&) {
-      auto* w = new QWidget;
-      w->setObjectName("Form1");
+    m[WindowId::ColonyScreen] = [this](Game&) {
+      auto* w = new test::StandInColonyScreen;
       (new QTimer(w))->setObjectName("Timer1");
       w->show();
       colonyScreen = w;
@@ -53,15 +53,15 @@ class SaveLoadWindowTest : public ::testing::Test {
     g.GameInitialized = g.BackdropsOn = g.SoundEffectsOn = g.MusicOn = g.SpareFlag = kTrue;
     InitGameState(g);
     BuildFirstWorld(g);
-    ui::OpenRegisteredWindow(g, "Form1");
+    ui::OpenRegisteredWindow(g, WindowId::ColonyScreen);
   }
   void TearDown() override {
     auto& m = ui::WindowOpeners();
-    if (savedForm1) m["Form1"] = savedForm1;
-    else m.erase("Form1");
+    if (savedForm1) m[WindowId::ColonyScreen] = savedForm1;
+    else m.erase(WindowId::ColonyScreen);
     g.Ending = true;  // no hand-back while the fixture clears up
-    for (const char* n : {"Form19", "Form7"})
-      if (QWidget* w = ui::FindTopLevel(n)) w->close();
+    for (WindowId n : {WindowId::SaveLoad, WindowId::MainMenu})
+      if (QWidget* w = ui::FindWindow(n)) w->close();
     delete colonyScreen.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -69,12 +69,12 @@ class SaveLoadWindowTest : public ::testing::Test {
   // The main menu's Save or Load, as the player presses it.
   SaveLoadWindow* Open(bool save) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // windows closed before
-    EXPECT_TRUE(ui::OpenRegisteredWindow(g, "Form7"));
-    auto* menu = qobject_cast<ui::MainMenu*>(ui::FindTopLevel("Form7"));
+    EXPECT_TRUE(ui::OpenRegisteredWindow(g, WindowId::MainMenu));
+    auto* menu = qobject_cast<ui::MainMenu*>(ui::FindWindow(WindowId::MainMenu));
     if (!menu) return nullptr;
     if (save) menu->SaveClick();
     else menu->LoadClick();
-    return qobject_cast<SaveLoadWindow*>(ui::FindTopLevel("Form19"));
+    return qobject_cast<SaveLoadWindow*>(ui::FindWindow(WindowId::SaveLoad));
   }
   static std::vector<bool> Editable(SaveLoadWindow& w) {
     std::vector<bool> e;
@@ -120,7 +120,7 @@ TEST_F(SaveLoadWindowTest, OpensWithItsSlotsAndMakesTheTableAndDirectories) {
   for (QLineEdit* t : w->slotNames_) EXPECT_EQ(t->text(), "**Empty**");
   for (int s = 0; s < kSlotCount; ++s) EXPECT_TRUE(fs::is_directory(SlotDir(g, s)));
   EXPECT_EQ(TableName(9), "**Empty**       ");
-  EXPECT_FALSE(ui::FindTopLevel("Form7")->isEnabled());
+  EXPECT_FALSE(ui::FindWindow(WindowId::MainMenu)->isEnabled());
   test::SaveGrab(w, "Form19-save");
 }
 
@@ -141,8 +141,8 @@ TEST_F(SaveLoadWindowTest, SavingUnlocksOnlyTheChosenSlotsBox) {
   EXPECT_TRUE(fs::exists(SlotDir(g, 3) / "ints.kva"));
   // A save that has run closes the window and the main menu.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(ui::FindTopLevel("Form19"));
-  EXPECT_FALSE(ui::FindTopLevel("Form7") && ui::FindTopLevel("Form7")->isVisible());
+  EXPECT_FALSE(ui::FindWindow(WindowId::SaveLoad));
+  EXPECT_FALSE(ui::FindWindow(WindowId::MainMenu) && ui::FindWindow(WindowId::MainMenu)->isVisible());
 }
 
 TEST_F(SaveLoadWindowTest, TheSaveMessagesWriteNothing) {
@@ -220,7 +220,7 @@ TEST_F(SaveLoadWindowTest, LoadReplacesTheGameAndHandsBackWithAutomaticTurnsOff)
   EXPECT_TRUE(colonyScreen->isEnabled());
   EXPECT_FALSE(colonyScreen->findChild<QTimer*>("Timer1")->isActive());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(ui::FindTopLevel("Form19"));
+  EXPECT_FALSE(ui::FindWindow(WindowId::SaveLoad));
 }
 
 TEST_F(SaveLoadWindowTest, DamagedSlotKeepsTheGameAndTheWindowOpen) {
@@ -259,12 +259,12 @@ TEST_F(SaveLoadWindowTest, DeleteEmptiesTheSlotInEitherModeAndStaysOpen) {
 TEST_F(SaveLoadWindowTest, CancelClosesOnlyTheWindow) {
   SaveLoadWindow* w = Open(true);
   ASSERT_TRUE(w);
-  QWidget* menu = ui::FindTopLevel("Form7");
+  QWidget* menu = ui::FindWindow(WindowId::MainMenu);
   ASSERT_FALSE(menu->isEnabled());
   Click(w->cancelButton_);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(ui::FindTopLevel("Form19"));
-  ASSERT_TRUE(ui::FindTopLevel("Form7"));
+  EXPECT_FALSE(ui::FindWindow(WindowId::SaveLoad));
+  ASSERT_TRUE(ui::FindWindow(WindowId::MainMenu));
   EXPECT_TRUE(menu->isVisible());
   EXPECT_TRUE(menu->isEnabled());
 }
@@ -286,15 +286,15 @@ TEST(SaveLoadWindowAtStart, LoadBuildsTheColonyScreenAndShowsTheSavedGame) {
   Game& g = tg.g;
   g.programFolder = maker.g.programFolder;
   // The colony screen for real; the windows it opens (a reminder) stay scripted.
-  tg.player.onOpenWindow = [](Game& game, const std::string& name) {
-    if (name == "Form1") ui::OpenRegisteredWindow(game, name);
+  tg.player.onOpenWindow = [](Game& game, WindowRequest name) {
+    if (name == WindowId::ColonyScreen) ui::OpenRegisteredWindow(game, name);
   };
-  ASSERT_TRUE(ui::OpenRegisteredWindow(g, "Form7"));  // its first showing makes the new-game state
-  auto* menu = qobject_cast<ui::MainMenu*>(ui::FindTopLevel("Form7"));
+  ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::MainMenu));  // its first showing makes the new-game state
+  auto* menu = qobject_cast<ui::MainMenu*>(ui::FindWindow(WindowId::MainMenu));
   ASSERT_TRUE(menu);
   ASSERT_FALSE(g.WorldExists());
   menu->LoadClick();
-  auto* w = qobject_cast<SaveLoadWindow*>(ui::FindTopLevel("Form19"));
+  auto* w = qobject_cast<SaveLoadWindow*>(ui::FindWindow(WindowId::SaveLoad));
   ASSERT_TRUE(w);
   EXPECT_EQ(w->slotNames_[0]->text(), "From before");
   QTest::mouseClick(w->actionButton_, Qt::LeftButton);
@@ -311,7 +311,7 @@ TEST(SaveLoadWindowAtStart, LoadBuildsTheColonyScreenAndShowsTheSavedGame) {
   g.Ending = true;
   screen->close();
   delete screen;
-  if (QWidget* m = ui::FindTopLevel("Form7")) m->close();
+  if (QWidget* m = ui::FindWindow(WindowId::MainMenu)) m->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

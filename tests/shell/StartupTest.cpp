@@ -107,8 +107,8 @@ TEST_F(Startup, EnterOnTheSlidesGoesStraightToTheMainMenu) {
 
 TEST_F(Startup, TheSlidesWaitForTheWelcomeReminder) {
   bool timerWasOff = false;
-  tg.player.onOpenWindow = [&](Game&, const std::string& name) {
-    if (name != "Form9") return;
+  tg.player.onOpenWindow = [&](Game&, WindowRequest name) {
+    if (name != WindowId::Reminder) return;
     auto* w = qobject_cast<ui::StartupWindow*>(startup_test::VisibleWindow("frmStartup"));
     timerWasOff = w && !w->tmrChanger_->isActive() && !w->imgMain_->isVisible();
     // The reminders file exists by now, every flag 0.
@@ -164,8 +164,8 @@ TEST_F(Startup, TheSuiteStartsAfterTheReminderAndASilentSettingsFileStopsItAgain
     ASSERT_TRUE(SaveSettings(game.g));
     game.g.MusicOn = 0;
     bool silentAtReminder = false;
-    game.player.onOpenWindow = [&](Game&, const std::string& name) {
-      if (name == "Form9") silentAtReminder = device->calls.empty();
+    game.player.onOpenWindow = [&](Game&, WindowRequest name) {
+      if (name == WindowId::Reminder) silentAtReminder = device->calls.empty();
     };
     StartupBeforeSlides(game.g);
     StartupSettings(game.g);

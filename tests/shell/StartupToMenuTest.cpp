@@ -21,7 +21,7 @@ namespace {
 struct StartupToMenu : startup_test::WindowTest {
   void SetUp() override {
     ui::SetStartupSlideInterval(10);
-    tg.player.onOpenWindow = [](Game& g, const std::string& name) { ui::OpenRegisteredWindow(g, name); };
+    tg.player.onOpenWindow = [](Game& g, WindowRequest name) { ui::OpenRegisteredWindow(g, name); };
   }
   void TearDown() override {
     ui::SetStartupSlideInterval(8000);

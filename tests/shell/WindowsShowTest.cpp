@@ -104,7 +104,7 @@ TEST(WindowsShow, WholeTextsAndDisabledControls) {
   Game& g = tg.g;
   InitGameState(g);
   WriteReminderFlag(g, kReminderColonyScreen, 1);
-  ASSERT_TRUE(ui::OpenRegisteredWindow(g, "Form1"));
+  ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::ColonyScreen));
   // The longest values of the texts written at run time.
   g.Colonies[0].Name = "MMMMMMMMMM";  // a name of the longest length, of wide letters
   g.SelectedColonyName = g.Colonies[0].Name;
@@ -127,11 +127,12 @@ TEST(WindowsShow, WholeTextsAndDisabledControls) {
   };
   look("colony screen");
 
-  for (const char* name :
-       {"Form2", "Form6", "Form10", "Form8", "Form5", "frmEventsQueue", "Form7", "Form14", "Form19", "Form12", "Form13"}) {
-    if (!ui::WindowOpeners().count(name)) continue;
-    ui::OpenRegisteredWindow(g, name);
-    look(name);
+  for (WindowId id : {WindowId::Government, WindowId::BaseInfo, WindowId::Vehicles, WindowId::SolarChart,
+                      WindowId::Science, WindowId::EventsQueue, WindowId::MainMenu, WindowId::Options,
+                      WindowId::SaveLoad, WindowId::VehicleOverview, WindowId::EquipVessels}) {
+    if (!ui::WindowOpeners().count(id)) continue;
+    ui::OpenRegisteredWindow(g, id);
+    look(FormName(id));
     CloseAllBut({"Form1", "BGScene"});
   }
   // The information windows of each building kind, and the factory's.
@@ -140,18 +141,18 @@ TEST(WindowsShow, WholeTextsAndDisabledControls) {
     c0.Tiles[0] = code;
     c0.Countdown[0] = 0;
     g.SelectedTile = 0;
-    ui::OpenRegisteredWindow(g, code == 14 ? "Form3" : "Form16");
+    ui::OpenRegisteredWindow(g, code == 14 ? WindowId::Manufacture : WindowId::BuildingInfo);
     look((code == 14 ? "Form3 " : "Form16 building ") + std::to_string(code));
     CloseAllBut({"Form1", "BGScene"});
   }
-  ui::OpenRegisteredWindow(g, "Form18");
+  ui::OpenRegisteredWindow(g, WindowId::IntroStory);
   look("Form18");
   CloseAllBut({"Form1", "BGScene"});
   for (const char* word : {"War Agressive", "War Passive", "Peace OK", "Peace Good", "Peace Great"}) {
     for (const auto& [agency, caption] : {std::pair{"AASA", "AASA Leader:"}, {"SEAM", "SEAM Leader:"}, {"Rebels", "URF Leader:"}}) {
       g.AASARelation = g.SEAMRelation = g.RebelRelation = word;
       g.CurrentTalk.Agency = agency;
-      ui::OpenRegisteredWindow(g, "Form15");
+      ui::OpenRegisteredWindow(g, WindowId::Diplomacy);
       for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "Form15")
           if (auto* l1 = w->findChild<QLabel*>("Label1")) {

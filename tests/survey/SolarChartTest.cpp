@@ -14,6 +14,7 @@
 #include "colony/Founding.h"
 #include "colony/ui/ColonyForm.h"
 #include "common/ScriptedPlayer.h"
+#include "common/StandInColonyScreen.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Pictures.h"
@@ -35,23 +36,22 @@ struct ChartFixture : ::testing::Test {
   test::TestGame tg;
   Game& g = tg.g;
   // A stand-in for the colony screen: the chart finds it by name.
-  QWidget colony;
+  test::StandInColonyScreen colony;
   QTimer* autoTurn = nullptr;
   void SetUp() override {
     InitGameState(g);
     g.SoundEffectsOn = kTrue;
-    colony.setObjectName("Form1");
     autoTurn = new QTimer(&colony);
     autoTurn->setObjectName("Timer1");
     autoTurn->setInterval(10000);
     colony.show();
   }
   void TearDown() override {
-    if (QWidget* w = ui::FindTopLevel("Form8")) delete w;
+    if (QWidget* w = ui::FindWindow(WindowId::SolarChart)) delete w;
   }
   SolarChartWindow* Open() {
-    EXPECT_TRUE(ui::OpenRegisteredWindow(g, "Form8"));
-    return qobject_cast<SolarChartWindow*>(ui::FindTopLevel("Form8"));
+    EXPECT_TRUE(ui::OpenRegisteredWindow(g, WindowId::SolarChart));
+    return qobject_cast<SolarChartWindow*>(ui::FindWindow(WindowId::SolarChart));
   }
   void Close(SolarChartWindow* w) {
     QTest::mouseClick(w->closeButton_, Qt::LeftButton);
@@ -101,7 +101,7 @@ TEST_F(ChartFixture, EveryOpeningShowsTheStarWithCentralFlaggedAndHoldsTheColony
     tg.player.log.clear();
     Close(w);
     EXPECT_EQ(tg.player.Lines("sound"), (std::vector<std::string>{"sound: Bntclck1.wav", "sound: Bntclck2.wav"}));
-    EXPECT_EQ(ui::FindTopLevel("Form8"), nullptr);
+    EXPECT_EQ(ui::FindWindow(WindowId::SolarChart), nullptr);
     EXPECT_TRUE(colony.isEnabled());
     EXPECT_TRUE(autoTurn->isActive());
   }
@@ -116,7 +116,7 @@ TEST_F(ChartFixture, ClosingWithAutomaticTurnsOffLeavesTheTimerOffAndCloseIsSile
   EXPECT_EQ(Open(), w);
   Close(w);
   EXPECT_TRUE(tg.player.Lines("sound").empty());
-  EXPECT_EQ(ui::FindTopLevel("Form8"), nullptr);
+  EXPECT_EQ(ui::FindWindow(WindowId::SolarChart), nullptr);
   EXPECT_TRUE(colony.isEnabled());
   EXPECT_FALSE(autoTurn->isActive());
 }
@@ -190,9 +190,9 @@ struct ScreenPlayer : test::ScriptedPlayer {
   ui::ColonyForm* form = nullptr;
   // Only the chart is opened for real; the screen's other windows (its
   // first-time reminder among them) stay scripted.
-  void OpenWindow(const std::string& name) override {
+  void OpenWindow(WindowRequest name) override {
     ScriptedPlayer::OpenWindow(name);
-    if (name == "Form8") ui::OpenRegisteredWindow(g(), name);
+    if (name == WindowId::SolarChart) ui::OpenRegisteredWindow(g(), name);
   }
   void Refresh(ScreenPart p) override {
     ScriptedPlayer::Refresh(p);
@@ -216,7 +216,7 @@ struct ScreenFixture : ::testing::Test {
     form->Load();
   }
   void TearDown() override {
-    if (QWidget* w = ui::FindTopLevel("Form8")) delete w;
+    if (QWidget* w = ui::FindWindow(WindowId::SolarChart)) delete w;
     player.form = nullptr;
     g.Ending = true;
     delete form;
@@ -227,7 +227,7 @@ TEST_F(ScreenFixture, TheSolarChartButtonOpensTheChartAndStopsTheTurnsUntilItClo
   g.AutoTurn = kTrue;
   form->autoTurnTimer_->start();
   QTest::mouseClick(form->solarChartButton_, Qt::LeftButton);
-  auto* chart = qobject_cast<SolarChartWindow*>(ui::FindTopLevel("Form8"));
+  auto* chart = qobject_cast<SolarChartWindow*>(ui::FindWindow(WindowId::SolarChart));
   ASSERT_NE(chart, nullptr);
   EXPECT_TRUE(chart->isVisible());
   EXPECT_FALSE(form->isEnabled());
@@ -237,7 +237,7 @@ TEST_F(ScreenFixture, TheSolarChartButtonOpensTheChartAndStopsTheTurnsUntilItClo
   EXPECT_EQ(g.TurnNumber, turn);
   QTest::mouseClick(chart->closeButton_, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(ui::FindTopLevel("Form8"), nullptr);
+  EXPECT_EQ(ui::FindWindow(WindowId::SolarChart), nullptr);
   EXPECT_TRUE(form->isEnabled());
   EXPECT_TRUE(form->autoTurnTimer_->isActive());
   form->autoTurnTimer_->stop();

@@ -117,24 +117,24 @@ void PlayBeatenWindow(Session& s, bool ask) {
 }
 
 // The battle windows of a turn, played through at once.
-std::function<void(Game&, const std::string&)> ThroughHook(Session& s) {
-  return [&s](Game& g, const std::string& name) {
-    if (name == kColonyDefenceWindow) {
+std::function<void(Game&, WindowRequest)> ThroughHook(Session& s) {
+  return [&s](Game& g, WindowRequest name) {
+    if (name == WindowId::ColonyDefence) {
       PrintedVolley volley(s.player);
       RunColonyDefenceVolley(g, volley);
-    } else if (name == kDefenceLobbyWindow) {
+    } else if (name == WindowId::DefenceLobby) {
       DefenceLobbyLoad(g);
       const std::string caption = DefenceLobbyLeaveCaption(g);
       Click(s, caption);
       DefenceLobbyLeave(g, caption == "Su&rrender");
       DefenceLobbyUnload(g);
-    } else if (name == kAttackLobbyWindow) {
+    } else if (name == WindowId::AttackLobby) {
       AttackLobbyLoad(g);
       Click(s, AttackLobbyLeaveCaption(g));
       AttackLobbyLeave(g);
-    } else if (name == kDefeatedColonyWindow || name == std::string(kDefeatedColonyWindow) + ":Launch") {
-      PlayBeatenWindow(s, name == kDefeatedColonyWindow);
-    } else if (name == "frmCarrier") {
+    } else if (name.id == WindowId::DefeatedColony) {
+      PlayBeatenWindow(s, name == WindowId::DefeatedColony);
+    } else if (name == WindowId::Carrier) {
       Click(s, "&Do it");  // with the choice the window selects first
       CarrierDoIt(g, CarrierChoice::ResourceRaid);
     }
@@ -184,12 +184,12 @@ KV_PLAY_COMMAND("raid", [](Session& s, const std::string& args) {
   // The volley as in a turn; the lobby stays open for the script's buttons.
   PrintedVolley volley(s.player);
   const auto through = s.player.onOpenWindow;
-  s.player.onOpenWindow = [&volley](Game& g, const std::string& name) {
-    if (name == kColonyDefenceWindow) RunColonyDefenceVolley(g, volley);
+  s.player.onOpenWindow = [&volley](Game& g, WindowRequest name) {
+    if (name == WindowId::ColonyDefence) RunColonyDefenceVolley(g, volley);
   };
   StartEnemyRaid(s.g, side, colony);
   s.player.onOpenWindow = through;
-  if (LastShown(s, std::string("window: ") + kDefenceLobbyWindow)) {
+  if (LastShown(s, "window: Form21")) {
     DefenceLobbyLoad(s.g);
     inFront = Open::DefenceLobby;
   }
@@ -291,7 +291,7 @@ KV_PLAY_COMMAND("attack", [](Session& s, const std::string& args) {
   s.player.onOpenWindow = nullptr;  // the lobby stays open for the script's buttons
   WarshipArrives(s.g, kind, index);
   s.player.onOpenWindow = through;
-  if (LastShown(s, std::string("window: ") + kAttackLobbyWindow)) {
+  if (LastShown(s, "window: frmYouAttack")) {
     AttackLobbyLoad(s.g);
     inFront = Open::AttackLobby;
   }
@@ -329,7 +329,7 @@ KV_PLAY_COMMAND("lobby", [](Session& s, const std::string& args) {
       inFront = Open::Nothing;
     } else {
       DefeatedColonyLoad(s.g);
-      inFront = LastShown(s, std::string("window: ") + kDefeatedColonyWindow) ? Open::BeatenChoice : Open::BeatenColonies;
+      inFront = LastShown(s, "window: frmColDestroyed") ? Open::BeatenChoice : Open::BeatenColonies;
     }
     s.Flush();
     s.out << "outcome: "

@@ -6,7 +6,6 @@
 #include "colony/ColonyReport.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Fonts.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
 #include "shell/ui/Latin1.h"
@@ -57,7 +56,7 @@ constexpr int kRowY[] = {24, 40, 56, 72, 88};
 }  // namespace
 
 BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 294, parent) {
-  setObjectName("Form6");
+  setObjectName(FormName(WindowId::BaseInfo));
   setWindowTitle("Base Information");
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -156,10 +155,6 @@ BaseInfoWindow* OpenBaseInfo(Game& g) {
   // Over the colony screen, which stays in sight, disabled, until it goes.
   ShowOverColonyScreen(w, g, Cover::Opener);
   return w;
-}
-
-namespace {
-KV_REGISTER_WINDOW("Form6", [](Game& g) { OpenBaseInfo(g); });
 }
 
 }  // namespace kv::ui

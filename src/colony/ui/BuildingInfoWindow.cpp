@@ -7,7 +7,6 @@
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Latin1.h"
 
@@ -24,7 +23,7 @@ QLabel* Line(QWidget* parent, const QRect& r, double size) {
 }  // namespace
 
 BuildingInfoWindow::BuildingInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 380, 250, parent) {
-  setObjectName("Form16");
+  setObjectName(FormName(WindowId::BuildingInfo));
   setWindowTitle("Building Information");
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -70,10 +69,6 @@ BuildingInfoWindow* ShowBuildingInfo(Game& g) {
 void RunBuildingInfo(Game& g) {
   BuildingInfoWindow w(g);
   ExecModal(&w);
-}
-
-namespace {
-KV_REGISTER_WINDOW("Form16", [](Game& g) { ShowBuildingInfo(g); });
 }
 
 }  // namespace kv::ui

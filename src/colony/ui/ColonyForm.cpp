@@ -30,13 +30,11 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/QtPlayer.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-
 
 QPointer<ColonyForm>& ScreenRef() {
   static QPointer<ColonyForm> screen;
@@ -108,7 +106,7 @@ void WaitElapsed(int ms) {
 
 ColonyForm::ColonyForm(Game& g, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g_(g) {
-  setObjectName("Form1");
+  setObjectName(FormName(WindowId::ColonyScreen));
   setWindowTitle("Kalvoris");
   setFixedSize(641, 464);
   QPalette pal = palette();
@@ -286,13 +284,13 @@ void ColonyForm::ConnectControls() {
 
   // Each window disables the colony screen while it is up and gives it back
   // when it goes.
-  connect(colonyInfoButton_, &QPushButton::clicked, this, [this] { OpenByButton("Form6"); });
-  connect(researchButton_, &QPushButton::clicked, this, [this] { OpenByButton("Form5"); });
-  connect(vehiclesButton_, &QPushButton::clicked, this, [this] { OpenByButton("Form10"); });
-  connect(solarChartButton_, &QPushButton::clicked, this, [this] { OpenByButton("Form8"); });
-  connect(governmentButton_, &QPushButton::clicked, this, [this] { OpenByButton("Form2"); });
-  connect(eventHistoryButton_, &QPushButton::clicked, this, [this] { OpenByButton("frmEventsQueue"); });
-  connect(mainMenuButton_, &QPushButton::clicked, this, [this] { OpenByButton("Form7"); });
+  connect(colonyInfoButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::BaseInfo); });
+  connect(researchButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::Science); });
+  connect(vehiclesButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::Vehicles); });
+  connect(solarChartButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::SolarChart); });
+  connect(governmentButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::Government); });
+  connect(eventHistoryButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::EventsQueue); });
+  connect(mainMenuButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::MainMenu); });
   connect(buildFacilityButton_, &QPushButton::clicked, this, [this] {
     if (!Busy()) EnterMode(Mode::Build);
   });
@@ -474,19 +472,27 @@ void ColonyForm::IconClick(Row row) {
   }
 }
 
-void ColonyForm::OpenByButton(const char* window) {
-  if (Busy()) return;
-  OpenNamed(window);
+void ColonyForm::StopAutoTurns() { autoTurnTimer_->stop(); }
+
+void ColonyForm::ResumeAutoTurns() {
+  if (IsTrue(g_.AutoTurn)) autoTurnTimer_->start();
 }
 
-bool ColonyForm::OpenNamed(const char* window) {
+void ColonyForm::ShowLoadedTurns(int turns) { turnLabel_->setText(QStringLiteral("Turns: %1").arg(turns)); }
+
+void ColonyForm::OpenByButton(WindowId window) {
+  if (Busy()) return;
+  OpenShown(window);
+}
+
+bool ColonyForm::OpenShown(WindowId window) {
   try {
     OpenWindow(g_, window);
   } catch (const GameEnded&) {
     return false;
   }
   // A window that could not be opened leaves the colony screen as it was.
-  QWidget* w = FindTopLevel(window);
+  QWidget* w = FindWindow(window);
   return w && w->isVisible();
 }
 
@@ -535,7 +541,7 @@ bool ColonyForm::EndProgram() {
   EndMusic(g_);
   if (!IsTrue(g_.SkipFarewell)) {
     try {
-      OpenWindow(g_, "Form22");
+      OpenWindow(g_, WindowId::Farewell);
     } catch (const GameEnded&) {
       return true;  // ended while the farewell box was up (a signal): done
     }
@@ -640,7 +646,7 @@ void ColonyForm::TilePressed(int tile, Qt::MouseButton button) {
   const Colony& col = g_.Colonies[c];
   if (col.Tiles[tile] == Tile::Factory || col.Countdown[tile] != 0 || IsBareGround(col.Tiles[tile])) return;
   g_.SelectedTile = static_cast<Int16>(tile);
-  OpenNamed("Form16");
+  OpenShown(WindowId::BuildingInfo);
   PlaySoundEffect(g_, "mscclck1.wav");
 }
 
@@ -661,7 +667,7 @@ void ColonyForm::TileClicked(int tile) {
     const Colony& col = g_.Colonies[c];
     if (col.Tiles[tile] == Tile::Factory && col.Countdown[tile] == 0) {
       g_.SelectedTile = static_cast<Int16>(tile);
-      OpenNamed("Form3");
+      OpenShown(WindowId::Manufacture);
     }
     return;
   }
@@ -711,10 +717,6 @@ ColonyForm* StartNewGameScreen(Game& g) {
   }
   BringToTop(s);
   return s;
-}
-
-namespace {
-KV_REGISTER_WINDOW("Form1", [](Game& g) { StartNewGameScreen(g); });
 }
 
 }  // namespace kv::ui

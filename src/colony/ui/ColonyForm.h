@@ -13,6 +13,7 @@
 #include "state/Game.h"
 #include "state/Player.h"
 #include "shell/ui/ClickLabel.h"
+#include "shell/ui/ColonyLink.h"
 
 class QComboBox;
 class QScrollBar;
@@ -22,7 +23,7 @@ namespace kv::ui {
 
 class AniButton;
 
-class ColonyForm : public QWidget {
+class ColonyForm : public QWidget, public ColonyScreenLink {
   Q_OBJECT
  public:
   // Builds the window; Load() then makes the first world and shows it.
@@ -50,6 +51,11 @@ class ColonyForm : public QWidget {
   bool TakeTurn(TurnForm form);
   // autoTurnButton_'s click and the Escape key: automatic turns on or off.
   void ToggleAutoTurn();
+  // The auto-turn timer stopped while a window stands over the screen, and
+  // started again when it is given back, only while AutoTurn is -1.
+  void StopAutoTurns() override;
+  void ResumeAutoTurns() override;
+  void ShowLoadedTurns(int turns) override;
 
   // What ends the program once the unload has run (tests replace it).
   std::function<void()> exitProgram;
@@ -106,9 +112,9 @@ class ColonyForm : public QWidget {
   bool Busy() const;
   void ColonyListClick();
   void IconClick(Row row);
-  void OpenByButton(const char* window);
-  // Opens a window by name; true when it is now on the screen.
-  bool OpenNamed(const char* window);
+  void OpenByButton(WindowId window);
+  // Opens that window; true when it is now on the screen.
+  bool OpenShown(WindowId window);
   void ShowColonyLabels(int colonyIndex);
   void SetValue(Row row, long long value, bool red = false);
 

@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "rivals/ui/DiplomacyWindow.h"
 #include "shell/Interaction.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Fonts.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
 #include "shell/ui/Latin1.h"
@@ -15,7 +15,7 @@
 namespace kv::ui {
 
 GovernmentWindow::GovernmentWindow(Game& g, QWidget* parent) : GameDialog(g, 296, 235, parent) {
-  setObjectName("Form2");
+  setObjectName(FormName(WindowId::Government));
   setWindowTitle("Government");
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -67,10 +67,9 @@ void GovernmentWindow::Meet() {
   const std::string party = it->text().toStdString();
   try {
     if (MeetParty(g, party)) {
-      OpenWindow(g, "Form15");  // over this window, disabled until it goes
-      if (QWidget* d = FindTopLevel("Form15"))
-        if (auto* l = d->findChild<QLabel*>("Label1"))
-          l->setText(party == "AASA" ? "AASA Leader:" : party == "SEAM" ? "SEAM Leader:" : "URF Leader:");
+      OpenWindow(g, WindowId::Diplomacy);  // over this window, disabled until it goes
+      if (auto* d = FindWindow<DiplomacyWindow>(WindowId::Diplomacy))
+        d->partyLabel_->setText(party == "AASA" ? "AASA Leader:" : party == "SEAM" ? "SEAM Leader:" : "URF Leader:");
     }
   } catch (const GameEnded&) {
   }
@@ -94,10 +93,6 @@ GovernmentWindow* OpenGovernment(Game& g) {
   // Over the backdrop, which hides the colony screen (disabled meanwhile).
   ShowOverColonyScreen(w, g, Cover::Backdrop);
   return w;
-}
-
-namespace {
-KV_REGISTER_WINDOW("Form2", [](Game& g) { OpenGovernment(g); });
 }
 
 }  // namespace kv::ui

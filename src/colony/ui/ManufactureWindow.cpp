@@ -14,7 +14,6 @@
 #endif
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Fonts.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Latin1.h"
 
@@ -36,7 +35,7 @@ QLabel* GreyLabel(QWidget* parent, const QString& text, const QRect& r) {
 void ResetManufactureReminderForTests() { g_reminderChecked = false; }
 
 ManufactureWindow::ManufactureWindow(Game& g, QWidget* parent) : GameDialog(g, 206, 214, parent) {
-  setObjectName("Form3");
+  setObjectName(FormName(WindowId::Manufacture));
   setWindowTitle("Manufacture");
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -102,10 +101,6 @@ ManufactureWindow* OpenManufacture(Game& g) {
   // Over the colony screen, which stays in sight, disabled, until it goes.
   ShowOverColonyScreen(w, g, Cover::Opener);
   return w;
-}
-
-namespace {
-KV_REGISTER_WINDOW("Form3", [](Game& g) { OpenManufacture(g); });
 }
 
 }  // namespace kv::ui

@@ -7,14 +7,13 @@
 #include "shell/ui/AniButton.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
 #include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 CarrierWindow::CarrierWindow(Game& g, QWidget* parent) : GameDialog(g, 217, 214, parent) {
-  setObjectName("frmCarrier");
+  setObjectName(FormName(WindowId::Carrier));
   setWindowTitle("Carrier");
   SetBackdrop(true);
 
@@ -78,10 +77,6 @@ void OpenCarrierWindow(Game& g) {
   CarrierWindow w(g);
   w.CentreOnScreen();
   ExecModal(&w, Cover::Backdrop);
-}
-
-namespace {
-KV_REGISTER_WINDOW("frmCarrier", [](Game& g) { OpenCarrierWindow(g); });
 }
 
 }  // namespace kv::ui

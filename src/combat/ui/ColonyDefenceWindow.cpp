@@ -10,7 +10,6 @@
 #include "shell/Interaction.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Latin1.h"
 
 namespace kv::ui {
@@ -60,7 +59,7 @@ class WindowView : public VolleyView {
 }  // namespace
 
 ColonyDefenceWindow::ColonyDefenceWindow(Game& g, QWidget* parent) : GameDialog(g, 428, 418, parent) {
-  setObjectName(kColonyDefenceWindow);
+  setObjectName(FormName(WindowId::ColonyDefence));
   setWindowTitle("Colony Defenses");
   setAttribute(Qt::WA_DeleteOnClose);
   SetBackdrop(IsTrue(g.BackdropsOn));
@@ -102,10 +101,6 @@ void OpenColonyDefenceWindow(Game& g) {
   w->CentreOnScreen();
   ShowOver(w, nullptr, Cover::Backdrop);
   w->RunVolley();
-}
-
-namespace {
-KV_REGISTER_WINDOW(kColonyDefenceWindow, [](Game& g) { OpenColonyDefenceWindow(g); });
 }
 
 }  // namespace kv::ui

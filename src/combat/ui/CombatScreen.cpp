@@ -17,7 +17,6 @@
 #include "shell/ui/Backdrop.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/ClickLabel.h"
 #include "shell/ui/Latin1.h"
 
@@ -29,7 +28,6 @@ QPointer<CombatScreen>& Instance() {
   static QPointer<CombatScreen> screen;
   return screen;
 }
-
 
 const char* HullArray(int shipType) {
   switch (shipType) {
@@ -238,7 +236,7 @@ class CombatPanel : public QWidget {
 // ---- the screen -----------------------------------------------------------------------------
 
 CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), g_(g) {
-  setObjectName("frmCombat");
+  setObjectName(FormName(WindowId::Combat));
   setWindowTitle("Combat");
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
@@ -484,7 +482,5 @@ void UnloadCombatScreen() {
     Instance() = nullptr;
   }
 }
-
-KV_REGISTER_WINDOW("frmCombat", [](Game& g) { LoadCombatScreen(g)->StartWave(); });
 
 }  // namespace kv::ui

@@ -38,7 +38,7 @@ QLabel* WhiteLabel(QWidget* parent, const char* text, QRect r) {
 }  // namespace
 
 DefeatedColonyWindow::DefeatedColonyWindow(Game& g, QWidget* parent) : GameDialog(g, 254, 221, parent) {
-  setObjectName(kDefeatedColonyWindow);
+  setObjectName(FormName(WindowId::DefeatedColony));
   setWindowTitle("You Have Destroyed An Enemy Colony ! ! !");
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -130,17 +130,10 @@ void DefeatedColonyWindow::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-namespace {
-
-void OpenDefeated(Game& g, bool second) {
+void OpenDefeatedColonyWindow(Game& g, bool second) {
   auto* w = new DefeatedColonyWindow(g);
   w->Load();
   if (second) w->ShowSecond();
 }
-
-KV_REGISTER_WINDOW(kDefeatedColonyWindow, [](Game& g) { OpenDefeated(g, false); });
-KV_REGISTER_WINDOW("frmColDestroyed:Launch", [](Game& g) { OpenDefeated(g, true); });
-
-}  // namespace
 
 }  // namespace kv::ui

@@ -36,4 +36,7 @@ class DefeatedColonyWindow : public GameDialog {
   bool closed_ = false;
 };
 
+// The beaten colony's window; `second` shows it with the arrays launched.
+void OpenDefeatedColonyWindow(Game& g, bool second);
+
 }  // namespace kv::ui

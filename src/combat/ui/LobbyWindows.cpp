@@ -40,11 +40,6 @@ void PrepareCombatScreen(Game& g) {
   s->SetBattleground(CurrentBattleground());
 }
 
-void StopAutoTurnTimer() {
-  if (QWidget* c = ColonyScreen())
-    if (auto* t = c->findChild<QTimer*>("Timer1")) t->stop();
-}
-
 }  // namespace
 
 DefenceLobby* TheDefenceLobby() { return gDefence; }
@@ -108,7 +103,7 @@ void BattleLobby::SetShipPicture(QLabel* image, Int16 shipType) {
 // ---- the defence lobby -----------------------------------------------------------------------
 
 DefenceLobby::DefenceLobby(Game& g, QWidget* parent) : BattleLobby(g, parent) {
-  setObjectName(kDefenceLobbyWindow);
+  setObjectName(FormName(WindowId::DefenceLobby));
   setWindowTitle("Combat Manager");
   gDefence = this;
   shpFrame1_ = new QLabel(this);
@@ -154,7 +149,7 @@ void DefenceLobby::Load() {
   CentreOnScreen();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ShowOver(this, nullptr, Cover::Backdrop);
-  StopAutoTurnTimer();
+  StopAutoTurns();
   DrawBattleground(g, Side::Player, 0, g.TargetColony);
   PrepareCombatScreen(g);
   btnEquip_->setEnabled(true);
@@ -262,7 +257,7 @@ void DefenceLobby::closeEvent(QCloseEvent* e) {
 // ---- the attack lobby ------------------------------------------------------------------------
 
 AttackLobby::AttackLobby(Game& g, QWidget* parent) : BattleLobby(g, parent) {
-  setObjectName(kAttackLobbyWindow);
+  setObjectName(FormName(WindowId::AttackLobby));
   setWindowTitle("You Attack");
   gAttack = this;
   shpBorder_ = new QLabel(this);
@@ -299,7 +294,7 @@ void AttackLobby::Load() {
   g.ModalWait = kTrue;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ShowOver(this, nullptr, Cover::Backdrop);
-  StopAutoTurnTimer();
+  StopAutoTurns();
   const BattlegroundArgs bg = AttackBattleground(g);
   DrawBattleground(g, bg.side, bg.sizeClass, bg.colony);
   PrepareCombatScreen(g);
@@ -368,7 +363,7 @@ void AttackLobby::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-// ---- opening by name -------------------------------------------------------------------------
+// ---- opening -------------------------------------------------------------------------------
 
 namespace {
 
@@ -384,9 +379,6 @@ void OpenLobby(Game& g, L* open) {
   l->Load();
 }
 
-KV_REGISTER_WINDOW(kDefenceLobbyWindow, [](Game& g) { OpenLobby(g, gDefence); });
-KV_REGISTER_WINDOW(kAttackLobbyWindow, [](Game& g) { OpenLobby(g, gAttack); });
-
 // The combat screen hands a wave back: only a lobby that is open comes back.
 template <class L>
 void BackToLobby(L* open) {
@@ -394,9 +386,12 @@ void BackToLobby(L* open) {
   GiveBack(open);
   open->Activate();
 }
-KV_REGISTER_WINDOW(kDefenceLobbyReturn, [](Game&) { BackToLobby(gDefence); });
-KV_REGISTER_WINDOW(kAttackLobbyReturn, [](Game&) { BackToLobby(gAttack); });
 
 }  // namespace
+
+void OpenDefenceLobby(Game& g) { OpenLobby(g, gDefence); }
+void OpenAttackLobby(Game& g) { OpenLobby(g, gAttack); }
+void BackToDefenceLobby() { BackToLobby(gDefence); }
+void BackToAttackLobby() { BackToLobby(gAttack); }
 
 }  // namespace kv::ui

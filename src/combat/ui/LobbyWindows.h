@@ -109,4 +109,11 @@ class AttackLobby : public BattleLobby {
 DefenceLobby* TheDefenceLobby();
 AttackLobby* TheAttackLobby();
 
+// A lobby opened (one already open is brought back), and a lobby brought back
+// after a wave (nothing when it is not open).
+void OpenDefenceLobby(Game& g);
+void OpenAttackLobby(Game& g);
+void BackToDefenceLobby();
+void BackToAttackLobby();
+
 }  // namespace kv::ui

@@ -10,7 +10,6 @@
 #include "shell/ui/AniButton.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
 #include "shell/ui/Latin1.h"
 
@@ -33,7 +32,7 @@ constexpr std::array<BayPlace, 8> kBays = {{{184, 4, 184, 24},
 }  // namespace
 
 EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, parent) {
-  setObjectName("Form13");
+  setObjectName(FormName(WindowId::EquipVessels));
   setWindowTitle("Equip Vessels");
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -168,13 +167,9 @@ EquipVessels* OpenEquipVessels(Game& g, int classIndex) {
   auto* w = new EquipVessels(g);
   // Over the window that opened it (the Vehicles window or the defence lobby),
   // which stays in sight, disabled, until it goes.
-  ShowOver(w, FindTopLevel(IsTrue(g.EquipFromCombat) ? "Form21" : "Form10"), Cover::Opener);
+  ShowOver(w, FindWindow(IsTrue(g.EquipFromCombat) ? WindowId::DefenceLobby : WindowId::Vehicles), Cover::Opener);
   w->SelectClass(classIndex);
   return w;
-}
-
-namespace {
-KV_REGISTER_WINDOW("Form13", [](Game& g) { OpenEquipVessels(g, -1); });
 }
 
 }  // namespace kv::ui

@@ -7,13 +7,12 @@
 #include "shell/ui/AniButton.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 VehicleOverview::VehicleOverview(Game& g, QWidget* parent) : GameDialog(g, 626, 288, parent) {
-  setObjectName("Form12");
+  setObjectName(FormName(WindowId::VehicleOverview));
   setWindowTitle("Vehicle Overview");
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -62,12 +61,8 @@ VehicleOverview::VehicleOverview(Game& g, QWidget* parent) : GameDialog(g, 626, 
 VehicleOverview* OpenVehicleOverview(Game& g) {
   auto* w = new VehicleOverview(g);
   // Over the Vehicles window, which stays in sight, disabled, until it goes.
-  ShowOver(w, FindTopLevel("Form10"), Cover::Opener);
+  ShowOver(w, FindWindow(WindowId::Vehicles), Cover::Opener);
   return w;
-}
-
-namespace {
-KV_REGISTER_WINDOW("Form12", [](Game& g) { OpenVehicleOverview(g); });
 }
 
 }  // namespace kv::ui

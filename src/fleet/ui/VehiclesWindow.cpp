@@ -13,7 +13,6 @@
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
 #include "survey/ProbeLaunch.h"
 #include "survey/ui/SectorMapWidget.h"
@@ -22,7 +21,6 @@
 namespace kv::ui {
 
 namespace {
-
 
 const char* kTabCaptions[6] = {"Probe", " Transport", "Carrier", "Escort", "Stealth Fighter", "Dreadnought"};
 const int kTabLeft[6] = {9, 108, 405, 207, 306, 504};
@@ -89,7 +87,7 @@ VehicleMapSectors& VehicleSectors() {
 }
 
 VehiclesWindow::VehiclesWindow(Game& g, QWidget* parent) : GameDialog(g, 632, 270, parent) {
-  setObjectName("Form10");
+  setObjectName(FormName(WindowId::Vehicles));
   setWindowTitle("Vehicles");
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -457,10 +455,6 @@ VehiclesWindow* OpenVehicles(Game& g) {
   // Over the backdrop, which hides the colony screen (disabled meanwhile).
   ShowOverColonyScreen(w, g, Cover::Backdrop);
   return w;
-}
-
-namespace {
-KV_REGISTER_WINDOW("Form10", [](Game& g) { OpenVehicles(g); });
 }
 
 }  // namespace kv::ui

@@ -16,14 +16,12 @@
 #include "shell/ui/Fonts.h"
 #include "shell/ui/MainMenu.h"
 #include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
 #include "shell/ui/Latin1.h"
 
 namespace kv::ui {
 
 namespace {
-
 
 constexpr const char* kGreyBox = "background: #c0c0c0; color: black; border: 1px solid black;";
 
@@ -40,7 +38,7 @@ QLabel* FramedLabel(QWidget* parent, const char* name, const QString& text, cons
 }  // namespace
 
 ScienceWindow::ScienceWindow(Game& g, QWidget* parent) : GameDialog(g, 630, 256, parent) {
-  setObjectName("Form5");
+  setObjectName(FormName(WindowId::Science));
   setWindowTitle("Science");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::Tool, true);  // not shown in the task bar
@@ -177,10 +175,6 @@ ScienceWindow* OpenScienceWindow(Game& g) {
   // Over the backdrop, which hides the colony screen (disabled meanwhile).
   ShowOverColonyScreen(w, g, Cover::Backdrop);
   return w;
-}
-
-namespace {
-KV_REGISTER_WINDOW("Form5", [](Game& g) { OpenScienceWindow(g); });
 }
 
 }  // namespace kv::ui

@@ -39,7 +39,7 @@ AniButton* Button(Game& g, QWidget* parent, const char* name, const QString& cap
 }  // namespace
 
 DiplomacyWindow::DiplomacyWindow(Game& g, QWidget* parent) : GameDialog(g, kTalkWidth, kHeight, parent) {
-  setObjectName("Form15");
+  setObjectName(FormName(WindowId::Diplomacy));
   setWindowTitle("Diplomatic Relations");
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -169,12 +169,10 @@ void DiplomacyWindow::Give() {
 
 void DiplomacyWindow::CancelGift() { SetTalking(true); }
 
-namespace {
-KV_REGISTER_WINDOW("Form15", [](Game& g) {
+void OpenDiplomacy(Game& g) {
   auto* w = new DiplomacyWindow(g);
   // Over the backdrop and the Government window, which comes back when it goes.
-  ShowOver(w, FindTopLevel("Form2"), Cover::Backdrop);
-});
-}  // namespace
+  ShowOver(w, FindWindow(WindowId::Government), Cover::Backdrop);
+}
 
 }  // namespace kv::ui

@@ -1,6 +1,6 @@
 // The Diplomacy window Form15 ("Diplomatic Relations"): the leader's portrait,
 // the relation with the player, the topics it allows and the gift panel. The
-// Government window's Meet opens it by name and writes its partner line partyLabel_.
+// Government window's Meet opens it by its id and writes its partner line partyLabel_ (Label1).
 #pragma once
 
 #include <array>
@@ -60,5 +60,8 @@ class DiplomacyWindow : public GameDialog {
   GiftAmounts amounts_{};
   std::string leaderPicture_;
 };
+
+// The diplomacy window over the Government window.
+void OpenDiplomacy(Game& g);
 
 }  // namespace kv::ui

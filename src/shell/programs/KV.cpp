@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   kv::SetMusicDevice(game, std::make_shared<kv::audio::MidiPlayer>());
   kv::ui::EndGameOnSignals(game);  // kill, logout, Ctrl+C
 
-  for (const char* first : {"frmStartup", "Form7"}) {
+  kv::ui::RegisterGameWindows();
+  for (kv::WindowId first : {kv::WindowId::Startup, kv::WindowId::MainMenu}) {
     if (kv::ui::OpenRegisteredWindow(game, first)) {
       // Ended while the first window was loading (a signal during the welcome
       // reminder): the event loop must not start again.

@@ -6,7 +6,6 @@
 #include <QPointer>
 
 #include "shell/Music.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/WindowStack.h"
 
 namespace kv::ui {
@@ -20,7 +19,7 @@ QPointer<BGScene>& Instance() {
 
 BGScene::BGScene(Game& g)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), g_(g) {
-  setObjectName("BGScene");
+  setObjectName(FormName(WindowId::Backdrop));
   setWindowTitle("Kalvoris");
   setAttribute(Qt::WA_DeleteOnClose, false);
   QPalette pal = palette();
@@ -74,7 +73,5 @@ void UnloadBGScene() {
     delete s.data();
   }
 }
-
-KV_REGISTER_WINDOW("BGScene", [](Game& g) { LoadBGScene(g); });
 
 }  // namespace kv::ui

@@ -1,32 +1,29 @@
 #include "shell/ui/ColonyLink.h"
 
-#include <QApplication>
-#include <QTimer>
-
 namespace kv::ui {
 
-QWidget* FindTopLevel(const char* objectName) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == QLatin1String(objectName)) return w;
-  return nullptr;
-}
-
 namespace {
-QTimer* AutoTurnTimer(QWidget* colony) { return colony ? colony->findChild<QTimer*>("Timer1") : nullptr; }
+ColonyScreenLink* LinkOf(QWidget* colony) { return dynamic_cast<ColonyScreenLink*>(colony); }
 }  // namespace
+
+ColonyScreenLink* ColonyScreenLinkOf() { return LinkOf(ColonyScreen()); }
+
+void StopAutoTurns() {
+  if (ColonyScreenLink* a = ColonyScreenLinkOf()) a->StopAutoTurns();
+}
 
 void HoldColonyScreen() {
   QWidget* c = ColonyScreen();
   if (!c) return;
   c->setEnabled(false);
-  if (QTimer* t = AutoTurnTimer(c)) t->stop();
+  if (ColonyScreenLink* a = LinkOf(c)) a->StopAutoTurns();
 }
 
 void ReleaseColonyScreen(const Game& g, bool bringToFront) {
   QWidget* c = ColonyScreen();
   if (!c) return;
   c->setEnabled(true);
-  if (QTimer* t = AutoTurnTimer(c); t && IsTrue(g.AutoTurn)) t->start();
+  if (ColonyScreenLink* a = LinkOf(c); a && IsTrue(g.AutoTurn)) a->ResumeAutoTurns();
   if (bringToFront) BringToTop(c);
 }
 

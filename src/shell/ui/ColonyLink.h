@@ -1,19 +1,35 @@
-// Loose links to two windows that many dialogs touch: the colony screen Form1
-// (disabled, with its auto-turn timer Timer1 off, while a dialog is up) and the
-// black backdrop window BGScene. Both are found among the top-level windows,
-// so a dialog works (and can be tested) without them.
+// Loose links to two windows that many dialogs touch: the colony screen
+// (disabled, with its automatic turns stopped, while a dialog is up) and the
+// black backdrop window. Both are found through the registry, so a dialog
+// works (and can be tested) without them.
 #pragma once
 
 #include <QWidget>
 
+#include "shell/ui/Registry.h"
 #include "shell/ui/WindowStack.h"
 #include "state/Game.h"
 
 namespace kv::ui {
 
-// The top-level window of that object name, or nullptr.
-QWidget* FindTopLevel(const char* objectName);
-inline QWidget* ColonyScreen() { return FindTopLevel("Form1"); }
+// What other windows need of the colony screen: its automatic turns stopped
+// while something stands over it and running again (only while AutoTurn is
+// -1) when it is given back; the watch's line after a load.
+class ColonyScreenLink {
+ public:
+  virtual ~ColonyScreenLink() = default;
+  virtual void StopAutoTurns() = 0;
+  virtual void ResumeAutoTurns() = 0;
+  // The watch after a game was loaded: "Turns: " and the turn.
+  virtual void ShowLoadedTurns(int turns) = 0;
+};
+
+// The colony screen's link, when it is there.
+ColonyScreenLink* ColonyScreenLinkOf();
+
+inline QWidget* ColonyScreen() { return FindWindow(WindowId::ColonyScreen); }
+// The colony screen's automatic turns stopped, when it is there.
+void StopAutoTurns();
 
 // Disables the colony screen and switches its auto-turn timer off.
 void HoldColonyScreen();

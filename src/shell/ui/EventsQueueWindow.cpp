@@ -11,7 +11,6 @@
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Latin1.h"
 
 namespace kv::ui {
@@ -29,7 +28,7 @@ QPointer<EventsQueueWindow>& OpenWindowRef() {
 }  // namespace
 
 EventsQueueWindow::EventsQueueWindow(Game& g, QWidget* parent) : GameDialog(g, kWidth, kHeight, parent) {
-  setObjectName("frmEventsQueue");
+  setObjectName(FormName(WindowId::EventsQueue));
   setWindowTitle("Events Queue");
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -146,7 +145,5 @@ EventsQueueWindow* OpenEventsQueueWindow(Game& g) {
   ShowOverColonyScreen(w, g, Cover::Backdrop);
   return w;
 }
-
-KV_REGISTER_WINDOW("frmEventsQueue", [](Game& g) { OpenEventsQueueWindow(g); });
 
 }  // namespace kv::ui

@@ -7,12 +7,11 @@
 
 #include "shell/ui/Fonts.h"
 #include "shell/ui/GameDialog.h"
-#include "shell/ui/Registry.h"
 
 namespace kv::ui {
 
 FarewellBox::FarewellBox(Game&, QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
-  setObjectName("Form22");
+  setObjectName(FormName(WindowId::Farewell));
   setWindowTitle("Kalvoris");
   setFixedSize(kWidth, kHeight);
   QPalette pal = palette();
@@ -60,7 +59,5 @@ void ShowFarewellBox(Game& g) {
   FarewellBox box(g);
   ExecModal(&box);
 }
-
-KV_REGISTER_WINDOW("Form22", [](Game& g) { ShowFarewellBox(g); });
 
 }  // namespace kv::ui

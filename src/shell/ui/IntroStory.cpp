@@ -12,7 +12,6 @@
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Latin1.h"
 
 namespace kv::ui {
@@ -76,7 +75,7 @@ const std::string& StoryPageText(int n) { return kPages[static_cast<std::size_t>
 QString StoryPagePicture(int n) { return QStringLiteral("storyPage%1").arg(n); }
 
 IntroStory::IntroStory(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), g_(g) {
-  setObjectName("Form18");
+  setObjectName(FormName(WindowId::IntroStory));
   setWindowTitle("Kalvoris");
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
@@ -173,10 +172,10 @@ void IntroStory::Unload() {
   hide();
   // The main menu comes back, enabled.
   try {
-    OpenWindow(g_, "Form7");
+    OpenWindow(g_, WindowId::MainMenu);
   } catch (const GameEnded&) {
   }
-  if (QWidget* menu = FindTopLevel("Form7")) menu->setEnabled(true);
+  if (QWidget* menu = FindWindow(WindowId::MainMenu)) menu->setEnabled(true);
   close();
 }
 
@@ -209,10 +208,8 @@ IntroStory* ShowIntroStory(Game& g) {
   inst = new IntroStory(g);
   ShowFullScreen(inst);
   // Opened by the main menu, which comes back when the story ends.
-  ShowOver(inst, FindTopLevel("Form7"), Cover::Opener);
+  ShowOver(inst, FindWindow(WindowId::MainMenu), Cover::Opener);
   return inst.data();
 }
-
-KV_REGISTER_WINDOW("Form18", [](Game& g) { ShowIntroStory(g); });
 
 }  // namespace kv::ui

@@ -21,7 +21,7 @@
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
+#include "shell/ui/SaveLoadWindow.h"
 
 namespace kv::ui {
 
@@ -54,7 +54,7 @@ class ArtBox : public QWidget {
 }  // namespace
 
 MainMenu::MainMenu(Game& g, QWidget* parent) : GameDialog(g, kArtWidth + 4, kArtHeight + 4, parent) {
-  setObjectName("Form7");
+  setObjectName(FormName(WindowId::MainMenu));
   setWindowTitle("Main Menu");
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -119,11 +119,11 @@ void MainMenu::paintEvent(QPaintEvent*) {
   DrawDialogFrame(p, size());
 }
 
-bool MainMenu::OpenSubWindow(const char* name) {
+bool MainMenu::OpenSubWindow(WindowId id) {
   // The window stands over the menu, which stays in sight and disabled until
   // it goes.
-  if (!OpenRegisteredWindow(game(), name)) {
-    std::fprintf(stderr, "Kalvoris: window %s is not available.\n", name);
+  if (!OpenRegisteredWindow(game(), {id})) {
+    std::fprintf(stderr, "Kalvoris: window %s is not available.\n", FormName(id));
     return false;
   }
   setEnabled(false);
@@ -133,7 +133,7 @@ bool MainMenu::OpenSubWindow(const char* name) {
 void MainMenu::NewClick() {
   Game& g = game();
   if (!g.WorldExists()) {
-    if (!ColonyScreen() && !WindowOpeners().count("Form1")) {
+    if (!ColonyScreen() && !WindowOpeners().count(WindowId::ColonyScreen)) {
       std::fprintf(stderr, "Kalvoris: the colony screen is not available.\n");
       return;
     }
@@ -157,21 +157,16 @@ void MainMenu::NewClick() {
 
 void MainMenu::ResumeClick() { close(); }
 
-void MainMenu::IntroClick() { OpenSubWindow("Form18"); }
+void MainMenu::IntroClick() { OpenSubWindow(WindowId::IntroStory); }
 
 void MainMenu::OpenSaveAndLoad(bool save) {
-  if (!OpenSubWindow("Form19")) return;
-  QWidget* w = FindTopLevel("Form19");
-  if (!w) return;
-  w->setWindowTitle(save ? "Save" : "Load");
-  if (auto* action = w->findChild<QAbstractButton*>("Command1")) action->setText(save ? "&Save" : "&Load");
-  for (int i = 0; i < 10; ++i)
-    if (auto* box = w->findChild<QLineEdit*>(QStringLiteral("Text1(%1)").arg(i))) box->setReadOnly(!save);
+  if (!OpenSubWindow(WindowId::SaveLoad)) return;
+  if (auto* w = FindWindow<SaveLoadWindow>(WindowId::SaveLoad)) w->SetMode(save);
 }
 
 void MainMenu::SaveClick() { OpenSaveAndLoad(true); }
 void MainMenu::LoadClick() { OpenSaveAndLoad(false); }
-void MainMenu::OptionsClick() { OpenSubWindow("Form14"); }
+void MainMenu::OptionsClick() { OpenSubWindow(WindowId::Options); }
 
 void MainMenu::HelpClick() {
   if (!StartProgramBeside(game(), "Help", {}, Outside::GiveKeysBack)) Tell(this, kNoHelpText);
@@ -193,7 +188,7 @@ void MainMenu::QuitClick() {
   }
   if (!AskYesNo(g, "Do you really want to quit Kalvoris?", "Kalvoris")) return;
   EndMusic(g);
-  OpenRegisteredWindow(g, "Form22");  // the farewell box, shown modally
+  OpenRegisteredWindow(g, WindowId::Farewell);  // the farewell box, shown modally
   g.Ending = true;
   QCoreApplication::exit(0);
 }
@@ -203,7 +198,7 @@ void MainMenu::closeEvent(QCloseEvent* e) {
   if (OpenMenuRef() == this) OpenMenuRef() = nullptr;  // the next showing builds a new menu
   if (!g.Ending) {
     // Hand back to the colony screen, creating it on the first New.
-    if (!ColonyScreen()) OpenRegisteredWindow(g, "Form1");
+    if (!ColonyScreen()) OpenRegisteredWindow(g, WindowId::ColonyScreen);
     if (QWidget* c = ColonyScreen()) {
       c->update();
       if (IsTrue(g.BackdropsOn)) c->setFocus();
@@ -257,7 +252,5 @@ MainMenu* OpenMainMenu(Game& g) {
   for (AniButton* b : ref->findChildren<AniButton*>()) b->SetStyleFile(g.ButtonStyleFile);
   return ref;
 }
-
-KV_REGISTER_WINDOW("Form7", [](Game& g) { OpenMainMenu(g); });
 
 }  // namespace kv::ui

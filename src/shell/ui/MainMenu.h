@@ -46,9 +46,9 @@ class MainMenu : public GameDialog {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  // Opens a window of the menu by name and disables the menu while it is up;
+  // Opens a window of the menu by its id and disables the menu while it is up;
   // false (and the menu stays as it was) when that window cannot be opened.
-  bool OpenSubWindow(const char* name);
+  bool OpenSubWindow(WindowId id);
   void OpenSaveAndLoad(bool save);
 };
 

@@ -9,7 +9,6 @@
 #include "shell/ui/Backdrop.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
 
 namespace kv::ui {
@@ -27,7 +26,7 @@ void RestyleButtons(QWidget* window, const std::string& styleFile) {
 }
 
 OptionsWindow::OptionsWindow(Game& g, QWidget* parent) : GameDialog(g, kWidth, kHeight, parent) {
-  setObjectName("Form14");
+  setObjectName(FormName(WindowId::Options));
   setWindowTitle("Options");
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -84,8 +83,8 @@ void OptionsWindow::SaveSetup() {
   g.ButtonStyleFile = std::string(highColourOption_->isChecked() ? kDefaultButtonStyle : kSimpleButtonStyle);
   // The colony screen (while a game runs) and the main menu take the new look
   // at once; every other window takes it when it is next opened.
-  if (g.AASATechLevel != 0) RestyleButtons(FindTopLevel("Form1"), g.ButtonStyleFile);
-  RestyleButtons(FindTopLevel("Form7"), g.ButtonStyleFile);
+  if (g.AASATechLevel != 0) RestyleButtons(FindWindow(WindowId::ColonyScreen), g.ButtonStyleFile);
+  RestyleButtons(FindWindow(WindowId::MainMenu), g.ButtonStyleFile);
   g.SoundEffectsOn = soundEffectsBox_->isChecked() ? kTrue : kFalse;
   SetMusicOption(g, musicBox_->isChecked());
   SaveSettings(g);
@@ -97,10 +96,8 @@ OptionsWindow* ShowOptions(Game& g) {
   if (!inst) inst = new OptionsWindow(g);
   // Over the main menu, which stays in sight, disabled, and comes back when
   // the window goes.
-  ShowOver(inst, FindTopLevel("Form7"), Cover::Opener);
+  ShowOver(inst, FindWindow(WindowId::MainMenu), Cover::Opener);
   return inst.data();
 }
-
-KV_REGISTER_WINDOW("Form14", [](Game& g) { ShowOptions(g); });
 
 }  // namespace kv::ui

@@ -50,11 +50,12 @@ std::string QtPlayer::AskLine(const std::string& prompt, const std::string& titl
   return S(kept);
 }
 
-void QtPlayer::OpenWindow(const std::string& name) {
-  if (!OpenRegisteredWindow(g_, name)) std::fprintf(stderr, "Kalvoris: window %s is not available.\n", name.c_str());
+void QtPlayer::OpenWindow(WindowRequest request) {
+  if (!OpenRegisteredWindow(g_, request))
+    std::fprintf(stderr, "Kalvoris: window %s is not available.\n", RequestName(request).c_str());
 }
 
-bool QtPlayer::CanOpenWindow(const std::string& name) { return WindowOpeners().count(name) != 0; }
+bool QtPlayer::CanOpenWindow(WindowRequest request) { return WindowOpeners().count(request) != 0; }
 
 void QtPlayer::ProcessEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -88,7 +89,7 @@ bool QtPlayer::EndProgram() {
       !AskYesNo("Are you sure you want to quit?", "Kalvoris"))
     return false;
   EndMusic(g_);
-  if (g_.SkipFarewell == 0) OpenWindow("Form22");
+  if (g_.SkipFarewell == 0) OpenWindow(WindowId::Farewell);
   if (g_.Ending) return true;  // ended while the farewell box was up (a signal)
   g_.Ending = true;
   HideEveryWindow();

@@ -16,8 +16,8 @@ class QtPlayer : public PlayerInterface {
   void ShowMessage(Int16 kind, const std::string& text, const std::string& picture) override;
   bool AskYesNo(const std::string& text, const std::string& title) override;
   std::string AskLine(const std::string& prompt, const std::string& title, const std::string& initial) override;
-  void OpenWindow(const std::string& name) override;
-  bool CanOpenWindow(const std::string& name) override;
+  void OpenWindow(WindowRequest request) override;
+  bool CanOpenWindow(WindowRequest request) override;
   void ProcessEvents() override;
   void PlaySound(const std::string& fileName) override;
   void Refresh(ScreenPart part) override;

@@ -1,27 +1,36 @@
-// Windows are opened by name: each window file registers an opener with
-// KV_REGISTER_WINDOW, so rules can ask for "Form5" without knowing widgets.
+// The game's windows by id: GameWindows() lists every window with the opener
+// for each thing it is opened for (RegisterGameWindows, in GameWindows.cpp,
+// puts that list in place; the program and the test main call it once), and
+// the windows find each other's live instance here.
 #pragma once
 
+#include <QWidget>
 #include <functional>
 #include <map>
-#include <string>
 
 #include "state/Game.h"
+#include "state/Windows.h"
 
 namespace kv::ui {
 
 using WindowOpener = std::function<void(Game&)>;
 
-std::map<std::string, WindowOpener>& WindowOpeners();
-bool OpenRegisteredWindow(Game& g, const std::string& name);
+// The openers in place, by request; a test may put a stand-in over one.
+std::map<WindowRequest, WindowOpener>& WindowOpeners();
+bool OpenRegisteredWindow(Game& g, WindowRequest request);
 
-struct WindowRegistration {
-  WindowRegistration(const char* name, WindowOpener fn) { WindowOpeners()[name] = std::move(fn); }
+struct WindowEntry {
+  WindowRequest request;
+  WindowOpener open;
 };
+// Every window of the game with its openers: the one list.
+void RegisterGameWindows();
 
-#define KV_REGISTER_WINDOW_CAT2(a, b) a##b
-#define KV_REGISTER_WINDOW_CAT(a, b) KV_REGISTER_WINDOW_CAT2(a, b)
-#define KV_REGISTER_WINDOW(name, fn) \
-  static ::kv::ui::WindowRegistration KV_REGISTER_WINDOW_CAT(kvWindowReg_, __LINE__)(name, fn)
+// The window of that id while it exists (shown or hidden), or nullptr.
+QWidget* FindWindow(WindowId id);
+template <class W>
+W* FindWindow(WindowId id) {
+  return qobject_cast<W*>(FindWindow(id));
+}
 
 }  // namespace kv::ui

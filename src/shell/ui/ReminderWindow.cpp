@@ -12,7 +12,6 @@
 #include "shell/ui/Backdrop.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/GameDialog.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Latin1.h"
 
 namespace kv::ui {
@@ -55,7 +54,7 @@ class WhiteCheckBox : public QCheckBox {
 
 ReminderWindow::ReminderWindow(Game& g, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g_(g), record_(g.MessageKind) {
-  setObjectName("Form9");
+  setObjectName(FormName(WindowId::Reminder));
   setWindowTitle("Message From Kalvoris");
   setFixedSize(kWidth, kHeight);
   QPalette pal = palette();
@@ -139,7 +138,5 @@ void ShowReminderWindow(Game& g) {
   ReminderWindow w(g);
   ExecModal(&w);
 }
-
-KV_REGISTER_WINDOW("Form9", [](Game& g) { ShowReminderWindow(g); });
 
 }  // namespace kv::ui

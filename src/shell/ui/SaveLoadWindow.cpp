@@ -16,7 +16,6 @@
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
 #include "shell/ui/Latin1.h"
 
@@ -27,7 +26,6 @@ constexpr int kWidth = 544, kHeight = 231;
 constexpr std::array<int, 5> kOptionTopsLeft = {14, 48, 82, 116, 148};
 constexpr std::array<int, 5> kOptionTopsRight = {16, 48, 82, 116, 148};
 constexpr std::array<int, 5> kBoxTops = {14, 46, 80, 114, 146};
-
 
 // A slot name is kept in the 8-bit slot table: characters it cannot hold
 // (beyond Latin-1, control characters) are dropped as they are typed or pasted.
@@ -65,7 +63,7 @@ struct Hourglass {
 }  // namespace
 
 SaveLoadWindow::SaveLoadWindow(Game& g, QWidget* parent) : GameDialog(g, kWidth, kHeight, parent) {
-  setObjectName("Form19");
+  setObjectName(FormName(WindowId::SaveLoad));
   setWindowTitle("Save/Load");
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -181,8 +179,7 @@ void SaveLoadWindow::ActionClick() {
     h.reset();
     if (done && !saving) {
       // The colony screen's watch reads "Turns: " and the loaded turn.
-      if (QWidget* c = ColonyScreen())
-        if (auto* l = c->findChild<QLabel*>("Label7")) l->setText(QStringLiteral("Turns: %1").arg(g.Turns()));
+      if (ColonyScreenLink* c = ColonyScreenLinkOf()) c->ShowLoadedTurns(g.Turns());
     }
     if (done) Finish();
   } catch (const GameEnded&) {
@@ -190,7 +187,7 @@ void SaveLoadWindow::ActionClick() {
 }
 
 void SaveLoadWindow::Finish() {
-  if (QWidget* menu = FindTopLevel("Form7")) {
+  if (QWidget* menu = FindWindow(WindowId::MainMenu)) {
     menu->setEnabled(true);
     menu->close();  // its unload hands back to the colony screen
   }
@@ -226,11 +223,9 @@ SaveLoadWindow* OpenSaveLoadWindow(Game& g) {
     w->slotNames_[static_cast<std::size_t>(k)]->setText(Q(ShownSlotName(names[static_cast<std::size_t>(k)])));
   // Over the main menu, which stays in sight, disabled, and comes back when
   // the window goes.
-  ShowOver(w, FindTopLevel("Form7"), Cover::Opener);
+  ShowOver(w, FindWindow(WindowId::MainMenu), Cover::Opener);
   for (AniButton* b : {w->actionButton_, w->btnDelete_, w->cancelButton_}) b->SetStyleFile(g.ButtonStyleFile);
   return w;
 }
-
-KV_REGISTER_WINDOW("Form19", [](Game& g) { OpenSaveLoadWindow(g); });
 
 }  // namespace kv::ui

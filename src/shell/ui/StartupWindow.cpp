@@ -8,7 +8,6 @@
 #include "shell/Startup.h"
 #include "shell/ui/BGScene.h"
 #include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/WindowStack.h"
 
 namespace kv::ui {
@@ -21,7 +20,7 @@ int StartupSlideInterval() { return g_slideMs; }
 void SetStartupSlideInterval(int ms) { g_slideMs = ms > 0 ? ms : 8000; }
 
 StartupWindow::StartupWindow(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), g_(g) {
-  setObjectName("frmStartup");
+  setObjectName(FormName(WindowId::Startup));
   setWindowTitle("Kalvoris");
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
@@ -83,12 +82,12 @@ void StartupWindow::resizeEvent(QResizeEvent* e) {
 void StartupWindow::Tick() {
   if (finished_) return;
   if ((SlideIndex == 3 && g_.WSwitch == 1) || (SlideIndex == 2 && g_.WSwitch == 0)) {
-    Finish("Form18");
+    Finish(WindowId::IntroStory);
     return;
   }
   const auto i = static_cast<std::size_t>(SlideIndex);
   if (i >= imgSource_.size()) {  // a switch other than 0 or 1: end after the title
-    Finish("Form18");
+    Finish(WindowId::IntroStory);
     return;
   }
   imgMain_->setPixmap(imgSource_[i]);
@@ -102,18 +101,18 @@ void StartupWindow::Tick() {
 void StartupWindow::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     // Enter skips the story; only once the slides are up.
-    if (tmrChanger_->isActive()) Finish("Form7");
+    if (tmrChanger_->isActive()) Finish(WindowId::MainMenu);
     return;
   }
   QWidget::keyPressEvent(e);
 }
 
-void StartupWindow::Finish(const char* next) {
+void StartupWindow::Finish(WindowId next) {
   if (finished_) return;
   finished_ = true;
   tmrChanger_->stop();
   LoadBGScene(g_);
-  emit handedOver(next);
+  emit handedOver(QLatin1String(FormName(next)));
   try {
     OpenWindow(g_, next);
   } catch (const GameEnded&) {
@@ -130,7 +129,5 @@ StartupWindow* RunStartup(Game& g) {
   w->Load();
   return w;
 }
-
-KV_REGISTER_WINDOW("frmStartup", [](Game& g) { RunStartup(g); });
 
 }  // namespace kv::ui

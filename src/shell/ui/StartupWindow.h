@@ -49,7 +49,7 @@ class StartupWindow : public QWidget {
  private:
   void Tick();
   void CentreSlide();
-  void Finish(const char* next);
+  void Finish(WindowId next);
   Game& g_;
   std::array<QString, 3> sourceNames_;
   bool loaded_ = false;

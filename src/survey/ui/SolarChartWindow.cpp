@@ -9,7 +9,6 @@
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
 #include "shell/ui/Threed.h"
 #include "survey/BodyDescription.h"
 #include "survey/SectorMap.h"
@@ -35,7 +34,7 @@ QLabel* Heading(const QString& caption, QRect r, QWidget* parent, const char* na
 }  // namespace
 
 SolarChartWindow::SolarChartWindow(Game& g, QWidget* parent) : GameDialog(g, 572, 409, parent) {
-  setObjectName("Form8");
+  setObjectName(FormName(WindowId::SolarChart));
   setWindowTitle("Solar Chart");
   setAttribute(Qt::WA_DeleteOnClose);
   SetBackdrop(true);
@@ -155,7 +154,7 @@ void SolarChartWindow::closeEvent(QCloseEvent* e) {
 }
 
 SolarChartWindow* OpenSolarChart(Game& g) {
-  if (auto* open = qobject_cast<SolarChartWindow*>(FindTopLevel("Form8"))) {
+  if (auto* open = FindWindow<SolarChartWindow>(WindowId::SolarChart)) {
     BringToTop(open);
     return open;
   }
@@ -163,10 +162,6 @@ SolarChartWindow* OpenSolarChart(Game& g) {
   // Over the backdrop, which hides the colony screen (disabled meanwhile).
   ShowOverColonyScreen(w, g, Cover::Backdrop);
   return w;
-}
-
-namespace {
-KV_REGISTER_WINDOW("Form8", [](Game& g) { OpenSolarChart(g); });
 }
 
 }  // namespace kv::ui
