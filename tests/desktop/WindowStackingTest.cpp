@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPointer>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -21,6 +24,8 @@
 #include <sys/types.h>
 
 #include "colony/ui/ColonyForm.h"
+#include "combat/Combat.h"
+#include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
 #include "desktop/Desktop.h"
 #include "shell/Reminders.h"
@@ -30,6 +35,7 @@
 #include "shell/ui/QtPlayer.h"
 #include "shell/ui/StartupWindow.h"
 #include "state/Codes.h"
+#include "state/Windows.h"
 
 namespace kv {
 namespace {
@@ -348,6 +354,156 @@ TEST_F(WindowStacking, HelpAndCreditsTakeTheKeysAndGiveThemBack) {
   TypeKeys("Return");
   ExpectOnTopWithKeys(menu, "Credits closed");
   Walk(menu, {kMenuWays[0]});
+}
+
+// How much of a window's own picture the screen shows where it lies: of the
+// pixels its rendering draws (not black), the share the X server shows alike.
+// A window mapped but never painted shows black there: near 0.
+double ShareOnScreen(QWidget* w) {
+  const QImage own = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QPoint tl = w->mapToGlobal(QPoint(0, 0));
+  const QImage screen =
+      QGuiApplication::primaryScreen()->grabWindow(0, tl.x(), tl.y(), w->width(), w->height()).toImage().convertToFormat(
+          QImage::Format_RGB32);
+  if (own.size() != screen.size()) return 0;
+  int drawn = 0;
+  int alike = 0;
+  for (int y = 0; y < own.height(); y += 3)
+    for (int x = 0; x < own.width(); x += 3) {
+      const QRgb o = own.pixel(x, y);
+      if (qRed(o) + qGreen(o) + qBlue(o) < 40) continue;
+      ++drawn;
+      const QRgb s = screen.pixel(x, y);
+      if (std::abs(qRed(o) - qRed(s)) + std::abs(qGreen(o) - qGreen(s)) + std::abs(qBlue(o) - qBlue(s)) < 30) ++alike;
+    }
+  return drawn == 0 ? 1.0 : static_cast<double>(alike) / drawn;
+}
+
+// A vessel of ours bound for Samos's colony Rome, one turn from it.
+template <typename Vessel>
+void OneTurnFromSamos(std::vector<Vessel>& vessels, Int16& upper, const char* mission = "") {
+  vessels.assign(2, Vessel{});
+  upper = 1;
+  Vessel& v = vessels[0];
+  v.Dest.Colony = mission;
+  v.Exists = kTrue;
+  v.Colony = "None";
+  v.Planet = "None";
+  v.Moving = kTrue;
+  v.Dest.Planet = "Samos";
+  v.Dest.Sector.NorthWest = kTrue;
+  v.Dest.DistanceLeft = 1;
+}
+
+// A battle's windows come up one inside another's event loop: the advisor's
+// boxes, the Science window a turn opens, the attack's picture, the lobbies,
+// the battle and the windows after it. Each must be on the screen with its
+// picture (not a black window), on top and with the keys, before the player's
+// answer.
+TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
+  ui::ColonyForm* colony = StartGame();
+  ASSERT_NE(colony, nullptr);
+  Game& g = tg.g;
+  g.SEAMRelation = std::string(Relation::WarAgressive);
+  g.SEAMMood = 0;
+  Fleet& f = g.PlayerFleet;
+  struct Step {
+    const char* window;
+    const char* keys;
+  };
+  struct Scene {
+    const char* name;
+    std::function<void()> setUp;
+    bool turn;  // by the one-turn button, else the raid starts at once
+    std::vector<Step> steps;  // in the order they come
+  };
+  const std::vector<Scene> scenes = {
+      {"an escort reaches Samos, aborts and retreats",
+       [&] { OneTurnFromSamos(f.Escorts, f.EscortUpper); },
+       true,
+       {{FormName(WindowId::Science), "alt+c"},
+        {FormName(WindowId::AttackLobby), "alt+s"},
+        {FormName(WindowId::Combat), "alt+a"},
+        {FormName(WindowId::AttackLobby), "alt+r"},
+        {FormName(WindowId::DefeatedColony), "alt+l"}}},
+      {"a carrier reaches Samos",
+       [&] { OneTurnFromSamos(f.Carriers, f.CarrierUpper, "SEAM: Rome"); },
+       true,
+       {{FormName(WindowId::Carrier), "alt+d"}}},
+      {"a raid on Plymouth, fought, aborted and surrendered",
+       [&] {
+         test::DockOne(f.Escorts, f.EscortUpper, "Plymouth", "Salamis");
+         test::DockOne(f.Dreadnoughts, f.DreadnoughtUpper, "Plymouth", "Salamis");
+         g.AttackerSide = Side::SEAM;
+         g.DefenderSide = Side::Player;
+         g.TargetColony = 0;
+         g.AttackForce = 2;
+       },
+       false,
+       {{FormName(WindowId::DefenceLobby), "alt+s"},
+        {FormName(WindowId::Combat), "alt+a"},
+        {FormName(WindowId::DefenceLobby), "alt+r"}}},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.name);
+    scene.setUp();
+    std::size_t next = 0;
+    std::vector<std::string> seen;
+    std::vector<std::string> faults;
+    QPointer<QWidget> current;
+    QElapsedTimer since;
+    QElapsedTimer all;
+    all.start();
+    bool busy = false;
+    QTimer poll;  // runs inside every window's event loop
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (busy) return;
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) w = QApplication::activeWindow();
+      if (all.elapsed() > 40000) {  // a window that never took the keys: end the loops
+        poll.stop();
+        faults.push_back("stuck at " + (w ? w->objectName().toStdString() : std::string("no window")));
+        for (QWidget* open : QApplication::topLevelWidgets())
+          if (open->isVisible() && open != colony && open != ui::TheBGScene()) open->close();
+        return;
+      }
+      if (!w || w == colony || w == ui::TheBGScene() || !w->isVisible()) return;
+      if (w != current) {
+        current = w;
+        since.start();
+        return;
+      }
+      if (since.elapsed() < 600) return;  // its first paints have come
+      busy = true;
+      const std::string name = w->objectName().toStdString();
+      seen.push_back(name);
+      const double share = ShareOnScreen(w);
+      if (share < 0.9)
+        faults.push_back(name + " shows " + std::to_string(static_cast<int>(share * 100)) + "% of its picture");
+      if (!HasKeys(w)) faults.push_back(name + " came up without the keys");
+      if (TopAtCentre(w) != w) faults.push_back(name + " is not on top");
+      // The advisor's boxes (the attack's picture among them) close on Enter,
+      // the Science window on Cancel, whenever they come.
+      const char* keys = name == "frmCoustomMsg" ? "Return" : name == FormName(WindowId::Science) ? "alt+c" : "Escape";
+      if (next < scene.steps.size() && name == scene.steps[next].window) keys = scene.steps[next++].keys;
+      current = nullptr;
+      TypeKeys(keys);
+      busy = false;
+    });
+    poll.start(50);
+    if (scene.turn) {
+      desktop::ClickAt(colony->Image6->mapToGlobal(colony->Image6->rect().center()));
+    } else {
+      QTimer::singleShot(0, colony, [&] { StartEnemyRaid(g, Side::SEAM, 0); });
+    }
+    EXPECT_TRUE(WaitUntil([&] { return next == scene.steps.size() && HasKeys(colony); }, 45000));
+    poll.stop();
+    std::string order;
+    for (const std::string& n : seen) order += n + " ";
+    RecordProperty(scene.name, order);
+    EXPECT_EQ(next, scene.steps.size()) << "windows seen: " << order;
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults) << "; windows seen: " << order;
+  }
 }
 
 // The start-up window, its slides and the intro story, on the whole screen.
