@@ -492,7 +492,7 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
     });
     poll.start(50);
     if (scene.turn) {
-      desktop::ClickAt(colony->Image6->mapToGlobal(colony->Image6->rect().center()));
+      desktop::ClickAt(colony->oneTurnButton_->mapToGlobal(colony->oneTurnButton_->rect().center()));
     } else {
       QTimer::singleShot(0, colony, [&] { StartEnemyRaid(g, Side::SEAM, 0); });
     }
