@@ -69,7 +69,7 @@ struct LowPass {
   }
 };
 
-Wave Make(double seconds, const std::function<double(double t, double T)>& f) {
+Wave Make(double seconds, const std::function<double(double t, double length)>& f) {
   Wave w(static_cast<std::size_t>(seconds * kRate));
   for (std::size_t i = 0; i < w.size(); ++i) w[i] = f(static_cast<double>(i) / kRate, seconds);
   return w;
@@ -133,10 +133,10 @@ Wave Launch() {  // engines light, the vessel climbs away
   Noise n(3);
   LowPass lp1, lp2;
   Osc whine;
-  return Finish(Make(1.3, [&](double t, double T) {
-    const double swell = std::sin(kPi * std::min(1.0, t / T)) * (t < 0.15 ? t / 0.15 : 1.0);
+  return Finish(Make(1.3, [&](double t, double length) {
+    const double swell = std::sin(kPi * std::min(1.0, t / length)) * (t < 0.15 ? t / 0.15 : 1.0);
     const double rumble = lp2(lp1(n(), 180 + 500 * t), 900);
-    const double tone = 0.25 * whine.Sine(180 + 900 * (t / T) * (t / T));
+    const double tone = 0.25 * whine.Sine(180 + 900 * (t / length) * (t / length));
     return swell * (1.4 * rumble + tone);
   }));
 }
@@ -145,19 +145,19 @@ Wave Explosion(double seconds, double thumpHz, std::uint32_t seed, bool twice) {
   Noise n(seed);
   LowPass lp1, lp2;
   Osc thump;
-  return Finish(Make(seconds, [&](double t, double T) {
-    auto blast = [&](double tt) { return tt < 0 ? 0.0 : Env(tt, 0.004, T / 4.5); };
-    const double e = twice ? std::max(blast(t), 0.8 * blast(t - T * 0.3)) : blast(t);
-    const double cutoff = 200 + 3800 * std::exp(-t * 6 / T);
+  return Finish(Make(seconds, [&](double t, double length) {
+    auto blast = [&](double tt) { return tt < 0 ? 0.0 : Env(tt, 0.004, length / 4.5); };
+    const double e = twice ? std::max(blast(t), 0.8 * blast(t - length * 0.3)) : blast(t);
+    const double cutoff = 200 + 3800 * std::exp(-t * 6 / length);
     const double body = lp2(lp1(n(), cutoff), cutoff * 1.5);
-    return e * (1.6 * body + 0.5 * thump.Sine(thumpHz * (1.0 - 0.4 * t / T)));
+    return e * (1.6 * body + 0.5 * thump.Sine(thumpHz * (1.0 - 0.4 * t / length)));
   }), 0.85);
 }
 
 Wave Laser() {  // a bright zap falling in pitch
   Osc o, vib;
-  return Finish(Make(0.24, [&](double t, double T) {
-    const double hz = 2200 * std::pow(0.15, t / T) + 40 * vib.Sine(38);
+  return Finish(Make(0.24, [&](double t, double length) {
+    const double hz = 2200 * std::pow(0.15, t / length) + 40 * vib.Sine(38);
     return Env(t, 0.002, 0.09) * o.Square(hz, 2.5);
   }), 0.55);
 }
@@ -175,10 +175,10 @@ Wave PhotonTorpedo() {  // a rising, wobbling whoosh
   Noise n(5);
   LowPass lp;
   Osc o, wob;
-  return Finish(Make(0.6, [&](double t, double T) {
-    const double hz = 260 + 700 * (t / T) + 60 * wob.Sine(14);
+  return Finish(Make(0.6, [&](double t, double length) {
+    const double hz = 260 + 700 * (t / length) + 60 * wob.Sine(14);
     const double e = Env(t, 0.03, 0.25);
-    return e * (0.7 * o.Sine(hz) + 0.35 * o.Sine(hz * 1.5) + 0.5 * lp(n(), 1200 + 2000 * t / T));
+    return e * (0.7 * o.Sine(hz) + 0.35 * o.Sine(hz * 1.5) + 0.5 * lp(n(), 1200 + 2000 * t / length));
   }), 0.7);
 }
 
@@ -195,8 +195,8 @@ Wave Mine() {  // a metallic clunk, then two short beeps as it arms
 
 Wave Shield() {  // a swelling shimmering hum
   Osc a, b, c, trem;
-  return Finish(Make(0.8, [&](double t, double T) {
-    const double swell = std::sin(kPi * t / T);
+  return Finish(Make(0.8, [&](double t, double length) {
+    const double swell = std::sin(kPi * t / length);
     const double shimmer = 0.7 + 0.3 * trem.Sine(11);
     return swell * shimmer * (0.5 * a.Sine(220) + 0.35 * b.Sine(331) + 0.25 * c.Sine(442 + 30 * t));
   }), 0.6);

@@ -116,8 +116,8 @@ void EnemyPickWeapon(Game& g, int slot) {
 
 void EnemyCharge(Game& g, int slot) {
   EnemyShip& e = B(g).EnemyShips[slot];
-  const int L = EnemyTechLevel(g);
-  for (auto& p : e.WeaponPower) p = static_cast<Int16>(std::min(100, p + L + 6));
+  const int level = EnemyTechLevel(g);
+  for (auto& p : e.WeaponPower) p = static_cast<Int16>(std::min(100, p + level + 6));
   if (g.rng.Below(5) == 1) e.iHitPoints = Sat16(e.iHitPoints + 2);
 }
 
@@ -148,10 +148,10 @@ void InitializeEnemyShip(Game& g, int shipType, int i) {
     default: break;
   }
   e.iHitPoints = e.iMaxHitPoints;
-  const int T = IsAlienType(shipType) ? g.AlienTechLevel
+  const int level = IsAlienType(shipType) ? g.AlienTechLevel
                 : (shipType == 9 || shipType == 10) ? g.AASATechLevel
                                                     : g.SEAMTechLevel;
-  e.TorpedoStock = static_cast<Int16>(T <= 3 ? 0 : T == 4 ? 2 : T - 2);
+  e.TorpedoStock = static_cast<Int16>(level <= 3 ? 0 : level == 4 ? 2 : level - 2);
   e.frozenMs = 0;
   EnemyPickWeapon(g, i);
 }
@@ -176,9 +176,9 @@ void EnemyFireWeapon(Game& g, int slot) {
   EnemyShip& e = b.EnemyShips[slot];
   const YourShip& p = b.PlayerShip;
   bool upLeft = false;
-  const double T = BattleBearing(e.CX, e.CY, p.CX, p.CY, &upLeft);
+  const double bearing = BattleBearing(e.CX, e.CY, p.CX, p.CY, &upLeft);
   const double h = (upLeft && e.iHeading == 0) ? 360 : e.iHeading;
-  const double delta = IntFloor(h - T);
+  const double delta = IntFloor(h - bearing);
   if (std::fabs(delta) > 23 || g.rng.Below(4) == 1) return;
   const int a = static_cast<int>(IntFloor(0.6 * EnemyTechLevel(g)));
   const int bay = e.CurWeapon & 7;
@@ -189,8 +189,8 @@ void EnemyFireWeapon(Game& g, int slot) {
   FireLaser(g, e.CX, e.CY, I16(IntFloor(e.CX + r.length * Sin(e.iHeading))),
             I16(IntFloor(e.CY - r.length * Cos(e.iHeading))), r.colour);
   PlaySoundEffect(g, r.sound);
-  const double D = Distance(e.CX, e.CY, p.CX, p.CY);
-  const bool hit = std::fabs(IntFloor(D * Sin(delta))) < 20 && std::fabs(delta) <= 90 && IntFloor(D) < r.range;
+  const double distance = Distance(e.CX, e.CY, p.CX, p.CY);
+  const bool hit = std::fabs(IntFloor(distance * Sin(delta))) < 20 && std::fabs(delta) <= 90 && IntFloor(distance) < r.range;
   e.WeaponPower[bay] = static_cast<Int16>(e.WeaponPower[bay] - r.cost);
   if (hit) PlayerShipIsHit(g, a + r.damage);
 }
@@ -201,14 +201,14 @@ void EnemyDoMovement(Game& g, int slot) {
   if (e.frozenMs > 0) return;
   // 1. Turn decision.
   bool upLeft = false;
-  const double T = BattleBearing(e.CX, e.CY, e.WayX, e.WayY, &upLeft);
-  double O = T + 180;
-  if (O >= 360) O -= 360;
+  const double bearing = BattleBearing(e.CX, e.CY, e.WayX, e.WayY, &upLeft);
+  double opposite = bearing + 180;
+  if (opposite >= 360) opposite -= 360;
   const double h = (upLeft && e.iHeading == 0) ? 360 : e.iHeading;
   bool clockwise;
-  if (e.WayX < e.CX) clockwise = h < T && h > O;
-  else clockwise = h < T && h < O;
-  const double delta = h - T;
+  if (e.WayX < e.CX) clockwise = h < bearing && h > opposite;
+  else clockwise = h < bearing && h < opposite;
+  const double delta = h - bearing;
   // 2. Cadence.
   const int phase = e.TickPhase;
   auto cadence = [&](int sc) { return sc == 2 || (sc == 1 && (phase == 1 || phase == 2)) || (sc == 0 && phase == 0); };

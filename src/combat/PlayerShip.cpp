@@ -43,8 +43,8 @@ void InitializePlayerShip(Game& g, Int16 shipType) {
   s.CurRightWeapon = 0;
   s.LeftWeapons = {};
   s.RightWeapons = {};
-  const auto& L = g.DefaultLoadout.Bay;
-  auto code = [&](int byte) { return static_cast<Int16>(L[byte]); };
+  const auto& bays = g.DefaultLoadout.Bay;
+  auto code = [&](int byte) { return static_cast<Int16>(bays[byte]); };
   switch (s.ShipType) {
     case ShipType::Escort: s.LeftWeapons[0] = code(2); s.RightWeapons[0] = code(3); break;
     case ShipType::StealthFighter:
@@ -69,12 +69,12 @@ void InitializePlayerShip(Game& g, Int16 shipType) {
   s.CurShields = s.MaxShields;
   s.MaxArmor = BestArmor(g);
   s.CurArmor = s.MaxArmor;
-  const auto& T = g.Technologies;
-  s.Power = T.Researched(Tech::FusionReactor2)     ? 55
-            : T.Researched(Tech::FusionReactor1)   ? 30
-            : T.Researched(Tech::PlasmaGenerator2) ? 20
-            : T.Researched(Tech::PlasmaGenerator1) ? 15
-            : T.Researched(Tech::FuelCell2)        ? 10
+  const auto& tech = g.Technologies;
+  s.Power = tech.Researched(Tech::FusionReactor2)     ? 55
+            : tech.Researched(Tech::FusionReactor1)   ? 30
+            : tech.Researched(Tech::PlasmaGenerator2) ? 20
+            : tech.Researched(Tech::PlasmaGenerator1) ? 15
+            : tech.Researched(Tech::FuelCell2)        ? 10
                                                    : 5;
   s.iTarget = 0;
   s.frozenMs = 0;

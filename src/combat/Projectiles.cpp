@@ -93,13 +93,13 @@ void StepProjectile(Int16& cx, Int16& cy, Int16 angle, double d) {
 
 // The homing turn of both kinds of torpedo (a heading of 0 never counts as 360).
 void HomingTurn(Int16& angle, int cx, int cy, int tx, int ty) {
-  const double T = BattleBearing(cx, cy, tx, ty);
-  double O = T + 180;
-  if (O >= 360) O -= 360;
+  const double bearing = BattleBearing(cx, cy, tx, ty);
+  double opposite = bearing + 180;
+  if (opposite >= 360) opposite -= 360;
   bool clockwise;
-  if (tx < cx) clockwise = angle < T && angle > O;
-  else clockwise = angle < T && angle < O;
-  const double diff = angle - T;
+  if (tx < cx) clockwise = angle < bearing && angle > opposite;
+  else clockwise = angle < bearing && angle < opposite;
+  const double diff = angle - bearing;
   if (diff > -40 && diff < 40) return;
   angle = TurnHeading(angle, clockwise);
 }

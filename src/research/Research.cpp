@@ -122,8 +122,8 @@ Int32 PointsOf(const Labs& n, long long partnerCentres) {
 
 // ---- completion --------------------------------------------------------------------------
 std::string CompletionText(const Game& g, int index, const std::string& topic) {
-  const std::string T = "You have just researched the " + topic + ".";
-  const std::string P = "You have just researched " + topic + ".";
+  const std::string withArticle = "You have just researched the " + topic + ".";
+  const std::string withoutArticle = "You have just researched " + topic + ".";
   switch (index) {
     case Tech::ChemicalPropulsions2:
     case Tech::IonPropulsions1:
@@ -140,7 +140,7 @@ std::string CompletionText(const Game& g, int index, const std::string& topic) {
     case Tech::VesselTechnology:
     case Tech::JetPropulsion:
     case Tech::Antimatter:
-    case Tech::AlienTechnology: return P;
+    case Tech::AlienTechnology: return withoutArticle;
     case Tech::LaserCannon3: return "You have just researfched the " + topic + ".";
     case Tech::EnergyShield2Building:
       return "You have just researched the " + topic +
@@ -165,8 +165,8 @@ std::string CompletionText(const Game& g, int index, const std::string& topic) {
       if (!IsTrue(g.StoryState.VirusOver))
         return "You have just researched the Virus Cure for Delos.  Now that we have a cure, the quarantine will be "
                "removed.";
-      return T;
-    default: return T;
+      return withArticle;
+    default: return withArticle;
   }
 }
 

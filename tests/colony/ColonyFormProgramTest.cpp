@@ -38,19 +38,19 @@ TEST(ColonyFormProgram, OpenedByNameItDrawsAndEndsThroughTheProgramsPlayer) {
   ASSERT_NE(form, nullptr);
   int exits = 0;
   form->exitProgram = [&] { ++exits; };
-  EXPECT_EQ(form->Label1->text(), "Colony: Plymouth");
+  EXPECT_EQ(form->colonyLabel_->text(), "Colony: Plymouth");
   ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::ColonyScreen));  // loaded once per run
   EXPECT_EQ(ui::TheColonyScreen(), form);
   EXPECT_EQ(g.ColonyUpper, 1);
 
-  QTest::mouseClick(form->Image6, Qt::LeftButton);
+  QTest::mouseClick(form->oneTurnButton_, Qt::LeftButton);
   EXPECT_EQ(g.TurnNumber, 1);
-  EXPECT_EQ(form->Label7->text(), "Turn: 1");  // through the player's hook
+  EXPECT_EQ(form->turnLabel_->text(), "Turn: 1");  // through the player's hook
 
   // A rule's change shows once the rule asks for the panel.
   g.Colonies[0].Ore = 321;
   RefreshScreen(g, ScreenPart::ResourcePanel);
-  EXPECT_EQ(form->values[ui::ColonyForm::Ore]->text(), "321");
+  EXPECT_EQ(form->values_[ui::ColonyForm::Ore]->text(), "321");
 
   g.TempVariant2 = std::string(Marker::ForceQuit);
   g.SkipFarewell = kTrue;

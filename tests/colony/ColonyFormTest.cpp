@@ -62,7 +62,7 @@ struct ScreenFixture : ::testing::Test {
     delete form;
   }
   std::string Text(QLabel* l) const { return l->text().toStdString(); }
-  QImage TileImage(int i) const { return form->GroundMapPic[i]->pixmap().toImage(); }
+  QImage TileImage(int i) const { return form->groundMapPic_[i]->pixmap().toImage(); }
   QImage Picture(const char* name) const { return ui::ContainerPicture(name).toImage(); }
 };
 
@@ -70,24 +70,24 @@ TEST_F(ScreenFixture, ANewGameOpensOnPlymouth) {
   EXPECT_EQ(form->objectName(), "Form1");
   EXPECT_EQ(form->size(), QSize(641, 464));
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(Text(form->Label1), "Colony: Plymouth");
-  EXPECT_EQ(Text(form->Label2), "Planet: Salamis");
-  EXPECT_EQ(Text(form->Label7), "Turn: 0");
+  EXPECT_EQ(Text(form->colonyLabel_), "Colony: Plymouth");
+  EXPECT_EQ(Text(form->planetLabel_), "Planet: Salamis");
+  EXPECT_EQ(Text(form->turnLabel_), "Turn: 0");
   using S = ui::ColonyForm;
   const std::pair<S::Row, const char*> values[] = {{S::Colonists, "100"}, {S::Money, "0"},      {S::Food, "50"},
                                                    {S::Air, "50"},        {S::Power, "50"},     {S::Ore, "50"},
                                                    {S::Probes, "2"},      {S::Transports, "1"}};
-  for (auto [row, text] : values) EXPECT_EQ(Text(form->values[row]), text) << row;
+  for (auto [row, text] : values) EXPECT_EQ(Text(form->values_[row]), text) << row;
   for (S::Row row : {S::Escorts, S::StealthFighters, S::Carriers, S::Dreadnoughts}) {
-    EXPECT_TRUE(form->icons[row]->isHidden());
-    EXPECT_TRUE(form->values[row]->isHidden());
+    EXPECT_TRUE(form->icons_[row]->isHidden());
+    EXPECT_TRUE(form->values_[row]->isHidden());
   }
-  ASSERT_EQ(form->Combo1->count(), 1);
-  EXPECT_EQ(form->Combo1->currentText(), "Plymouth");
-  EXPECT_TRUE(form->Label16->isHidden());
-  EXPECT_FALSE(form->Timer1->isActive());
-  EXPECT_EQ(form->Timer1->interval(), 800);
-  EXPECT_EQ(form->HScroll1->value(), 3);
+  ASSERT_EQ(form->colonyCombo_->count(), 1);
+  EXPECT_EQ(form->colonyCombo_->currentText(), "Plymouth");
+  EXPECT_TRUE(form->offlineLabel_->isHidden());
+  EXPECT_FALSE(form->autoTurnTimer_->isActive());
+  EXPECT_EQ(form->autoTurnTimer_->interval(), 800);
+  EXPECT_EQ(form->autoTurnSpeed_->value(), 3);
   EXPECT_TRUE(g.WorldExists());
   // The tour of the colony screen, once the window is up.
   EXPECT_EQ(player.Lines("window"), std::vector<std::string>{"window: Form9"});
@@ -103,9 +103,9 @@ TEST_F(ScreenFixture, ANewGameOpensOnPlymouth) {
 
 TEST_F(ScreenFixture, TheOneTurnButtonTakesATurnWithItsClick) {
   player.log.clear();
-  QTest::mouseClick(form->Image6, Qt::LeftButton);
+  QTest::mouseClick(form->oneTurnButton_, Qt::LeftButton);
   EXPECT_EQ(g.TurnNumber, 1);
-  EXPECT_EQ(Text(form->Label7), "Turn: 1");
+  EXPECT_EQ(Text(form->turnLabel_), "Turn: 1");
   ASSERT_FALSE(player.log.empty());
   EXPECT_EQ(player.log.front(), "sound: mscclck1.wav");
   EXPECT_FALSE(g.TurnRunning);
@@ -128,14 +128,14 @@ TEST_F(ScreenFixture, AClickRunsTheStepsInTheirOrder) {
   s.drawColonyMap = [&trace](Game&, int i) { trace.push_back("DrawColonyMap " + std::to_string(i)); };
   s.compactArrays = step("CompactArrays");
   g.TurnNumber = 99;
-  QTest::mouseClick(form->Image6, Qt::LeftButton);
+  QTest::mouseClick(form->oneTurnButton_, Qt::LeftButton);
   const std::vector<std::string> expected = {
       "CheckAllOffline",   "UpdateMoraleAndCommerce", "AdvanceResearch",      "RunStoryEvents",
       "UpdateColonyEconomy 0", "UpdateColonyEconomy 1", "AdvanceProduction", "MoveVessels",
       "ProcessProbeArrivals", "RefreshResourcePanel",  "RivalsTurn",           "DrawColonyMap 0",
       "CompactArrays"};
   EXPECT_EQ(trace, expected);
-  EXPECT_EQ(Text(form->Label7), "Turn: 100");
+  EXPECT_EQ(Text(form->turnLabel_), "Turn: 100");
 }
 
 TEST_F(ScreenFixture, NoTurnWhileOneRunsOrTheScreenIsHeld) {
@@ -161,34 +161,34 @@ TEST_F(ScreenFixture, NoTurnWhileOneRunsOrTheScreenIsHeld) {
 TEST_F(ScreenFixture, EscapeTogglesAutomaticTurnsAndTheSpeedBarSetsTheirPace) {
   QTest::keyClick(form, Qt::Key_Escape);
   EXPECT_EQ(g.AutoTurn, kTrue);
-  EXPECT_TRUE(form->Timer1->isActive());
-  EXPECT_EQ(form->Timer1->interval(), 800);  // until the bar is first moved
-  form->HScroll1->setValue(10);
-  EXPECT_EQ(form->Timer1->interval(), 65);
+  EXPECT_TRUE(form->autoTurnTimer_->isActive());
+  EXPECT_EQ(form->autoTurnTimer_->interval(), 800);  // until the bar is first moved
+  form->autoTurnSpeed_->setValue(10);
+  EXPECT_EQ(form->autoTurnTimer_->interval(), 65);
   player.log.clear();
   EXPECT_TRUE(QTest::qWaitFor([this] { return g.TurnNumber >= 2; }, 5000));
   // The timer's turns play no click.
   EXPECT_TRUE(player.Lines("sound").empty());
-  QTest::keyClick(form->Combo1, Qt::Key_Escape);  // whatever has the focus
+  QTest::keyClick(form->colonyCombo_, Qt::Key_Escape);  // whatever has the focus
   EXPECT_EQ(g.AutoTurn, kFalse);
-  EXPECT_FALSE(form->Timer1->isActive());
-  form->HScroll1->setValue(0);
-  EXPECT_EQ(form->Timer1->interval(), 1065);
+  EXPECT_FALSE(form->autoTurnTimer_->isActive());
+  form->autoTurnSpeed_->setValue(0);
+  EXPECT_EQ(form->autoTurnTimer_->interval(), 1065);
   // Escape works in build mode too, although the turn buttons are locked.
-  QTest::mouseClick(form->Command2, Qt::LeftButton);
-  EXPECT_FALSE(form->Image8->isEnabled());
+  QTest::mouseClick(form->buildFacilityButton_, Qt::LeftButton);
+  EXPECT_FALSE(form->autoTurnButton_->isEnabled());
   QTest::keyClick(form, Qt::Key_Escape);
   EXPECT_EQ(g.AutoTurn, kTrue);
-  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_TRUE(form->autoTurnTimer_->isActive());
 }
 
 TEST_F(ScreenFixture, AfterALoadTheWatchShowsAutomaticTurnsOff) {
   form->ToggleAutoTurn();
-  ASSERT_TRUE(form->Timer1->isActive());
+  ASSERT_TRUE(form->autoTurnTimer_->isActive());
   g.AutoTurn = kFalse;  // what a load leaves
   RefreshScreen(g, ScreenPart::ResourcePanel);
-  EXPECT_FALSE(form->Timer1->isActive());
-  EXPECT_EQ(form->Image8->pixmap().toImage(), Picture("WatchAutoOff"));
+  EXPECT_FALSE(form->autoTurnTimer_->isActive());
+  EXPECT_EQ(form->autoTurnButton_->pixmap().toImage(), Picture("WatchAutoOff"));
 }
 
 TEST_F(ScreenFixture, TheColonyListDrawsEachColonyOfTheNameTheLastStays) {
@@ -199,15 +199,15 @@ TEST_F(ScreenFixture, TheColonyListDrawsEachColonyOfTheNameTheLastStays) {
   c.Ore = 7;
   c.Offline = kTrue;
   form->RefreshColonyList();
-  ASSERT_EQ(form->Combo1->count(), 2);
+  ASSERT_EQ(form->colonyCombo_->count(), 2);
   player.log.clear();
-  form->Combo1->setCurrentIndex(1);
-  emit form->Combo1->activated(1);
+  form->colonyCombo_->setCurrentIndex(1);
+  emit form->colonyCombo_->activated(1);
   EXPECT_EQ(g.SelectedColonyName, "Knossos");
-  EXPECT_EQ(Text(form->Label1), "Colony: Knossos");
-  EXPECT_EQ(Text(form->Label2), "Planet: Crete");
-  EXPECT_EQ(Text(form->values[ui::ColonyForm::Ore]), "7");
-  EXPECT_FALSE(form->Label16->isHidden());
+  EXPECT_EQ(Text(form->colonyLabel_), "Colony: Knossos");
+  EXPECT_EQ(Text(form->planetLabel_), "Planet: Crete");
+  EXPECT_EQ(Text(form->values_[ui::ColonyForm::Ore]), "7");
+  EXPECT_FALSE(form->offlineLabel_->isHidden());
   EXPECT_EQ(TileImage(16), Picture("Control"));
   EXPECT_EQ(player.log.front(), "sound: mscclck1.wav");
   QDir().mkpath("screens");
@@ -219,9 +219,9 @@ TEST_F(ScreenFixture, NoTileKeepsAPictureOfTheColonyShownBefore) {
   // building of Plymouth on its map.
   g.Colonies[1].Name = "Empty Site";
   form->RefreshColonyList();
-  form->Combo1->setCurrentIndex(1);
-  emit form->Combo1->activated(1);
-  for (int i = 0; i < kTileCount; ++i) EXPECT_TRUE(form->GroundMapPic[i]->pixmap().isNull()) << i;
+  form->colonyCombo_->setCurrentIndex(1);
+  emit form->colonyCombo_->activated(1);
+  for (int i = 0; i < kTileCount; ++i) EXPECT_TRUE(form->groundMapPic_[i]->pixmap().isNull()) << i;
 }
 
 TEST_F(ScreenFixture, ADoubleClickOnThePlanetBombardsTheFirstColony) {
@@ -230,11 +230,11 @@ TEST_F(ScreenFixture, ADoubleClickOnThePlanetBombardsTheFirstColony) {
   g.Colonies[1].Planet = "Crete";
   g.SelectedColonyName = "Knossos";
   form->RefreshColonyList();
-  QTest::mouseDClick(form->Label2, Qt::LeftButton);
+  QTest::mouseDClick(form->planetLabel_, Qt::LeftButton);
   EXPECT_EQ(g.SelectedColonyName, "Plymouth");
-  EXPECT_EQ(Text(form->Label1), "Colony: Plymouth");
-  EXPECT_EQ(Text(form->Label2), "Planet: Salamis");
-  EXPECT_EQ(form->Combo1->currentText(), "Plymouth");
+  EXPECT_EQ(Text(form->colonyLabel_), "Colony: Plymouth");
+  EXPECT_EQ(Text(form->planetLabel_), "Planet: Salamis");
+  EXPECT_EQ(form->colonyCombo_->currentText(), "Plymouth");
   ASSERT_EQ(player.Messages().size(), 1u);
   EXPECT_NE(player.Messages()[0].find("The enemy has attacked our undefended colony, Plymouth at Salamis."),
             std::string::npos);
@@ -243,14 +243,14 @@ TEST_F(ScreenFixture, ADoubleClickOnThePlanetBombardsTheFirstColony) {
 
 TEST_F(ScreenFixture, TheIconsExplainThemselvesAndTheButtonsOpenTheirWindows) {
   player.log.clear();
-  QTest::mouseClick(form->icons[ui::ColonyForm::Air], Qt::LeftButton);
+  QTest::mouseClick(form->icons_[ui::ColonyForm::Air], Qt::LeftButton);
   EXPECT_EQ(player.Messages(), std::vector<std::string>{
                                    "message 0 picNada: This icon represents the amount of air (life support) you have."});
   const std::pair<ui::AniButton*, const char*> buttons[] = {
-      {form->Command3, "window: Form6"},  {form->Command4, "window: Form5"},
-      {form->Command7, "window: Form10"}, {form->Command8, "window: Form8"},
-      {form->Command9, "window: Form2"},  {form->AniPushButton1, "window: frmEventsQueue"},
-      {form->Command6, "window: Form7"}};
+      {form->colonyInfoButton_, "window: Form6"},  {form->researchButton_, "window: Form5"},
+      {form->vehiclesButton_, "window: Form10"}, {form->solarChartButton_, "window: Form8"},
+      {form->governmentButton_, "window: Form2"},  {form->eventHistoryButton_, "window: frmEventsQueue"},
+      {form->mainMenuButton_, "window: Form7"}};
   for (auto [button, line] : buttons) {
     player.log.clear();
     QTest::mouseClick(button, Qt::LeftButton);
@@ -264,38 +264,38 @@ TEST_F(ScreenFixture, DestroyModeDemolishesJudgingTheTileAsItIsNow) {
   Colony& c = g.Colonies[0];
   const int mine = static_cast<int>(std::find(c.Tiles.begin(), c.Tiles.end(), Tile::Mine) - c.Tiles.begin());
   ASSERT_LT(mine, kTileCount);
-  QTest::mouseClick(form->Command5, Qt::LeftButton);
+  QTest::mouseClick(form->destroyFacilityButton_, Qt::LeftButton);
   EXPECT_EQ(g.DestroyMode, kTrue);
-  EXPECT_FALSE(form->Command3->isEnabled());
-  EXPECT_FALSE(form->Combo1->isEnabled());
+  EXPECT_FALSE(form->colonyInfoButton_->isEnabled());
+  EXPECT_FALSE(form->colonyCombo_->isEnabled());
   // The control center is refused and the mode stays.
-  QTest::mouseClick(form->GroundMapPic[16], Qt::LeftButton);
+  QTest::mouseClick(form->groundMapPic_[16], Qt::LeftButton);
   EXPECT_EQ(player.Messages().back(), "message 0 picNada: You may not destroy the control center.");
   EXPECT_EQ(g.DestroyMode, kTrue);
   // Bare ground cannot be demolished.
   int ground = 0;
   while (!IsBareGround(c.Tiles[ground])) ++ground;
-  QTest::mouseClick(form->GroundMapPic[ground], Qt::LeftButton);
+  QTest::mouseClick(form->groundMapPic_[ground], Qt::LeftButton);
   EXPECT_EQ(g.DestroyMode, kTrue);
   const Int16 ore = c.Ore;
-  QTest::mouseClick(form->GroundMapPic[mine], Qt::LeftButton);
+  QTest::mouseClick(form->groundMapPic_[mine], Qt::LeftButton);
   EXPECT_EQ(g.Colonies[0].Tiles[mine], Tile::Cleared);
   EXPECT_EQ(g.Colonies[0].Ore, ore + 7);
   EXPECT_EQ(g.DestroyMode, kFalse);
-  EXPECT_TRUE(form->Command3->isEnabled());
+  EXPECT_TRUE(form->colonyInfoButton_->isEnabled());
   EXPECT_EQ(TileImage(mine), Picture("Ground5"));
 }
 
 TEST_F(ScreenFixture, ARightClickLeavesBuildMode) {
-  QTest::mouseClick(form->Command2, Qt::LeftButton);
+  QTest::mouseClick(form->buildFacilityButton_, Qt::LeftButton);
   EXPECT_EQ(g.BuildMode, kTrue);
-  EXPECT_FALSE(form->Image6->isEnabled());
+  EXPECT_FALSE(form->oneTurnButton_->isEnabled());
   QDir().mkpath("screens");
   form->grab().save("screens/Form1_build_mode.png");
-  QTest::mousePress(form->GroundMapPic[0], Qt::RightButton);
+  QTest::mousePress(form->groundMapPic_[0], Qt::RightButton);
   EXPECT_EQ(g.BuildMode, kFalse);
-  EXPECT_TRUE(form->Image6->isEnabled());
-  QTest::mouseClick(form->Command2, Qt::LeftButton);
+  EXPECT_TRUE(form->oneTurnButton_->isEnabled());
+  QTest::mouseClick(form->buildFacilityButton_, Qt::LeftButton);
   QTest::mousePress(form, Qt::RightButton, {}, QPoint(20, 420));  // the window's background
   EXPECT_EQ(g.BuildMode, kFalse);
 }

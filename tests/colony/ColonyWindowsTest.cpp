@@ -59,14 +59,14 @@ TEST_F(ColonyWindows, BuildDialogBuildsTheSelectedKind) {
   form1.setEnabled(false);
   WhenShown("Form4", [](QWidget* w) {
     auto* d = static_cast<ui::BuildDialog*>(w);
-    EXPECT_EQ(d->List1->item(0)->text(), "Habitat");
-    EXPECT_EQ(d->Label3->text(), "Ore: 20");
-    d->List1->setCurrentRow(d->List1->findItems("Mine", Qt::MatchExactly).first()->listWidget()->row(
-        d->List1->findItems("Mine", Qt::MatchExactly).first()));
-    EXPECT_EQ(d->Label1->text(), "Mine");
-    EXPECT_EQ(d->Label3->text(), "Ore: 25");
+    EXPECT_EQ(d->buildingList_->item(0)->text(), "Habitat");
+    EXPECT_EQ(d->oreLabel_->text(), "Ore: 20");
+    d->buildingList_->setCurrentRow(d->buildingList_->findItems("Mine", Qt::MatchExactly).first()->listWidget()->row(
+        d->buildingList_->findItems("Mine", Qt::MatchExactly).first()));
+    EXPECT_EQ(d->nameLabel_->text(), "Mine");
+    EXPECT_EQ(d->oreLabel_->text(), "Ore: 25");
     d->grab().save(QDir::tempPath() + "/kv-form4.png");
-    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    QTest::mouseClick(d->buildButton_, Qt::LeftButton);
   });
   EXPECT_TRUE(ui::RunBuildDialog(g));
   EXPECT_EQ(g.Colonies[0].Tiles[3], Tile::Mine);
@@ -81,11 +81,11 @@ TEST_F(ColonyWindows, BuildDialogRefusesAndStaysOpen) {
   g.Colonies[0].Ore = 21;
   WhenShown("Form4", [this](QWidget* w) {
     auto* d = static_cast<ui::BuildDialog*>(w);
-    QTest::mouseClick(d->Command1, Qt::LeftButton);
+    QTest::mouseClick(d->buildButton_, Qt::LeftButton);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(tg.player.Messages().back(),
               "message 0 picNada: You have insuffencient resources to build this building.");
-    QTest::mouseClick(d->Command2, Qt::LeftButton);  // Cancel
+    QTest::mouseClick(d->cancelButton_, Qt::LeftButton);  // Cancel
   });
   EXPECT_FALSE(ui::RunBuildDialog(g));
   EXPECT_EQ(g.Colonies[0].Tiles[3], Tile::Ground2);
@@ -96,11 +96,11 @@ TEST_F(ColonyWindows, BuildingInformationShowsTheTile) {
   g.SelectedTile = 18;
   g.MonetaryGovernment = kTrue;
   auto* w = ui::ShowBuildingInfo(g);
-  EXPECT_EQ(w->Label1->text(), "Building: Habitat");
-  EXPECT_EQ(w->Label3->text(), "Maintenance: 1 Ore, 1 Power, 1 Air 2 MU");
+  EXPECT_EQ(w->nameLabel_->text(), "Building: Habitat");
+  EXPECT_EQ(w->maintenanceLabel_->text(), "Maintenance: 1 Ore, 1 Power, 1 Air 2 MU");
   w->grab().save(QDir::tempPath() + "/kv-form16.png");
   form1.setEnabled(false);
-  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  QTest::mouseClick(w->doneButton_, Qt::LeftButton);
   EXPECT_TRUE(form1.isEnabled());
 }
 
@@ -109,15 +109,15 @@ TEST_F(ColonyWindows, GovernmentPoliciesTakeEffectOnClose) {
   g.Technologies.Set(Tech::Commercialization, -1);
   auto* w = ui::OpenGovernment(g);
   EXPECT_FALSE(form1.isEnabled());
-  EXPECT_TRUE(w->boxes[1]->isEnabled());   // education after turn 100
-  EXPECT_FALSE(w->boxes[2]->isEnabled());  // anti-crime after turn 300
-  EXPECT_FALSE(w->SSCommand2->isEnabled());  // "None" listed: no Meet
-  EXPECT_EQ(w->List1->item(0)->text(), "None");
+  EXPECT_TRUE(w->boxes_[1]->isEnabled());   // education after turn 100
+  EXPECT_FALSE(w->boxes_[2]->isEnabled());  // anti-crime after turn 300
+  EXPECT_FALSE(w->meetButton_->isEnabled());  // "None" listed: no Meet
+  EXPECT_EQ(w->partyList_->item(0)->text(), "None");
   w->grab().save(QDir::tempPath() + "/kv-form2.png");
-  w->boxes[0]->setChecked(true);
-  w->boxes[1]->setChecked(true);
-  w->boxes[5]->setChecked(true);
-  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  w->boxes_[0]->setChecked(true);
+  w->boxes_[1]->setChecked(true);
+  w->boxes_[5]->setChecked(true);
+  QTest::mouseClick(w->doneButton_, Qt::LeftButton);
   EXPECT_EQ(g.Colonies[0].ReproductionAllowed, kTrue);
   EXPECT_EQ(g.EducationCampaign, kTrue);
   EXPECT_EQ(g.MonetaryGovernment, kTrue);
@@ -126,7 +126,7 @@ TEST_F(ColonyWindows, GovernmentPoliciesTakeEffectOnClose) {
   // Switching the money economy off clears the money.
   g.Money = 500;
   w = ui::OpenGovernment(g);
-  w->boxes[5]->setChecked(false);
+  w->boxes_[5]->setChecked(false);
   w->close();
   EXPECT_EQ(g.MonetaryGovernment, 0);
   EXPECT_EQ(g.Money, 0);
@@ -140,8 +140,8 @@ TEST_F(ColonyWindows, GovernmentMeetsAKnownAgency) {
   g.AASARelation = "Never Met";
   g.ProbeKnowledge.ProbeCount[*ProbeCountIndex("Delos")] = 1;
   auto* w = ui::OpenGovernment(g);
-  ASSERT_EQ(w->List1->item(0)->text(), "AASA");
-  QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+  ASSERT_EQ(w->partyList_->item(0)->text(), "AASA");
+  QTest::mouseClick(w->meetButton_, Qt::LeftButton);
   EXPECT_EQ(g.AASARelation, "War Passive");
   EXPECT_EQ(g.StoryState.MetAASA, kTrue);
   EXPECT_EQ(g.CurrentTalk.Agency, "AASA");
@@ -155,16 +155,16 @@ TEST_F(ColonyWindows, ManufactureSelectsAndCancelsProjects) {
   g.Technologies.Set(Tech::Escort, -1);
   auto* w = ui::OpenManufacture(g);
   QStringList items;
-  for (int i = 0; i < w->List1->count(); ++i) items << w->List1->item(i)->text();
+  for (int i = 0; i < w->projectList_->count(); ++i) items << w->projectList_->item(i)->text();
   EXPECT_EQ(items, (QStringList{"Luxury", "Probe", "Transport", "Escort"}));
-  EXPECT_EQ(w->Label2->text(), "Current Project: [None]");
+  EXPECT_EQ(w->currentProjectLabel_->text(), "Current Project: [None]");
   w->grab().save(QDir::tempPath() + "/kv-form3.png");
-  w->List1->setCurrentRow(1);
+  w->projectList_->setCurrentRow(1);
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   EXPECT_EQ(g.Colonies[0].Products[17], "Probe");
   w = ui::OpenManufacture(g);
-  EXPECT_EQ(w->Label2->text(), "Current Project: Probe");
-  EXPECT_EQ(w->List1->currentItem()->text(), "Probe");
+  EXPECT_EQ(w->currentProjectLabel_->text(), "Current Project: Probe");
+  EXPECT_EQ(w->projectList_->currentItem()->text(), "Probe");
   QTest::mouseClick(w->AniPushButton1, Qt::LeftButton);
   EXPECT_EQ(g.Colonies[0].Products[17], "");
 }
@@ -230,8 +230,8 @@ struct PolicyEffects : ::testing::Test {
       QWidget form1;
       form1.setObjectName("Form1");
       auto* w = ui::OpenGovernment(tg.g);
-      if (box >= 0) w->boxes[box]->setChecked(true);
-      QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+      if (box >= 0) w->boxes_[box]->setChecked(true);
+      QTest::mouseClick(w->doneButton_, Qt::LeftButton);
       for (int t = 0; t < 5; ++t) RunTurn(tg.g, TurnForm::Button);
       return tg.g.Colonies[0];
     }
@@ -270,9 +270,9 @@ TEST_F(ColonyWindows, ManufactureTakesEveryOfferedProject) {
   const QStringList all{"Terra Units", "Luxury", "Probe", "Transport", "Escort", "Carrier", "Stealth Fighter", "Dreadnought"};
   for (int row = 0; row < all.size(); ++row) {
     auto* w = ui::OpenManufacture(g);
-    ASSERT_EQ(w->List1->count(), all.size());
-    EXPECT_EQ(w->List1->item(row)->text(), all[row]);
-    w->List1->setCurrentRow(row);
+    ASSERT_EQ(w->projectList_->count(), all.size());
+    EXPECT_EQ(w->projectList_->item(row)->text(), all[row]);
+    w->projectList_->setCurrentRow(row);
     QTest::mouseClick(w->Command2, Qt::LeftButton);
     EXPECT_EQ(g.Colonies[0].Products[17], all[row].toStdString());
   }
@@ -300,10 +300,10 @@ TEST_F(ColonyWindows, BuildDialogBuildsEveryKindItOffers) {
     const std::string name(items[k]->name);
     WhenShown("Form4", [name](QWidget* w) {
       auto* d = static_cast<ui::BuildDialog*>(w);
-      const auto found = d->List1->findItems(QString::fromStdString(name), Qt::MatchExactly);
+      const auto found = d->buildingList_->findItems(QString::fromStdString(name), Qt::MatchExactly);
       ASSERT_EQ(found.size(), 1);
-      d->List1->setCurrentItem(found.first());
-      QTest::mouseClick(d->Command1, Qt::LeftButton);
+      d->buildingList_->setCurrentItem(found.first());
+      QTest::mouseClick(d->buildButton_, Qt::LeftButton);
     });
     EXPECT_TRUE(ui::RunBuildDialog(g));
     EXPECT_EQ(c.Tiles[20 + k], items[k]->tile);

@@ -72,7 +72,7 @@ TEST_P(EndOnSignalInATurn, EndsTheTurnThatWaitsForAWindow) {
         return Visible("Form5");
       },
       {GetParam()});
-  QTest::mouseClick(form->Image6, Qt::LeftButton);  // returns once the turn has stopped
+  QTest::mouseClick(form->oneTurnButton_, Qt::LeftButton);  // returns once the turn has stopped
   EXPECT_TRUE(raised);
   EXPECT_EQ(exits, 1);
   EXPECT_TRUE(g.Ending);

@@ -300,17 +300,17 @@ TEST_F(CarrierTest, TheTurnStepReportsTheMission) {
 TEST_F(CarrierTest, TheWindowTakesTheChoiceAndCloses) {
   CargoVessel& c = Arrived("SEAM: Cork");
   ui::CarrierWindow w(g);
-  EXPECT_EQ(w.lblMissionOverview->text(),
+  EXPECT_EQ(w.lblMissionOverview_->text(),
             "A Carrier has arrived at an enemy colony, SEAM: Cork.  You have the option to either perform a resouce "
             "raid or you may attempt to capture the colony.  Neither of these things are guaranteed to be sucessful.");
-  EXPECT_TRUE(w.optResourceRaid->isChecked());
+  EXPECT_TRUE(w.optResourceRaid_->isChecked());
   EXPECT_EQ(w.size(), QSize(217, 214));
   w.show();
   QDir().mkpath("shots");
   w.grab().save("shots/frmCarrier.png");
-  QTest::mouseClick(w.optRetreat, Qt::LeftButton, {}, QPoint(8, 9));
-  EXPECT_TRUE(w.optRetreat->isChecked());
-  QTest::mouseClick(w.btnDoit, Qt::LeftButton);
+  QTest::mouseClick(w.optRetreat_, Qt::LeftButton, {}, QPoint(8, 9));
+  EXPECT_TRUE(w.optRetreat_->isChecked());
+  QTest::mouseClick(w.btnDoit_, Qt::LeftButton);
   EXPECT_TRUE(g.TempVariant2.IsText("RETREAT"));
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(c.Dest.Colony, "SEAM: Cork");  // a retreat does not shorten it

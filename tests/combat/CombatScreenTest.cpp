@@ -55,25 +55,25 @@ struct ScreenFixture : ::testing::Test {
     QApplication::processEvents();
   }
   Battle& b() { return TheBattle(g); }
-  QImage PanelGrab() { return s->Picture2->grab().toImage(); }
+  QImage PanelGrab() { return s->panel_->grab().toImage(); }
 };
 
 TEST_F(ScreenFixture, OpeningAWaveShowsTheBattleAndRunsTheTimers) {
   Open();
   EXPECT_TRUE(s->isVisible());
-  EXPECT_TRUE(s->tmrEnemyShip->isActive());
-  EXPECT_TRUE(s->tmrThirdSecond->isActive());
-  EXPECT_TRUE(s->tmrOneSecond->isActive());
-  EXPECT_FALSE(s->YourS->isActive());  // speed 0 stands the ship still
+  EXPECT_TRUE(s->tmrEnemyShip_->isActive());
+  EXPECT_TRUE(s->tmrThirdSecond_->isActive());
+  EXPECT_TRUE(s->tmrOneSecond_->isActive());
+  EXPECT_FALSE(s->playerShipTimer_->isActive());  // speed 0 stands the ship still
   EXPECT_EQ(s->windowTitle(), "Combat");
-  EXPECT_EQ(s->lblTargetedShip->text(), "Targeted Ship:");
-  EXPECT_EQ(s->lblTargetedShipStatus->text(), "Ship Status: Undamaged");
-  EXPECT_EQ(s->lblWeapons->text(), "Weapons");
-  EXPECT_EQ(s->btnPause->text(), "&Pause");
-  EXPECT_EQ(s->btnAbort->text(), "&Abort");
+  EXPECT_EQ(s->lblTargetedShip_->text(), "Targeted Ship:");
+  EXPECT_EQ(s->lblTargetedShipStatus_->text(), "Ship Status: Undamaged");
+  EXPECT_EQ(s->lblWeapons_->text(), "Weapons");
+  EXPECT_EQ(s->btnPause_->text(), "&Pause");
+  EXPECT_EQ(s->btnAbort_->text(), "&Abort");
   EXPECT_EQ(b().CurrentTarget.slot, 1);
-  EXPECT_EQ(s->Picture2->size(), QSize(652, 490));
-  EXPECT_EQ(s->Picture1->geometry(), QRect(3, 3, 514, 442));
+  EXPECT_EQ(s->panel_->size(), QSize(652, 490));
+  EXPECT_EQ(s->battlefield_->geometry(), QRect(3, 3, 514, 442));
 
   QDir().mkpath("shots");
   const QImage img = PanelGrab();
@@ -102,10 +102,10 @@ TEST_F(ScreenFixture, OpeningAWaveShowsTheBattleAndRunsTheTimers) {
 TEST_F(ScreenFixture, KeysSteerFireAndTarget) {
   Open();
   QTest::keyClick(s, Qt::Key_Up);
-  EXPECT_TRUE(s->YourS->isActive());
-  EXPECT_EQ(s->YourS->interval(), 250);
+  EXPECT_TRUE(s->playerShipTimer_->isActive());
+  EXPECT_EQ(s->playerShipTimer_->interval(), 250);
   QTest::keyClick(s, Qt::Key_Up);
-  EXPECT_EQ(s->YourS->interval(), 225);
+  EXPECT_EQ(s->playerShipTimer_->interval(), 225);
   QTest::keyClick(s, Qt::Key_Left);
   EXPECT_EQ(b().PlayerShip.Heading, 45);
   QTest::keyClick(s, Qt::Key_Z);
@@ -119,7 +119,7 @@ TEST_F(ScreenFixture, KeysSteerFireAndTarget) {
   EXPECT_EQ(b().CurrentTarget.slot, 0);
   // A click on an enemy ship targets it.
   const EnemyShip& e = b().EnemyShips[1];
-  QTest::mouseClick(s->Picture1, Qt::LeftButton, {}, QPoint(2 + e.CX, 2 + e.CY));
+  QTest::mouseClick(s->battlefield_, Qt::LeftButton, {}, QPoint(2 + e.CX, 2 + e.CY));
   EXPECT_EQ(b().CurrentTarget.slot, 1);
   // The real timers move the enemy ships.
   const Int16 x = e.CX, y = e.CY;
@@ -129,22 +129,22 @@ TEST_F(ScreenFixture, KeysSteerFireAndTarget) {
 
 TEST_F(ScreenFixture, PauseStopsEverythingButClicksAndAbort) {
   Open();
-  QTest::mouseClick(s->btnPause, Qt::LeftButton);
-  EXPECT_EQ(s->btnPause->text(), "Un&Pause");
-  EXPECT_FALSE(s->tmrEnemyShip->isActive());
-  EXPECT_FALSE(s->tmrOneSecond->isActive());
+  QTest::mouseClick(s->btnPause_, Qt::LeftButton);
+  EXPECT_EQ(s->btnPause_->text(), "Un&Pause");
+  EXPECT_FALSE(s->tmrEnemyShip_->isActive());
+  EXPECT_FALSE(s->tmrOneSecond_->isActive());
   QTest::keyClick(s, Qt::Key_Up);
-  EXPECT_FALSE(s->YourS->isActive());
+  EXPECT_FALSE(s->playerShipTimer_->isActive());
   bool changed = false;
   s->openWeaponChange = [&](ui::CombatScreen&) { changed = true; };
-  QTest::mouseClick(s->imgChange, Qt::LeftButton);
+  QTest::mouseClick(s->imgChange_, Qt::LeftButton);
   QTest::keyClick(s, Qt::Key_C);
   EXPECT_FALSE(changed);
-  QTest::mouseClick(s->btnPause, Qt::LeftButton);
-  EXPECT_EQ(s->btnPause->text(), "&Pause");
-  EXPECT_TRUE(s->tmrEnemyShip->isActive());
-  QTest::mouseClick(s->btnAbort, Qt::LeftButton);
-  EXPECT_FALSE(s->tmrEnemyShip->isActive());
+  QTest::mouseClick(s->btnPause_, Qt::LeftButton);
+  EXPECT_EQ(s->btnPause_->text(), "&Pause");
+  EXPECT_TRUE(s->tmrEnemyShip_->isActive());
+  QTest::mouseClick(s->btnAbort_, Qt::LeftButton);
+  EXPECT_FALSE(s->tmrEnemyShip_->isActive());
   EXPECT_EQ(tg.player.Messages().back(), "message 0 picAdvisor: You fall back to take a breather.");
   EXPECT_EQ(g.CombatVessels[0].Armor, 20);
   EXPECT_EQ(g.CombatVessels[0].Shields, 10);
@@ -154,7 +154,7 @@ TEST_F(ScreenFixture, ChangeButtonOpensTheWindowWithTheTimersStopped) {
   Open();
   bool timersStopped = false;
   s->openWeaponChange = [&](ui::CombatScreen& screen) {
-    timersStopped = !screen.tmrEnemyShip->isActive() && !screen.tmrOneSecond->isActive();
+    timersStopped = !screen.tmrEnemyShip_->isActive() && !screen.tmrOneSecond_->isActive();
     ui::ChangeWeaponsWindow w(g);
     w.show();
     QApplication::processEvents();
@@ -171,12 +171,12 @@ TEST_F(ScreenFixture, ChangeButtonOpensTheWindowWithTheTimersStopped) {
     QTest::mouseClick(w.imgLeft[2], Qt::LeftButton);
     QTest::mouseClick(w.imgRight[1], Qt::LeftButton);
     EXPECT_EQ(w.grab().toImage().pixelColor(39 - 1, 144 + 16), QColor(0, 0, 255));
-    QTest::mouseClick(w.btnOK, Qt::LeftButton);
+    QTest::mouseClick(w.btnOK_, Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
   };
-  QTest::mouseClick(s->imgChange, Qt::LeftButton);
+  QTest::mouseClick(s->imgChange_, Qt::LeftButton);
   EXPECT_TRUE(timersStopped);
-  EXPECT_TRUE(s->tmrEnemyShip->isActive());
+  EXPECT_TRUE(s->tmrEnemyShip_->isActive());
   EXPECT_EQ(b().PlayerShip.CurLeftWeapon, 2);
   EXPECT_EQ(b().PlayerShip.CurRightWeapon, 1);
   // Z and X fire those bays: an Antimatter Mine on the left, a Nuclear Drone on the right.
@@ -228,7 +228,7 @@ TEST(ChangeWeapons, EscortShowsOneBayEachAndOkayAtOnceChangesNothing) {
     EXPECT_FALSE(w.imgLeft[i]->isVisible());
     EXPECT_FALSE(w.imgRight[i]->isVisible());
   }
-  QTest::mouseClick(w.btnOK, Qt::LeftButton);
+  QTest::mouseClick(w.btnOK_, Qt::LeftButton);
   EXPECT_EQ(TheBattle(g).PlayerShip.CurLeftWeapon, 0);
   EXPECT_EQ(TheBattle(g).PlayerShip.CurRightWeapon, 0);
 }
@@ -239,19 +239,19 @@ TEST(ChangeWeapons, EscortShowsOneBayEachAndOkayAtOnceChangesNothing) {
 TEST_F(ScreenFixture, WeaponsCaptionAsksBeforeTheProgramEnds) {
   Open();
   tg.player.allowEnd = false;
-  QTest::mouseClick(s->lblWeapons, Qt::LeftButton);
+  QTest::mouseClick(s->lblWeapons_, Qt::LeftButton);
   EXPECT_EQ(tg.player.log.back(), "end");
   EXPECT_FALSE(g.Ending);
   EXPECT_TRUE(b().TimersRunning);
-  EXPECT_TRUE(s->tmrEnemyShip->isActive());
+  EXPECT_TRUE(s->tmrEnemyShip_->isActive());
   // While paused, a declined quit leaves the battle paused.
-  QTest::mouseClick(s->btnPause, Qt::LeftButton);
-  QTest::mouseClick(s->lblWeapons, Qt::LeftButton);
+  QTest::mouseClick(s->btnPause_, Qt::LeftButton);
+  QTest::mouseClick(s->lblWeapons_, Qt::LeftButton);
   EXPECT_FALSE(b().TimersRunning);
-  EXPECT_EQ(s->btnPause->text(), "Un&Pause");
-  QTest::mouseClick(s->btnPause, Qt::LeftButton);
+  EXPECT_EQ(s->btnPause_->text(), "Un&Pause");
+  QTest::mouseClick(s->btnPause_, Qt::LeftButton);
   tg.player.allowEnd = true;
-  QTest::mouseClick(s->lblWeapons, Qt::LeftButton);
+  QTest::mouseClick(s->lblWeapons_, Qt::LeftButton);
   EXPECT_TRUE(g.Ending);
   EXPECT_FALSE(b().TimersRunning);
 }
@@ -261,8 +261,8 @@ TEST_F(ScreenFixture, NoShipToTargetStartsNothing) {
   ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::Combat));
   s = ui::TheCombatScreen();
   EXPECT_FALSE(s->isVisible());
-  EXPECT_FALSE(s->tmrEnemyShip->isActive());
-  EXPECT_EQ(s->lblMessanger->text(), "There are no more ships to  target.");
+  EXPECT_FALSE(s->tmrEnemyShip_->isActive());
+  EXPECT_EQ(s->lblMessanger_->text(), "There are no more ships to  target.");
 }
 
 TEST_F(ScreenFixture, WaveWonOnScreenStopsTheTimersAndSaysSo) {
@@ -272,10 +272,10 @@ TEST_F(ScreenFixture, WaveWonOnScreenStopsTheTimersAndSaysSo) {
   s->Sync();
   QTest::qWait(600);  // the last explosion
   EXPECT_EQ(b().LastEnd, WaveEnd::WaveWon);
-  EXPECT_FALSE(s->tmrEnemyShip->isActive());
+  EXPECT_FALSE(s->tmrEnemyShip_->isActive());
   EXPECT_EQ(tg.player.Messages().back(),
             "message 1 picAdvisor: Good shooting, sir.  You have destoyed all enemy ships in this wave.");
-  EXPECT_EQ(s->lblMessanger->text(), "An enemy ship has just been destroyed.");
+  EXPECT_EQ(s->lblMessanger_->text(), "An enemy ship has just been destroyed.");
 }
 
 // The defence lobby and the combat screen, both real: Start shows the screen
@@ -297,27 +297,27 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   StartEnemyRaid(g, Side::SEAM, 0);
   ui::DefenceLobby* lobby = ui::TheDefenceLobby();
   ASSERT_NE(lobby, nullptr);
-  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
+  QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);
   ui::CombatScreen* s = ui::TheCombatScreen();
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(s->isVisible());
-  EXPECT_TRUE(s->tmrEnemyShip->isActive());
+  EXPECT_TRUE(s->tmrEnemyShip_->isActive());
   Battle& b = TheBattle(g);
   EXPECT_EQ(b.PlayerShip.ShipType, ShipType::Escort);
   EXPECT_TRUE(b.EnemyShips[0].Existant && b.EnemyShips[1].Existant);
   QTest::qWait(300);
   QDir().mkpath("shots");
-  s->Picture2->grab().save("shots/frmCombat_raid.png");
+  s->panel_->grab().save("shots/frmCombat_raid.png");
   for (int i = 0; i < 2; ++i) EnemyIsHit(g, i, 1000);
   QTest::qWait(600);
   EXPECT_EQ(b.LastEnd, WaveEnd::WaveWon);
-  EXPECT_FALSE(s->tmrEnemyShip->isActive());
+  EXPECT_FALSE(s->tmrEnemyShip_->isActive());
   EXPECT_EQ(g.LobbyActive, kTrue);
   EXPECT_FALSE(g.EnemyRoster[0].Alive);
   EXPECT_FALSE(g.EnemyRoster[1].Alive);
-  EXPECT_TRUE(lobby->aimgTheirXes[0]->isVisible());
-  EXPECT_EQ(lobby->btnSurrender->text(), "E&xit");
-  QTest::mouseClick(lobby->btnSurrender, Qt::LeftButton);
+  EXPECT_TRUE(lobby->aimgTheirXes_[0]->isVisible());
+  EXPECT_EQ(lobby->btnSurrender_->text(), "E&xit");
+  QTest::mouseClick(lobby->btnSurrender_, Qt::LeftButton);
   EXPECT_EQ(g.ModalWait, kFalse);
   ui::UnloadCombatScreen();
   for (QWidget* w : QApplication::topLevelWidgets()) w->close();

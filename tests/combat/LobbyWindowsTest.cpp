@@ -85,41 +85,41 @@ TEST_F(LobbyFixture, DefenceLobbyFightsWavesUntilTheRaidersAreGone) {
   ui::DefenceLobby* lobby = ui::TheDefenceLobby();
   ASSERT_NE(lobby, nullptr);
   EXPECT_EQ(g.ModalWait, kTrue);
-  EXPECT_EQ(lobby->lblShipType->text(), "Ship Type: Dreadnought");
-  EXPECT_EQ(lobby->lblDamage->text(), "Damage: Undamaged");
-  EXPECT_TRUE(lobby->aimgYourShips[1]->isVisible());
-  EXPECT_FALSE(lobby->aimgYourShips[2]->isVisible());
-  EXPECT_TRUE(lobby->aimgTheirShips[5]->isVisible());
-  EXPECT_EQ(lobby->btnSurrender->text(), "Su&rrender");
+  EXPECT_EQ(lobby->lblShipType_->text(), "Ship Type: Dreadnought");
+  EXPECT_EQ(lobby->lblDamage_->text(), "Damage: Undamaged");
+  EXPECT_TRUE(lobby->aimgYourShips_[1]->isVisible());
+  EXPECT_FALSE(lobby->aimgYourShips_[2]->isVisible());
+  EXPECT_TRUE(lobby->aimgTheirShips_[5]->isVisible());
+  EXPECT_EQ(lobby->btnSurrender_->text(), "Su&rrender");
   lobby->grab().save("combat_Form21.png");
   ui::CurrentBattleground().save("combat_battleground_own.png");
 
   // The rows show the combat screen's hulls at heading 0.
   for (std::size_t i : {std::size_t{0}, std::size_t{1}})
-    EXPECT_EQ(lobby->aimgYourShips[i]->pixmap().toImage(),
+    EXPECT_EQ(lobby->aimgYourShips_[i]->pixmap().toImage(),
               ui::CombatShipPicture(g.CombatVessels[i].ShipType, 0).toImage());
-  EXPECT_EQ(lobby->aimgTheirShips[0]->pixmap().toImage(),
+  EXPECT_EQ(lobby->aimgTheirShips_[0]->pixmap().toImage(),
             ui::CombatShipPicture(g.EnemyRoster[0].ShipType, 0).toImage());
-  QTest::mouseClick(lobby->aimgYourShips[1], Qt::LeftButton);
+  QTest::mouseClick(lobby->aimgYourShips_[1], Qt::LeftButton);
   EXPECT_EQ(g.SelectedVessel, 1);
-  EXPECT_EQ(lobby->lblShipType->text(), "Ship Type: Escort");
-  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
-  EXPECT_FALSE(lobby->btnEquip->isEnabled());
+  EXPECT_EQ(lobby->lblShipType_->text(), "Ship Type: Escort");
+  QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);
+  EXPECT_FALSE(lobby->btnEquip_->isEnabled());
   ASSERT_EQ(waves.size(), 1u);
   EXPECT_EQ(waves[0], "wave vessel 1 type 1: 0 1 2 3");
   EXPECT_EQ(g.LobbyActive, kTrue);
-  EXPECT_TRUE(lobby->aimgTheirXes[3]->isVisible());
+  EXPECT_TRUE(lobby->aimgTheirXes_[3]->isVisible());
   EXPECT_EQ(g.SelectedVessel, 0);  // the refresh selects the first living ship again
-  EXPECT_EQ(lobby->lblDamage->text(), "Damage: Undamaged");
+  EXPECT_EQ(lobby->lblDamage_->text(), "Damage: Undamaged");
   loseShip = true;
-  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
+  QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);
   EXPECT_EQ(waves.back(), "wave vessel 0 type 4: 4 5");
-  EXPECT_EQ(lobby->btnSurrender->text(), "E&xit");
-  EXPECT_FALSE(lobby->btnStart->isEnabled());
-  EXPECT_TRUE(lobby->aimgYourXes[0]->isVisible());
+  EXPECT_EQ(lobby->btnSurrender_->text(), "E&xit");
+  EXPECT_FALSE(lobby->btnStart_->isEnabled());
+  EXPECT_TRUE(lobby->aimgYourXes_[0]->isVisible());
   EXPECT_EQ(g.SelectedVessel, 1);
   lobby->grab().save("combat_Form21_won.png");
-  QTest::mouseClick(lobby->btnSurrender, Qt::LeftButton);
+  QTest::mouseClick(lobby->btnSurrender_, Qt::LeftButton);
   EXPECT_EQ(g.ModalWait, kFalse);
   EXPECT_EQ(f.Dreadnoughts[0].Exists, kFalse);  // lost in the second wave
   EXPECT_EQ(f.Escorts[0].Exists, kTrue);
@@ -138,31 +138,31 @@ TEST_F(LobbyFixture, AttackLobbyWavesThenRetreatToAColony) {
   ASSERT_NE(lobby, nullptr);
   EXPECT_EQ(g.ModalWait, kTrue);
   EXPECT_EQ(g.CombatOrigin, Origin::AttackLobby);
-  EXPECT_TRUE(lobby->aimgTheirShips[11]->isVisible());
-  EXPECT_FALSE(lobby->aimgTheirShips[12]->isVisible());
-  EXPECT_EQ(lobby->lblShipType->text(), "Ship Type: Escort");
-  EXPECT_EQ(lobby->btnRetreat->text(), "&Retreat");
+  EXPECT_TRUE(lobby->aimgTheirShips_[11]->isVisible());
+  EXPECT_FALSE(lobby->aimgTheirShips_[12]->isVisible());
+  EXPECT_EQ(lobby->lblShipType_->text(), "Ship Type: Escort");
+  EXPECT_EQ(lobby->btnRetreat_->text(), "&Retreat");
   lobby->grab().save("combat_frmYouAttack.png");
   ui::CurrentBattleground().save("combat_battleground_seam.png");
 
-  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
+  QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);
   killPerWave = 3;
-  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
+  QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);
   ASSERT_EQ(waves.size(), 2u);
   EXPECT_EQ(waves[1], "wave vessel 0 type 1: 4 5 6");
-  EXPECT_TRUE(lobby->aimgTheirXes[6]->isVisible());
-  EXPECT_EQ(lobby->lblDamage->text(), "Damage: Heavy Damage");  // armour 20 -> 10 -> 5, shields 1 of 1: exactly 50
+  EXPECT_TRUE(lobby->aimgTheirXes_[6]->isVisible());
+  EXPECT_EQ(lobby->lblDamage_->text(), "Damage: Heavy Damage");  // armour 20 -> 10 -> 5, shields 1 of 1: exactly 50
   lobby->grab().save("combat_frmYouAttack_waves.png");
-  QTest::mouseClick(lobby->btnRetreat, Qt::LeftButton);
+  QTest::mouseClick(lobby->btnRetreat_, Qt::LeftButton);
   EXPECT_EQ(g.SEAMColonies[0].VehicleLevel, 5);
   EXPECT_EQ(ui::TheAttackLobby(), nullptr);
   auto* w = qobject_cast<ui::DefeatedColonyWindow*>(ui::FindWindow(WindowId::DefeatedColony));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(g.ModalWait, kTrue);
-  EXPECT_FALSE(w->picFirst->isEnabled());
+  EXPECT_FALSE(w->picFirst_->isEnabled());
   w->grab().save("combat_frmColDestroyed_launch.png");
-  ASSERT_EQ(w->lstCols->count(), 1);
-  QTest::mouseClick(w->btnLaunch, Qt::LeftButton);
+  ASSERT_EQ(w->lstCols_->count(), 1);
+  QTest::mouseClick(w->btnLaunch_, Qt::LeftButton);
   EXPECT_EQ(g.ModalWait, kFalse);
   EXPECT_EQ(g.PlayerFleet.Escorts[0].Moving, kTrue);
   EXPECT_EQ(g.PlayerFleet.Escorts[0].Dest.Planet, "Salamis");
@@ -177,21 +177,21 @@ TEST_F(LobbyFixture, AnUndefendedColonyIsBeatenAndDestroyed) {
   StartPlayerAttack(g);
   ui::AttackLobby* lobby = ui::TheAttackLobby();
   ASSERT_NE(lobby, nullptr);
-  EXPECT_EQ(lobby->btnRetreat->text(), "&Exit");
-  EXPECT_FALSE(lobby->btnStart->isEnabled());
-  QTest::mouseClick(lobby->btnRetreat, Qt::LeftButton);
+  EXPECT_EQ(lobby->btnRetreat_->text(), "&Exit");
+  EXPECT_FALSE(lobby->btnStart_->isEnabled());
+  QTest::mouseClick(lobby->btnRetreat_, Qt::LeftButton);
   auto* w = qobject_cast<ui::DefeatedColonyWindow*>(ui::FindWindow(WindowId::DefeatedColony));
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->picFirst->isEnabled());
+  EXPECT_TRUE(w->picFirst_->isEnabled());
   w->grab().save("combat_frmColDestroyed.png");
   w->close();  // there is no way out but Launch
   EXPECT_TRUE(w->isVisible());
-  QTest::mouseClick(w->btnDestroy, Qt::LeftButton);
+  QTest::mouseClick(w->btnDestroy_, Qt::LeftButton);
   EXPECT_EQ(g.SEAMColonies[0].Exists, kFalse);
-  EXPECT_FALSE(w->picFirst->isEnabled());
-  QTest::mouseClick(w->btnSpare, Qt::LeftButton);  // once only
+  EXPECT_FALSE(w->picFirst_->isEnabled());
+  QTest::mouseClick(w->btnSpare_, Qt::LeftButton);  // once only
   EXPECT_TRUE(tg.player.Lines("message 1 picAdvisor: You have spared").empty());
-  QTest::mouseClick(w->btnLaunch, Qt::LeftButton);
+  QTest::mouseClick(w->btnLaunch_, Qt::LeftButton);
   EXPECT_EQ(g.ModalWait, kFalse);
 }
 
@@ -207,7 +207,7 @@ TEST_F(LobbyFixture, EquipBeforeTheFirstWaveOpensTheSelectedClassAndComesBack) {
   StartEnemyRaid(g, Side::AASA, nova);
   ui::DefenceLobby* lobby = ui::TheDefenceLobby();
   ASSERT_NE(lobby, nullptr);
-  QTest::mouseClick(lobby->btnEquip, Qt::LeftButton);
+  QTest::mouseClick(lobby->btnEquip_, Qt::LeftButton);
   EXPECT_EQ(g.EquipFromCombat, kTrue);
   EXPECT_FALSE(lobby->isEnabled());
   auto* equip = qobject_cast<ui::EquipVessels*>(ui::FindWindow(WindowId::EquipVessels));
@@ -216,10 +216,10 @@ TEST_F(LobbyFixture, EquipBeforeTheFirstWaveOpensTheSelectedClassAndComesBack) {
   equip->close();
   EXPECT_TRUE(lobby->isEnabled());
   EXPECT_EQ(g.EquipFromCombat, kFalse);
-  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);  // the stand-in wins the wave
-  EXPECT_FALSE(lobby->btnEquip->isEnabled());
-  EXPECT_EQ(lobby->btnSurrender->text(), "E&xit");
-  QTest::mouseClick(lobby->btnSurrender, Qt::LeftButton);
+  QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);  // the stand-in wins the wave
+  EXPECT_FALSE(lobby->btnEquip_->isEnabled());
+  EXPECT_EQ(lobby->btnSurrender_->text(), "E&xit");
+  QTest::mouseClick(lobby->btnSurrender_, Qt::LeftButton);
   EXPECT_EQ(g.ModalWait, kFalse);
   EXPECT_EQ(g.PlayerFleet.StealthFighters[0].Exists, kTrue);
 }
@@ -239,9 +239,9 @@ TEST_F(LobbyFixture, RaidThroughTheTowerVolleyIntoTheLobby) {
   tg.player.onProcessEvents = [&](Game&) {
     QCoreApplication::processEvents();
     if (auto* w = qobject_cast<ui::ColonyDefenceWindow*>(ui::FindWindow(WindowId::ColonyDefence)); w && w->isVisible()) {
-      ASSERT_TRUE(w->btnDone->isVisible());
+      ASSERT_TRUE(w->btnDone_->isVisible());
       ++doneClicks;
-      QTest::mouseClick(w->btnDone, Qt::LeftButton);
+      QTest::mouseClick(w->btnDone_, Qt::LeftButton);
     }
   };
   StartEnemyRaid(g, Side::SEAM, nova);
@@ -252,9 +252,9 @@ TEST_F(LobbyFixture, RaidThroughTheTowerVolleyIntoTheLobby) {
   EXPECT_NE(tg.player.Lines("message 1 picAdvisor: You have destroyed all enemy ships").size(), 0u);
   ui::DefenceLobby* lobby = ui::TheDefenceLobby();
   ASSERT_NE(lobby, nullptr);
-  EXPECT_EQ(lobby->btnSurrender->text(), "E&xit");
-  EXPECT_FALSE(lobby->btnStart->isEnabled());
-  EXPECT_TRUE(lobby->aimgTheirXes[0]->isVisible());
+  EXPECT_EQ(lobby->btnSurrender_->text(), "E&xit");
+  EXPECT_FALSE(lobby->btnStart_->isEnabled());
+  EXPECT_TRUE(lobby->aimgTheirXes_[0]->isVisible());
 }
 
 // The real combat screen between the lobby's waves: Start shows it, Abort on it
@@ -277,16 +277,16 @@ TEST_F(LobbyFixture, RealCombatScreenHandsTheWaveBackToTheAttackLobby) {
   ui::CombatScreen* screen = ui::TheCombatScreen();
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(screen->isVisible());  // loaded, hidden, until the first wave
-  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
+  QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);
   EXPECT_TRUE(screen->isVisible());
   EXPECT_EQ(g.LobbyActive, kFalse);
   EXPECT_EQ(g.TempVariant2.Number(), ShipType::Dreadnought);
   screen->grab().save("combat_frmCombat_from_lobby.png");
-  QTest::mouseClick(screen->btnAbort, Qt::LeftButton);
+  QTest::mouseClick(screen->btnAbort_, Qt::LeftButton);
   EXPECT_EQ(g.LobbyActive, kTrue);  // the lobby is back and keeps the battle still
   EXPECT_EQ(g.CombatVessels[0].Alive, kTrue);
-  EXPECT_EQ(lobby->btnRetreat->text(), "&Retreat");
-  QTest::mouseClick(lobby->btnRetreat, Qt::LeftButton);
+  EXPECT_EQ(lobby->btnRetreat_->text(), "&Retreat");
+  QTest::mouseClick(lobby->btnRetreat_, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ui::TheCombatScreen(), nullptr);
   EXPECT_NE(ui::FindWindow(WindowId::DefeatedColony), nullptr);

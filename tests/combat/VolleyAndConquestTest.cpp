@@ -111,14 +111,14 @@ TEST_F(VolleyFixture, TheWindowShowsTheRowsAndClosesWithDone) {
   ui::OpenColonyDefenceWindow(g);
   auto* w = qobject_cast<ui::ColonyDefenceWindow*>(ui::FindWindow(WindowId::ColonyDefence));
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->Label1[0]->isVisible());
-  EXPECT_TRUE(w->Label1[1]->isVisible());
-  EXPECT_FALSE(w->Label1[2]->isVisible());
-  EXPECT_FALSE(w->Label3[0]->isVisible());  // each result is hidden again
-  EXPECT_FALSE(w->Label2[0]->isVisible());
-  EXPECT_TRUE(w->btnDone->isVisible());
+  EXPECT_TRUE(w->laserLines_[0]->isVisible());
+  EXPECT_TRUE(w->laserLines_[1]->isVisible());
+  EXPECT_FALSE(w->laserLines_[2]->isVisible());
+  EXPECT_FALSE(w->laserResults_[0]->isVisible());  // each result is hidden again
+  EXPECT_FALSE(w->shieldLines_[0]->isVisible());
+  EXPECT_TRUE(w->btnDone_->isVisible());
   w->grab().save("combat_Form20.png");
-  QTest::mouseClick(w->btnDone, Qt::LeftButton);
+  QTest::mouseClick(w->btnDone_, Qt::LeftButton);
   EXPECT_FALSE(g.TempVariant.Truth());
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -140,7 +140,7 @@ struct BattleDesktop : ::testing::Test {
       b().PlayerShip.CurShields = 0;
       PlayerShipIsHit(g, 30000);
     } else {
-      QTest::mouseClick(s->btnAbort, Qt::LeftButton);
+      QTest::mouseClick(s->btnAbort_, Qt::LeftButton);
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return b().LastEnd == how; }, 3000));  // after the last explosion
     QTest::qWait(100);
@@ -161,13 +161,13 @@ TEST_F(BattleDesktop, TheFieldMovesOnTheScreenWhileAWaveRuns) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
   for (int i = 0; i < 5; ++i) BattleKeyDown(g, BattleKey::Up);  // the player's ship moves too
   PaintCounter counter;
-  s->Picture1->installEventFilter(&counter);
+  s->battlefield_->installEventFilter(&counter);
   QTest::qWait(200);
   const int paintsBefore = counter.paints;
-  const QImage first = OnScreen(s->Picture1);
+  const QImage first = OnScreen(s->battlefield_);
   QTest::qWait(300);
-  const QImage second = OnScreen(s->Picture1);
-  s->Picture1->removeEventFilter(&counter);
+  const QImage second = OnScreen(s->battlefield_);
+  s->battlefield_->removeEventFilter(&counter);
   ASSERT_EQ(first.size(), QSize(514, 442));
   EXPECT_NE(first, second) << "the battlefield stood still on the screen";
   EXPECT_GE(counter.paints - paintsBefore, 2);
@@ -194,14 +194,14 @@ TEST_F(BattleDesktop, TheDefenceLobbysPictureChoosesTheShipThatFights) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
   other.move(0, 0);  // clear of the lobby, wherever the window manager placed it
   other.activateWindow();
-  QWidget* picture = lobby->aimgYourShips[static_cast<std::size_t>(escort)];
+  QWidget* picture = lobby->aimgYourShips_[static_cast<std::size_t>(escort)];
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return QApplication::topLevelAt(picture->mapToGlobal(picture->rect().center())) == lobby; }, 2000));
   ASSERT_TRUE(ClickOnScreen(picture));
   QTest::qWait(500);  // the activation that follows the click has come
   EXPECT_EQ(g.SelectedVessel, escort);
-  EXPECT_EQ(lobby->lblShipType->text(), "Ship Type: Escort");
-  QTest::mouseClick(lobby->btnStart, Qt::LeftButton);
+  EXPECT_EQ(lobby->lblShipType_->text(), "Ship Type: Escort");
+  QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);
   ui::CombatScreen* s = ui::TheCombatScreen();
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(s->isVisible());
@@ -236,12 +236,12 @@ TEST_F(BattleDesktop, NoCombatWindowStaysMappedAfterAnyWayOut) {
       ui::DefenceLobby* d = Raid(2);
       ASSERT_NE(d, nullptr);
       lobby = d;
-      start = d->btnStart;
+      start = d->btnStart_;
     } else {
       ui::AttackLobby* a = Attack(2);
       ASSERT_NE(a, nullptr);
       lobby = a;
-      start = a->btnStart;
+      start = a->btnStart_;
     }
     for (WaveEnd w : c.waves) {
       QTest::mouseClick(start, Qt::LeftButton);
@@ -253,11 +253,11 @@ TEST_F(BattleDesktop, NoCombatWindowStaysMappedAfterAnyWayOut) {
     if (c.defence) {
       ui::DefenceLobby* d = ui::TheDefenceLobby();
       ASSERT_NE(d, nullptr);
-      QTest::mouseClick(d->btnSurrender, Qt::LeftButton);
+      QTest::mouseClick(d->btnSurrender_, Qt::LeftButton);
     } else {
       ui::AttackLobby* a = ui::TheAttackLobby();
       ASSERT_NE(a, nullptr);
-      QTest::mouseClick(a->btnRetreat, Qt::LeftButton);
+      QTest::mouseClick(a->btnRetreat_, Qt::LeftButton);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(200);

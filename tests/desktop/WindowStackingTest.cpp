@@ -178,7 +178,7 @@ class WindowStacking : public ::testing::Test {
   }
 
   QPoint TileCentre(ui::ColonyForm* c, int tile) const {
-    QLabel* t = c->GroundMapPic[static_cast<std::size_t>(tile)];
+    QLabel* t = c->groundMapPic_[static_cast<std::size_t>(tile)];
     return t->mapToGlobal(t->rect().center());
   }
   int FindTile(const std::function<bool(Int16 code, Int16 countdown)>& wanted) const {
@@ -300,7 +300,7 @@ TEST_F(WindowStacking, TheGroundMapsWindowsAndBoxesGiveTheColonyScreenTheKeys) {
   ExpectOnTopWithKeys(colony, "the Build dialog cancelled");
   // An advisor box: a click on a resource icon, closed with Enter.
   ExpectModalTakesTheKeys("frmCoustomMsg", "Return", [&] {
-    desktop::ClickAt(colony->icons[ui::ColonyForm::Food]->mapToGlobal(QPoint(16, 16)));
+    desktop::ClickAt(colony->icons_[ui::ColonyForm::Food]->mapToGlobal(QPoint(16, 16)));
   });
   ExpectOnTopWithKeys(colony, "the advisor box closed");
   Walk(colony, {{"alt+i", "Form6", "alt+c"}});
@@ -492,7 +492,7 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
     });
     poll.start(50);
     if (scene.turn) {
-      desktop::ClickAt(colony->Image6->mapToGlobal(colony->Image6->rect().center()));
+      desktop::ClickAt(colony->oneTurnButton_->mapToGlobal(colony->oneTurnButton_->rect().center()));
     } else {
       QTimer::singleShot(0, colony, [&] { StartEnemyRaid(g, Side::SEAM, 0); });
     }
@@ -517,13 +517,13 @@ TEST(StartupOnTheScreen, FullScreenWindowsCoverTheScreenAndTheSlidesAreCentred) 
   ui::StartupWindow* s = ui::RunStartup(tg.g);
   QPointer<ui::StartupWindow> guard(s);
   const QRect screen = ScreenRect();
-  ASSERT_TRUE(WaitUntil([&] { return s->isVisible() && s->imgMain->isVisible() && HasKeys(s); }))
+  ASSERT_TRUE(WaitUntil([&] { return s->isVisible() && s->imgMain_->isVisible() && HasKeys(s); }))
       << "the start-up window did not come up with the keys";
   EXPECT_EQ(s->frameGeometry(), screen);
   EXPECT_EQ(TopAt(screen.topLeft() + QPoint(2, 2)), s);
   EXPECT_EQ(TopAt(screen.bottomRight() - QPoint(2, 2)), s);
   auto expectCentred = [&](const char* slide) {
-    const QRect r(s->imgMain->mapToGlobal(QPoint(0, 0)), s->imgMain->size());
+    const QRect r(s->imgMain_->mapToGlobal(QPoint(0, 0)), s->imgMain_->size());
     EXPECT_EQ(r.center(), screen.center()) << slide << " at " << r.x() << "," << r.y();
   };
   expectCentred("the first slide");  // 407 x 407 on 1024 x 768: at (308, 180)

@@ -39,12 +39,12 @@ TEST_F(EquipFixture, OffersOnlyTheBestOfEachFamily) {
   Research(Tech::NuclearDrone);
   tg.g.DefaultLoadout.Bay[2] = 1;  // Escort bay 1 holds Laser Cannon 1
   auto* w = Open();
-  EXPECT_EQ(Items(w->bayList[0]), (QStringList{"Laser Cannon 2", "Ion Pulsor 1", "Photon Torpedo 2"}));
+  EXPECT_EQ(Items(w->bayList_[0]), (QStringList{"Laser Cannon 2", "Ion Pulsor 1", "Photon Torpedo 2"}));
   // The drone is offered in the Dreadnought's bays 7 and 8 only.
-  EXPECT_EQ(Items(w->bayList[6]).last(), "Nuclear Drone");
-  EXPECT_FALSE(Items(w->bayList[5]).contains("Nuclear Drone"));
-  EXPECT_EQ(w->bayList[0]->currentText(), "Laser Cannon 2");
-  QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+  EXPECT_EQ(Items(w->bayList_[6]).last(), "Nuclear Drone");
+  EXPECT_FALSE(Items(w->bayList_[5]).contains("Nuclear Drone"));
+  EXPECT_EQ(w->bayList_[0]->currentText(), "Laser Cannon 2");
+  QTest::mouseClick(w->updateButton_, Qt::LeftButton);
   EXPECT_EQ(tg.g.DefaultLoadout.Bay[2], 2);
   EXPECT_EQ(tg.g.DefaultLoadout.Bay[3], 2);
   EXPECT_EQ(tg.player.Messages().back(), "message 0 picNada: You have just equiped your Escort.");
@@ -53,15 +53,15 @@ TEST_F(EquipFixture, OffersOnlyTheBestOfEachFamily) {
 TEST_F(EquipFixture, ClassOptionsFollowResearch) {
   Research(Tech::Carrier);
   auto* w = Open();
-  EXPECT_FALSE(w->SSOption1[0]->isVisibleTo(w));
-  EXPECT_TRUE(w->SSOption1[1]->isVisibleTo(w));
-  EXPECT_FALSE(w->SSOption1[3]->isVisibleTo(w));
+  EXPECT_FALSE(w->shipTypeOptions_[0]->isVisibleTo(w));
+  EXPECT_TRUE(w->shipTypeOptions_[1]->isVisibleTo(w));
+  EXPECT_FALSE(w->shipTypeOptions_[3]->isVisibleTo(w));
   // The load selects Escort even when it is hidden.
   EXPECT_EQ(w->SelectedClass(), 0);
   w->close();
   Research(Tech::Dreadnought);
   w = Open();
-  for (auto* o : w->SSOption1) EXPECT_TRUE(o->isVisibleTo(w));
+  for (auto* o : w->shipTypeOptions_) EXPECT_TRUE(o->isVisibleTo(w));
   w->close();
 }
 
@@ -73,10 +73,10 @@ TEST_F(EquipFixture, UpdateWritesOnlyTheSelectedClassBytes) {
   auto* w = Open(1);  // Carrier
   EXPECT_EQ(w->SelectedClass(), 1);
   // Bay 1 and 2 shown, the others hidden.
-  EXPECT_TRUE(w->bayList[1]->isVisibleTo(w));
-  EXPECT_FALSE(w->bayList[2]->isVisibleTo(w));
-  w->bayList[1]->setCurrentIndex(w->bayList[1]->findText("Antimatter Mine"));
-  QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+  EXPECT_TRUE(w->bayList_[1]->isVisibleTo(w));
+  EXPECT_FALSE(w->bayList_[2]->isVisibleTo(w));
+  w->bayList_[1]->setCurrentIndex(w->bayList_[1]->findText("Antimatter Mine"));
+  QTest::mouseClick(w->updateButton_, Qt::LeftButton);
   EXPECT_EQ(tg.g.DefaultLoadout.Bay[0], 1);  // the shown laser: 7 is not offered
   EXPECT_EQ(tg.g.DefaultLoadout.Bay[1], 8);
   for (int b = 2; b < 16; ++b) EXPECT_EQ(tg.g.DefaultLoadout.Bay[b], 7) << b;
@@ -90,9 +90,9 @@ TEST_F(EquipFixture, DreadnoughtBayEightShowsTheDrone) {
   tg.g.DefaultLoadout.Bay[14] = 3;
   tg.g.BackdropsOn = kTrue;
   auto* w = Open(3);
-  EXPECT_EQ(w->bayList[7]->currentText(), "Nuclear Drone");
-  EXPECT_EQ(w->bayList[6]->currentText(), "Laser Cannon 3");
-  for (int k = 0; k < 8; ++k) EXPECT_TRUE(w->bayList[k]->isVisibleTo(w));
+  EXPECT_EQ(w->bayList_[7]->currentText(), "Nuclear Drone");
+  EXPECT_EQ(w->bayList_[6]->currentText(), "Laser Cannon 3");
+  for (int k = 0; k < 8; ++k) EXPECT_TRUE(w->bayList_[k]->isVisibleTo(w));
   w->grab().save(QString::fromStdString(tg.folder) + "/../kv-form13.png");
   w->close();
 }
@@ -101,8 +101,8 @@ TEST_F(EquipFixture, NoWeaponResearchedChangesNothingButStillReports) {
   Research(Tech::Escort);
   tg.g.DefaultLoadout.Bay[2] = 5;
   auto* w = Open();
-  EXPECT_EQ(w->bayList[0]->count(), 0);
-  QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+  EXPECT_EQ(w->bayList_[0]->count(), 0);
+  QTest::mouseClick(w->updateButton_, Qt::LeftButton);
   EXPECT_EQ(tg.g.DefaultLoadout.Bay[2], 5);
   EXPECT_EQ(tg.player.Messages().size(), 1u);
 }
@@ -114,9 +114,9 @@ TEST_F(EquipFixture, CancelKeepsTheLoadoutAndClosingEnablesTheOpener) {
   vehicles.setObjectName("Form10");
   vehicles.setEnabled(false);
   auto* w = Open(0);
-  w->bayList[0]->setCurrentIndex(0);
+  w->bayList_[0]->setCurrentIndex(0);
   tg.g.SoundEffectsOn = kTrue;
-  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  QTest::mouseClick(w->cancelButton_, Qt::LeftButton);
   EXPECT_EQ(tg.g.DefaultLoadout.Bay[2], 0);
   EXPECT_TRUE(vehicles.isEnabled());
   EXPECT_EQ(tg.player.Lines("sound").size(), 2u);  // Cancel's press and release

@@ -59,11 +59,11 @@ TEST_F(OverviewFixture, GridHasHeadersRowsAndTwoBlankRows) {
   vehicles.setObjectName("Form10");
   vehicles.setEnabled(false);
   auto* w = ui::OpenVehicleOverview(g);
-  EXPECT_EQ(w->Grid1->rowCount(), 1 + 3 + 2);
-  EXPECT_EQ(w->Grid1->item(0, 4)->text(), "Turns to Dest");
-  EXPECT_EQ(w->Grid1->item(3, 0)->text(), "Transport 0");
+  EXPECT_EQ(w->vesselGrid_->rowCount(), 1 + 3 + 2);
+  EXPECT_EQ(w->vesselGrid_->item(0, 4)->text(), "Turns to Dest");
+  EXPECT_EQ(w->vesselGrid_->item(3, 0)->text(), "Transport 0");
   w->grab().save(QDir::tempPath() + "/kv-form12.png");
-  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  QTest::mouseClick(w->closeButton_, Qt::LeftButton);
   EXPECT_TRUE(vehicles.isEnabled());
 }
 

@@ -58,7 +58,7 @@ TEST_F(VehiclesFixture, NewGameShowsProbeAndTransportOnly) {
   EXPECT_TRUE(w->tabs[ui::kTabTransport]->isVisibleTo(w));
   for (int t : {ui::kTabCarrier, ui::kTabEscort, ui::kTabFighter, ui::kTabDreadnought})
     EXPECT_FALSE(w->tabs[t]->isVisibleTo(w)) << t;
-  EXPECT_FALSE(w->SSCommand3->isVisibleTo(w));
+  EXPECT_FALSE(w->equipButton_->isVisibleTo(w));
   EXPECT_EQ(w->panels[ui::kTabProbe].position->text(), "1/2");
   EXPECT_EQ(w->panels[ui::kTabTransport].position->text(), "1/1");
   EXPECT_EQ(w->panels[ui::kTabTransport].base->text(), "Plymouth");
@@ -94,8 +94,8 @@ TEST_F(VehiclesFixture, TransportCargoAndLaunch) {
   auto& t = w->panels[ui::kTabTransport];
   // Without a destination the cargo icons only give the hint.
   Press(t.cargoIcon[0]);
-  EXPECT_TRUE(w->Label20->isVisibleTo(w));
-  EXPECT_EQ(w->Label20->text(), "Select a destination before you load cargo into Transports/Carriers");
+  EXPECT_TRUE(w->hintLabel_->isVisibleTo(w));
+  EXPECT_EQ(w->hintLabel_->text(), "Select a destination before you load cargo into Transports/Carriers");
   EXPECT_EQ(t.cargoAmount[0]->text(), "0/20");
   t.list->setCurrentIndex(t.list->findText("Newport"));
   for (int i = 0; i < 8; ++i) Press(t.cargoIcon[0]);  // food stops at the stock of 5
@@ -149,7 +149,7 @@ TEST_F(VehiclesFixture, WarshipGoesToTheSectorOfItsMap) {
   AddIdle(g.PlayerFleet.Escorts, g.PlayerFleet.EscortUpper, "Salamis");
   AddIdle(g.PlayerFleet.StealthFighters, g.PlayerFleet.StealthFighterUpper, "Salamis");
   auto* w = ui::OpenVehicles(g);
-  EXPECT_TRUE(w->SSCommand3->isVisibleTo(w));
+  EXPECT_TRUE(w->equipButton_->isVisibleTo(w));
   QTest::mouseClick(w->tabs[ui::kTabEscort], Qt::LeftButton);
   auto& e = w->panels[ui::kTabEscort];
   EXPECT_EQ(e.position->text(), "1/2");
@@ -177,7 +177,7 @@ TEST_F(VehiclesFixture, ClosingGivesTheColonyScreenBack) {
   form1.setObjectName("Form1");
   auto* w = ui::OpenVehicles(g);
   EXPECT_FALSE(form1.isEnabled());
-  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  QTest::mouseClick(w->closeButton_, Qt::LeftButton);
   EXPECT_TRUE(form1.isEnabled());
   EXPECT_EQ(tg.player.Lines("refresh").back(), "refresh: ResourcePanel");
 }

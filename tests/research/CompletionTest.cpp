@@ -32,39 +32,39 @@ struct CompletionFixture : ::testing::Test {
 };
 
 TEST_F(CompletionFixture, EveryTopicIsToldInItsOwnWords) {
-  const std::string T = "You have just researched the ";
-  const std::string P = "You have just researched ";
+  const std::string withArticle = "You have just researched the ";
+  const std::string withoutArticle = "You have just researched ";
   const std::vector<std::pair<int, std::string>> cases = {
-      {Escort, T + "Escort."},
-      {LaserCannon1, T + "Laser Cannon 1."},
+      {Escort, withArticle + "Escort."},
+      {LaserCannon1, withArticle + "Laser Cannon 1."},
       {LaserCannon3, "You have just researfched the Laser Cannon 3."},
-      {ChemicalPropulsions2, P + "Chemical Propulsions 2."},
-      {PhotonPropulsions2, P + "Photon Propulsions 2."},
-      {TitaniumArmor, P + "Titanium Armor."},
-      {AdvancedCompositeArmor, P + "Advanced Composite Armor."},
-      {EnergyShield1, T + "Energy Shield 1."},
-      {FuelCell2, T + "Fuel Cell 2."},
-      {Tetracarbonite, P + "Tetracarbonite."},
-      {SpaceExploration, P + "Space Exploration."},
-      {MassDestruction, P + "Mass Destruction."},
-      {StealthTechnology, P + "Stealth Technology."},
-      {VesselTechnology, P + "Vessel Technology."},
-      {JetPropulsion, P + "Jet Propulsion."},
-      {Antimatter, P + "Antimatter."},
-      {AlienTechnology, P + "Alien Technology."},
-      {Buisness, T + "Buisness."},
+      {ChemicalPropulsions2, withoutArticle + "Chemical Propulsions 2."},
+      {PhotonPropulsions2, withoutArticle + "Photon Propulsions 2."},
+      {TitaniumArmor, withoutArticle + "Titanium Armor."},
+      {AdvancedCompositeArmor, withoutArticle + "Advanced Composite Armor."},
+      {EnergyShield1, withArticle + "Energy Shield 1."},
+      {FuelCell2, withArticle + "Fuel Cell 2."},
+      {Tetracarbonite, withoutArticle + "Tetracarbonite."},
+      {SpaceExploration, withoutArticle + "Space Exploration."},
+      {MassDestruction, withoutArticle + "Mass Destruction."},
+      {StealthTechnology, withoutArticle + "Stealth Technology."},
+      {VesselTechnology, withoutArticle + "Vessel Technology."},
+      {JetPropulsion, withoutArticle + "Jet Propulsion."},
+      {Antimatter, withoutArticle + "Antimatter."},
+      {AlienTechnology, withoutArticle + "Alien Technology."},
+      {Buisness, withArticle + "Buisness."},
       {EnergyShield2Building,
-       T + "Energy Shield 2 (Building).  All current Energy Shield I buildings will automatically be upgrated."},
-      {HeavyTransports, T + "Heavy Transports.  Now that you have these, you can 'win the game' by researching 'Win "
+       withArticle + "Energy Shield 2 (Building).  All current Energy Shield I buildings will automatically be upgrated."},
+      {HeavyTransports, withArticle + "Heavy Transports.  Now that you have these, you can 'win the game' by researching 'Win "
                             "Game' in the research window."},
-      {AlienHistory, P + "Alien History.  This topic has proved to be very useful.  We have found information "
+      {AlienHistory, withoutArticle + "Alien History.  This topic has proved to be very useful.  We have found information "
                          "concerning Salamis's past.  You may view this report in the Solar Chart."},
       {Commercialization, "You have just researched Commercialization.  You may now choose a monetary form of "
                           "government in the Government window."},
-      {Terraformation, P + "Terraformation.  You can now use your factories to generate terra units, which, once "
+      {Terraformation, withoutArticle + "Terraformation.  You can now use your factories to generate terra units, which, once "
                            "above a certain level, will cause Salamis to become a habitable planet, much like Terra.  "
                            "However, Salamis is the only eligible planet for terraformation."},
-      {StealthProbe, T + "Stealth Probe.  You may now attempt to probe Ares."},
+      {StealthProbe, withArticle + "Stealth Probe.  You may now attempt to probe Ares."},
       {VirusCure, "You have just researched the Virus Cure for Delos.  Now that we have a cure, the quarantine will be "
                   "removed."},
   };

@@ -53,15 +53,15 @@ struct ColonyScience : ::testing::Test {
     QCoreApplication::processEvents();
   }
   static void Pick(ui::ScienceWindow& w, const std::string& entry) {
-    const auto found = w.List1->findItems(QString::fromStdString(entry), Qt::MatchExactly);
+    const auto found = w.topicList_->findItems(QString::fromStdString(entry), Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty()) << entry;
-    w.List1->setCurrentItem(found.front());
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    w.topicList_->setCurrentItem(found.front());
+    QTest::mouseClick(w.researchButton_, Qt::LeftButton);
   }
 };
 
 TEST_F(ColonyScience, TheResearchButtonOpensTheWindowAndChoosingGivesTheScreenBack) {
-  QTest::mouseClick(form->Command4, Qt::LeftButton);
+  QTest::mouseClick(form->researchButton_, Qt::LeftButton);
   QCoreApplication::processEvents();
   auto* w = qobject_cast<ui::ScienceWindow*>(ui::FindWindow(WindowId::Science));
   ASSERT_NE(w, nullptr);

@@ -42,19 +42,19 @@ ScienceWindow* OpenForm5(Game& g) {
 
 QStringList Entries(const ScienceWindow& w) {
   QStringList l;
-  for (int i = 0; i < w.List1->count(); ++i) l << w.List1->item(i)->text();
+  for (int i = 0; i < w.topicList_->count(); ++i) l << w.topicList_->item(i)->text();
   return l;
 }
 
 void Select(ScienceWindow& w, const QString& entry) {
-  const auto found = w.List1->findItems(entry, Qt::MatchExactly);
+  const auto found = w.topicList_->findItems(entry, Qt::MatchExactly);
   ASSERT_FALSE(found.isEmpty()) << entry.toStdString();
-  w.List1->setCurrentItem(found.front());
+  w.topicList_->setCurrentItem(found.front());
 }
 
 // Counts the pixels of the status panel that are plainly red.
 int RedPixels(ScienceWindow& w) {
-  const QImage img = w.SSPanel1->grab().toImage();
+  const QImage img = w.statusPanel_->grab().toImage();
   int n = 0;
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) {
@@ -94,32 +94,32 @@ TEST_F(ScienceWindowFixture, ANewGameShowsTheFirstStarterAndRefusesToResearchIt)
   QPointer<ScienceWindow> w = OpenForm5(g);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->size(), QSize(630, 256));
-  EXPECT_EQ(w->List1->geometry(), QRect(6, 24, 193, 225));
-  EXPECT_EQ(w->Image1->geometry(), QRect(208, 24, 185, 146));
-  EXPECT_EQ(w->Label3->geometry(), QRect(400, 24, 225, 145));
-  EXPECT_EQ(w->SSPanel1->geometry(), QRect(208, 176, 417, 37));
-  EXPECT_EQ(w->Command1->text(), " &Research");
-  EXPECT_EQ(w->Command2->text(), "&Cancel");
-  EXPECT_EQ(w->Label6->text(), "Research Topics:");
-  EXPECT_EQ(w->Label2->text(), "Description:");
+  EXPECT_EQ(w->topicList_->geometry(), QRect(6, 24, 193, 225));
+  EXPECT_EQ(w->categoryPicture_->geometry(), QRect(208, 24, 185, 146));
+  EXPECT_EQ(w->descriptionText_->geometry(), QRect(400, 24, 225, 145));
+  EXPECT_EQ(w->statusPanel_->geometry(), QRect(208, 176, 417, 37));
+  EXPECT_EQ(w->researchButton_->text(), " &Research");
+  EXPECT_EQ(w->cancelButton_->text(), "&Cancel");
+  EXPECT_EQ(w->topicsCaption_->text(), "Research Topics:");
+  EXPECT_EQ(w->descriptionCaption_->text(), "Description:");
   const QStringList entries = Entries(*w);
   ASSERT_EQ(entries.size(), 18);
   EXPECT_EQ(entries[8], "Plantation");
   EXPECT_EQ(entries[16], "Fuel Cell 2");
   EXPECT_EQ(entries[17], "Jet Propulsion");
-  EXPECT_EQ(w->List1->currentRow(), 0);
-  EXPECT_EQ(w->Label1->text(), "Fuel Cell 1");
-  EXPECT_EQ(w->SSPanel1->Caption(), "Status: Invented");
-  EXPECT_EQ(w->SSPanel1->CaptionColour(), QColor(0, 0, 0));
-  EXPECT_TRUE(w->Label3->toPlainText().endsWith("  Power: 5 Kw"));
-  EXPECT_TRUE(w->Label3->isReadOnly());
-  EXPECT_EQ(w->pictureShown, 11);
+  EXPECT_EQ(w->topicList_->currentRow(), 0);
+  EXPECT_EQ(w->entryLabel_->text(), "Fuel Cell 1");
+  EXPECT_EQ(w->statusPanel_->Caption(), "Status: Invented");
+  EXPECT_EQ(w->statusPanel_->CaptionColour(), QColor(0, 0, 0));
+  EXPECT_TRUE(w->descriptionText_->toPlainText().endsWith("  Power: 5 Kw"));
+  EXPECT_TRUE(w->descriptionText_->isReadOnly());
+  EXPECT_EQ(w->pictureShown_, 11);
   EXPECT_EQ(RedPixels(*w), 0);
   // The colony screen is held while the window is up.
   EXPECT_FALSE(colony->isEnabled());
   EXPECT_FALSE(timer->isActive());
 
-  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  QTest::mouseClick(w->researchButton_, Qt::LeftButton);
   EXPECT_EQ(tg.player.Messages(), (std::vector<std::string>{"message 0 picNada: You can't research that because you "
                                                             "have already invented it."}));
   EXPECT_TRUE(w && w->isVisible());
@@ -133,15 +133,15 @@ TEST_F(ScienceWindowFixture, ChoosingAnOpenTopicSetsItAndGivesTheColonyScreenBac
   QPointer<ScienceWindow> w = OpenForm5(g);
   ASSERT_TRUE(w);
   Select(*w, "Jet Propulsion");
-  EXPECT_EQ(w->Label1->text(), "Jet Propulsion");
-  EXPECT_EQ(w->SSPanel1->Caption(), "Status: Uninvented;  Progress: 120/ 500");
-  EXPECT_EQ(w->SSPanel1->CaptionColour(), QColor(255, 0, 0));
+  EXPECT_EQ(w->entryLabel_->text(), "Jet Propulsion");
+  EXPECT_EQ(w->statusPanel_->Caption(), "Status: Uninvented;  Progress: 120/ 500");
+  EXPECT_EQ(w->statusPanel_->CaptionColour(), QColor(255, 0, 0));
   EXPECT_GT(RedPixels(*w), 20);
-  EXPECT_EQ(w->Label3->toPlainText().toStdString(), TopicProposal(Tech::JetPropulsion));
-  EXPECT_EQ(w->pictureShown, 3);
+  EXPECT_EQ(w->descriptionText_->toPlainText().toStdString(), TopicProposal(Tech::JetPropulsion));
+  EXPECT_EQ(w->pictureShown_, 3);
   w->grab().save(QDir::tempPath() + "/kv-form5-open-topic.png");
   g.ModalWait = kTrue;
-  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  QTest::mouseClick(w->researchButton_, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(g.Technologies.CurrentTopic, "Jet Propulsion");
   EXPECT_EQ(tg.player.Messages().back(), "message 1 picAdvisor1: You are now researching Jet Propulsion.");
@@ -156,9 +156,9 @@ TEST_F(ScienceWindowFixture, CancelKeepsTheTopicAndLeavesTheTimerOffWithoutAutom
   g.Technologies.CurrentTopic = "Fuel Cell 2";
   QPointer<ScienceWindow> w = OpenForm5(g);
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->List1->currentItem()->text(), "Fuel Cell 2");  // the topic being researched
-  EXPECT_EQ(w->pictureShown, 11);
-  QTest::mouseClick(w->Command2, Qt::LeftButton);
+  EXPECT_EQ(w->topicList_->currentItem()->text(), "Fuel Cell 2");  // the topic being researched
+  EXPECT_EQ(w->pictureShown_, 11);
+  QTest::mouseClick(w->cancelButton_, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_FALSE(w);
   EXPECT_EQ(g.Technologies.CurrentTopic, "Fuel Cell 2");
@@ -174,17 +174,17 @@ TEST_F(ScienceWindowFixture, ResearchedTopicsShowTheirTextsAndAnEntryOfNoCategor
   QPointer<ScienceWindow> w = OpenForm5(g);
   ASSERT_TRUE(w);
   Select(*w, "Laser Cannon 1");
-  EXPECT_EQ(w->SSPanel1->Caption(), "Status: Invented");
-  EXPECT_TRUE(w->Label3->toPlainText().endsWith("Power: 1  Recharge: 1  Range: 200"));
+  EXPECT_EQ(w->statusPanel_->Caption(), "Status: Invented");
+  EXPECT_TRUE(w->descriptionText_->toPlainText().endsWith("Power: 1  Recharge: 1  Range: 200"));
   Select(*w, "Alien History");
-  EXPECT_EQ(w->pictureShown, 7);
-  EXPECT_TRUE(w->Label3->toPlainText().startsWith("We have been able to translate"));
-  EXPECT_TRUE(w->Label3->toPlainText().endsWith("to find out what the aliens were talking about."));
+  EXPECT_EQ(w->pictureShown_, 7);
+  EXPECT_TRUE(w->descriptionText_->toPlainText().startsWith("We have been able to translate"));
+  EXPECT_TRUE(w->descriptionText_->toPlainText().endsWith("to find out what the aliens were talking about."));
   w->grab().save(QDir::tempPath() + "/kv-form5-alien-history.png");
   Select(*w, "Virus Cure");
-  EXPECT_EQ(w->pictureShown, 7);
-  EXPECT_EQ(w->Label1->text(), "Virus Cure");
-  EXPECT_EQ(w->SSPanel1->Caption(), "Status: Uninvented;  Progress: 0/ 1000");
+  EXPECT_EQ(w->pictureShown_, 7);
+  EXPECT_EQ(w->entryLabel_->text(), "Virus Cure");
+  EXPECT_EQ(w->statusPanel_->Caption(), "Status: Uninvented;  Progress: 0/ 1000");
   // No entry of a closed topic.
   EXPECT_FALSE(Entries(*w).contains("Laser Cannon 2"));
   EXPECT_FALSE(Entries(*w).contains("Win Game"));
@@ -205,7 +205,7 @@ TEST_F(ScienceWindowFixture, TheTurnWaitsForTheWindowThatListsWhatTheCompletionO
     heldDuringWait = !colony->isEnabled() && !timer->isActive();
     listed = Entries(*w);
     Select(*w, "Ion Cannon 1");
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->researchButton_, Qt::LeftButton);
   };
   AdvanceResearch(g);
   EXPECT_TRUE(listed.contains("Laser Cannon 2"));
@@ -235,13 +235,13 @@ TEST_F(ScienceWindowFixture, WinGameShowsTheEndStartsTheCreditsProgramAndQuits) 
   ASSERT_TRUE(w);
   ASSERT_EQ(Entries(*w).back(), "Win Game");
   Select(*w, "Win Game");
-  EXPECT_EQ(w->SSPanel1->Caption(), "Status: N/A");
-  EXPECT_EQ(w->SSPanel1->CaptionColour(), QColor(255, 0, 0));
-  EXPECT_EQ(w->pictureShown, 8);
-  EXPECT_EQ(w->Label3->toPlainText(), "This option will launch your Heavy Transports.");
+  EXPECT_EQ(w->statusPanel_->Caption(), "Status: N/A");
+  EXPECT_EQ(w->statusPanel_->CaptionColour(), QColor(255, 0, 0));
+  EXPECT_EQ(w->pictureShown_, 8);
+  EXPECT_EQ(w->descriptionText_->toPlainText(), "This option will launch your Heavy Transports.");
   w->grab().save(QDir::tempPath() + "/kv-form5-win-game.png");
   g.ModalWait = kTrue;
-  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  QTest::mouseClick(w->researchButton_, Qt::LeftButton);
   QCoreApplication::processEvents();
   const auto m = tg.player.Messages();
   ASSERT_EQ(m.size(), 3u);
@@ -270,7 +270,7 @@ TEST_F(ScienceWindowFixture, WinGameWithoutACreditsProgramStillEnds) {
   QPointer<ScienceWindow> w = OpenForm5(g);
   ASSERT_TRUE(w);
   Select(*w, "Win Game");
-  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  QTest::mouseClick(w->researchButton_, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(tg.player.Messages().at(0).rfind("message 2 picYouWin1a: ", 0), 0u);
   EXPECT_TRUE(g.Ending);

@@ -44,18 +44,18 @@ struct DiplomacyWindowFixture : ::testing::Test {
     w = qobject_cast<ui::DiplomacyWindow*>(ui::FindWindow(WindowId::Diplomacy));
     ASSERT_NE(w, nullptr);
     w->setAttribute(Qt::WA_DeleteOnClose, false);
-    w->Label1->setText(caption);
+    w->partyLabel_->setText(caption);
   }
   std::vector<std::string> Topics() const {
     std::vector<std::string> v;
-    for (int i = 0; i < w->List1->count(); ++i) v.push_back(w->List1->item(i)->text().toStdString());
+    for (int i = 0; i < w->topicList_->count(); ++i) v.push_back(w->topicList_->item(i)->text().toStdString());
     return v;
   }
   void Choose(const std::string& topic) {
-    const auto items = w->List1->findItems(QString::fromStdString(topic), Qt::MatchExactly);
+    const auto items = w->topicList_->findItems(QString::fromStdString(topic), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << topic;
-    w->List1->setCurrentItem(items[0]);
-    QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+    w->topicList_->setCurrentItem(items[0]);
+    QTest::mouseClick(w->doItButton_, Qt::LeftButton);
   }
 };
 
@@ -65,14 +65,14 @@ TEST_F(DiplomacyWindowFixture, LoadsTalkingWithTheLeaderAndTheTopicsOfTheWord) {
   EXPECT_EQ(w->windowTitle(), "Diplomatic Relations");
   EXPECT_EQ(w->size(), QSize(320, 221));
   EXPECT_FALSE(w->Giving());
-  EXPECT_EQ(w->Label11->text(), "Current Relations: Peace OK");
-  EXPECT_EQ(w->Label2->text(), "Talk About:");
+  EXPECT_EQ(w->relationsLabel_->text(), "Current Relations: Peace OK");
+  EXPECT_EQ(w->talkAboutLabel_->text(), "Talk About:");
   EXPECT_EQ(Topics(), (std::vector<std::string>{"Cancel Peace Treaty", "Give Gift", "Demand Tribute", "Declare War"}));
-  EXPECT_TRUE(w->SSCommand1->isEnabled());
-  EXPECT_TRUE(w->List1->isEnabled());
-  EXPECT_EQ(w->LeaderPic->pixmap().toImage(), ui::ContainerPicture("picRebelAdvisor").toImage());
+  EXPECT_TRUE(w->doItButton_->isEnabled());
+  EXPECT_TRUE(w->topicList_->isEnabled());
+  EXPECT_EQ(w->leaderPic_->pixmap().toImage(), ui::ContainerPicture("picRebelAdvisor").toImage());
   // The gift panel lies beyond the right edge while talking.
-  EXPECT_GE(w->GiveGift->x(), w->width());
+  EXPECT_GE(w->giftPanel_->x(), w->width());
   w->grab().save(QString::fromStdString(tg.folder) + "/Form15_talk.png");
   if (const char* keep = std::getenv("KV_GRAB_DIR")) w->grab().save(QString(keep) + "/Form15_talk.png");
 }
@@ -86,24 +86,24 @@ TEST_F(DiplomacyWindowFixture, DoItCarriesOutTheTopicAndListsAgain) {
   gov.show();
   Open("AASA", "AASA Leader:");
   EXPECT_FALSE(gov.isEnabled());
-  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);  // nothing chosen: nothing happens
+  QTest::mouseClick(w->doItButton_, Qt::LeftButton);  // nothing chosen: nothing happens
   EXPECT_TRUE(tg.player.Messages().empty());
   Choose("Propose Peace Treaty");
   EXPECT_EQ(g.AASARelation, "Peace OK");
   EXPECT_EQ(g.AASAMood, 51);
   EXPECT_EQ(tg.player.Messages(), (std::vector<std::string>{
                                       "message 1 picAASAAdvisor: We accept your terms.  We welcome your friendship."}));
-  EXPECT_EQ(w->Label11->text(), "Current Relations: Peace OK");
+  EXPECT_EQ(w->relationsLabel_->text(), "Current Relations: Peace OK");
   EXPECT_EQ(Topics().front(), "Propose Trade Agreement");
   // A tribute leaves the list as it stood.
-  w->List1->clear();
-  w->List1->addItem("Demand Tribute");
+  w->topicList_->clear();
+  w->topicList_->addItem("Demand Tribute");
   const int ore = g.Colonies[0].Ore;
   Choose("Demand Tribute");
-  EXPECT_EQ(w->List1->count(), 1);
+  EXPECT_EQ(w->topicList_->count(), 1);
   EXPECT_EQ(g.Colonies[0].Ore, ore + 50);  // a mood of 51 pays
   // Done gives the Government window back.
-  QTest::mouseClick(w->SSCommand3, Qt::LeftButton);
+  QTest::mouseClick(w->doneButton_, Qt::LeftButton);
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(gov.isEnabled());
 }
@@ -132,42 +132,42 @@ TEST_F(DiplomacyWindowFixture, TheGiftPanelTakesWhatTheBarsAllowAndPleasesTheLea
   Choose("Give Gift");
   EXPECT_TRUE(w->Giving());
   EXPECT_EQ(w->size(), QSize(556, 221));
-  EXPECT_FALSE(w->SSCommand1->isEnabled());
-  EXPECT_FALSE(w->SSCommand3->isEnabled());
-  EXPECT_FALSE(w->List1->isEnabled());
-  EXPECT_LT(w->GiveGift->geometry().right(), w->width());
+  EXPECT_FALSE(w->doItButton_->isEnabled());
+  EXPECT_FALSE(w->doneButton_->isEnabled());
+  EXPECT_FALSE(w->topicList_->isEnabled());
+  EXPECT_LT(w->giftPanel_->geometry().right(), w->width());
   // The bars: 100 at the top, 0 at the bottom.
-  QScrollBar* ore = w->bars[GiftOre];
+  QScrollBar* ore = w->bars_[GiftOre];
   EXPECT_EQ(ore->value(), 0);
   EXPECT_EQ(ore->value(), ore->maximum()) << "0 at the bottom";
   for (int v = 1; v <= 100; ++v) ore->setValue(-v);  // a drag to the top
   EXPECT_EQ(ore->value(), ore->minimum()) << "100 at the top";
   EXPECT_EQ(w->Amounts()[GiftOre], 39);
-  EXPECT_EQ(w->amountLabels[GiftOre]->text(), "Ore: 39");
-  w->bars[GiftFood]->setValue(-63);
-  EXPECT_EQ(w->amountLabels[GiftFood]->text(), "Food: 63");
-  w->bars[GiftFunds]->setValue(-5);
-  EXPECT_EQ(w->amountLabels[GiftFunds]->text(), "Funds: 0") << "no money to give";
+  EXPECT_EQ(w->amountLabels_[GiftOre]->text(), "Ore: 39");
+  w->bars_[GiftFood]->setValue(-63);
+  EXPECT_EQ(w->amountLabels_[GiftFood]->text(), "Food: 63");
+  w->bars_[GiftFunds]->setValue(-5);
+  EXPECT_EQ(w->amountLabels_[GiftFunds]->text(), "Funds: 0") << "no money to give";
   w->grab().save(QString::fromStdString(tg.folder) + "/Form15_gift.png");
   if (const char* keep = std::getenv("KV_GRAB_DIR")) w->grab().save(QString(keep) + "/Form15_gift.png");
 
   // Cancel keeps the amounts; Give hands them over.
-  QTest::mouseClick(w->SSCommand4, Qt::LeftButton);
+  QTest::mouseClick(w->cancelButton_, Qt::LeftButton);
   EXPECT_FALSE(w->Giving());
-  EXPECT_TRUE(w->SSCommand1->isEnabled());
+  EXPECT_TRUE(w->doItButton_->isEnabled());
   EXPECT_EQ(w->Amounts()[GiftOre], 39);
   Choose("Give Gift");
-  QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+  QTest::mouseClick(w->giveButton_, Qt::LeftButton);
   EXPECT_FALSE(w->Giving());
   EXPECT_EQ(tg.player.Messages().back(), "message 0 picNada: You generously give a large gift.");
   EXPECT_EQ(c.Ore, 1);
   EXPECT_EQ(c.Food, 237);
   EXPECT_EQ(g.AASAMood, 76);  // 50 + 102 / 4 = 75.5, to the even 76
   EXPECT_EQ(w->Amounts(), GiftAmounts{});
-  for (int k = 0; k < GiftKinds; ++k) EXPECT_EQ(w->amountLabels[k]->text(), QString(kGiftCaptions[k]) + "0");
-  EXPECT_EQ(w->bars[GiftOre]->value(), -100) << "the bars keep their places";
-  EXPECT_TRUE(w->SSCommand1->isEnabled());
-  EXPECT_TRUE(w->List1->isEnabled());
+  for (int k = 0; k < GiftKinds; ++k) EXPECT_EQ(w->amountLabels_[k]->text(), QString(kGiftCaptions[k]) + "0");
+  EXPECT_EQ(w->bars_[GiftOre]->value(), -100) << "the bars keep their places";
+  EXPECT_TRUE(w->doItButton_->isEnabled());
+  EXPECT_TRUE(w->topicList_->isEnabled());
 }
 
 // The player's ways of moving a bar: the arrow at the top and the Up key raise
@@ -177,7 +177,7 @@ TEST_F(DiplomacyWindowFixture, TheGiftBarsRiseUpwards) {
   g.Colonies[0].Ore = 1000;
   Open("AASA", "AASA Leader:");
   Choose("Give Gift");
-  QScrollBar* ore = w->bars[GiftOre];
+  QScrollBar* ore = w->bars_[GiftOre];
   auto part = [ore](QStyle::SubControl sc) {
     QStyleOptionSlider opt;
     opt.initFrom(ore);
@@ -214,14 +214,14 @@ TEST_F(DiplomacyWindowFixture, TheGiftBarsRiseUpwards) {
   for (const Step& st : steps) {
     st.act();
     EXPECT_EQ(w->Amounts()[GiftOre], st.amount) << st.what;
-    EXPECT_EQ(w->amountLabels[GiftOre]->text(), QStringLiteral("Ore: %1").arg(st.amount)) << st.what;
+    EXPECT_EQ(w->amountLabels_[GiftOre]->text(), QStringLiteral("Ore: %1").arg(st.amount)) << st.what;
   }
 }
 
 TEST_F(DiplomacyWindowFixture, TheButtonsClick) {
   g.SoundEffectsOn = kTrue;
   Open("AASA", "AASA Leader:");
-  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  QTest::mouseClick(w->doItButton_, Qt::LeftButton);
   const auto sounds = tg.player.Lines("sound");
   EXPECT_EQ(sounds, (std::vector<std::string>{"sound: Bntclck1.wav", "sound: Bntclck2.wav"}));
 }
@@ -235,19 +235,19 @@ TEST_F(DiplomacyWindowFixture, MeetOpensItAndDoneGivesTheGovernmentWindowBack) {
   g.ProbeKnowledge.ProbeCount[*ProbeCountIndex("Tempus")] = 1;
   auto* gov = ui::OpenGovernment(g);
   gov->setAttribute(Qt::WA_DeleteOnClose, false);
-  const auto found = gov->List1->findItems("URF", Qt::MatchExactly);
+  const auto found = gov->partyList_->findItems("URF", Qt::MatchExactly);
   ASSERT_EQ(found.size(), 1);
-  gov->List1->setCurrentItem(found[0]);
-  QTest::mouseClick(gov->SSCommand2, Qt::LeftButton);
+  gov->partyList_->setCurrentItem(found[0]);
+  QTest::mouseClick(gov->meetButton_, Qt::LeftButton);
   w = qobject_cast<ui::DiplomacyWindow*>(ui::FindWindow(WindowId::Diplomacy));
   ASSERT_NE(w, nullptr);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
-  EXPECT_EQ(w->Label1->text(), "URF Leader:");
+  EXPECT_EQ(w->partyLabel_->text(), "URF Leader:");
   EXPECT_EQ(g.CurrentTalk.Agency, "Rebels");
-  EXPECT_EQ(w->Label11->text(), "Current Relations: War Passive");
+  EXPECT_EQ(w->relationsLabel_->text(), "Current Relations: War Passive");
   EXPECT_EQ(Topics(), (std::vector<std::string>{"Propose Peace Treaty", "Cancel Non-aggressions Pact"}));
   EXPECT_FALSE(gov->isEnabled());
-  QTest::mouseClick(w->SSCommand3, Qt::LeftButton);
+  QTest::mouseClick(w->doneButton_, Qt::LeftButton);
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(gov->isEnabled());
   gov->close();

@@ -69,10 +69,10 @@ TEST(AdvisorBox, LayoutsFollowTheKind) {
         tg.g, c.kind, "You attack Shikoku with a Dreadnought.  Combat begins . . .", c.picture,
         [&](AdvisorBox* box) {
           size = box->size();
-          label = box->lblMessage->geometry();
-          pic = box->picMain->isVisible() ? box->picMain->geometry() : QRect();
-          buttonShown = box->btnUnderstood->isVisible();
-          shownText = box->lblMessage->text();
+          label = box->lblMessage_->geometry();
+          pic = box->picMain_->isVisible() ? box->picMain_->geometry() : QRect();
+          buttonShown = box->btnUnderstood_->isVisible();
+          shownText = box->lblMessage_->text();
           PressEnter(box);
         },
         c.grab);
@@ -96,7 +96,7 @@ TEST(AdvisorBox, EnterClosesEveryKindAlsoWithTheFocusOnTheButton) {
   test::TestGame tg;
   for (Int16 kind : {Int16{0}, Int16{1}, Int16{2}}) {
     EXPECT_TRUE(ShowAndAct(tg.g, kind, "Enter", kind == 2 ? "picNewCol" : "picAdvisor1", [](AdvisorBox* box) {
-      if (box->btnUnderstood->isVisible()) box->btnUnderstood->setFocus();
+      if (box->btnUnderstood_->isVisible()) box->btnUnderstood_->setFocus();
       PressEnter(QApplication::focusWidget() ? QApplication::focusWidget() : box);
     })) << kind;
   }
@@ -108,9 +108,9 @@ TEST(AdvisorBox, ThePictureClosesOnlyThePictureLayout) {
   bool stillOpen = false;
   // Layout 1: a click on the portrait does nothing; Understood closes it.
   EXPECT_TRUE(ShowAndAct(tg.g, 1, "Portrait", "picAdvisor", [&](AdvisorBox* box) {
-    QTest::mouseClick(box->picMain, Qt::LeftButton);
+    QTest::mouseClick(box->picMain_, Qt::LeftButton);
     stillOpen = box->isVisible();
-    QTest::mouseClick(box->btnUnderstood, Qt::LeftButton);
+    QTest::mouseClick(box->btnUnderstood_, Qt::LeftButton);
   }));
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(tg.player.Lines("sound"), (std::vector<std::string>{"sound: Bntclck1.wav", "sound: Bntclck2.wav"}));
@@ -118,7 +118,7 @@ TEST(AdvisorBox, ThePictureClosesOnlyThePictureLayout) {
   EXPECT_TRUE(ShowAndAct(tg.g, 2, "Colony Delos has been established.", "picNewCol", [&](AdvisorBox* box) {
     QTest::keyClick(box, Qt::Key_Escape);
     stillOpen = box->isVisible();
-    QTest::mouseClick(box->picMain, Qt::LeftButton);
+    QTest::mouseClick(box->picMain_, Qt::LeftButton);
   }));
   EXPECT_TRUE(stillOpen);
 }
@@ -128,8 +128,8 @@ TEST(AdvisorBox, TextIsShownAsItIsNeverAsMarkup) {
   QString shown;
   Qt::TextFormat format = Qt::AutoText;
   EXPECT_TRUE(ShowAndAct(tg.g, 0, "<b>Ore</b> & power < 10", "picNada", [&](AdvisorBox* box) {
-    shown = box->lblMessage->text();
-    format = box->lblMessage->textFormat();
+    shown = box->lblMessage_->text();
+    format = box->lblMessage_->textFormat();
     PressEnter(box);
   }));
   EXPECT_EQ(shown, "<b>Ore</b> & power < 10");

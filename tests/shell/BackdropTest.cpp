@@ -139,11 +139,11 @@ TEST_F(BackdropScene, LoadsOnceMaximisedBlackDisabledAndTicksTheMusicEveryOneAnd
   EXPECT_TRUE(s->windowState() & Qt::WindowMaximized);
   EXPECT_FALSE(s->isEnabled());
   EXPECT_TRUE(s->windowFlags() & Qt::FramelessWindowHint);
-  EXPECT_EQ(s->Timer1->interval(), 1500);
-  EXPECT_TRUE(s->Timer1->isActive());
+  EXPECT_EQ(s->musicTimer_->interval(), 1500);
+  EXPECT_TRUE(s->musicTimer_->isActive());
   const QImage img = s->grab().toImage();
   EXPECT_EQ(QColor(img.pixel(img.width() / 2, img.height() / 2)), QColor(Qt::black));
-  s->Timer1->setInterval(5);
+  s->musicTimer_->setInterval(5);
   EXPECT_TRUE(QTest::qWaitFor([s] { return s->ticks() >= 3; }, 2000));
   ui::UnloadBGScene();
   EXPECT_EQ(ui::TheBGScene(), nullptr);

@@ -22,12 +22,12 @@ using ui::EventsQueueWindow;
 
 std::vector<std::string> Lines(EventsQueueWindow& w) {
   std::vector<std::string> out;
-  for (QLabel* l : w.lblDescriptions) out.push_back(l->text().toStdString());
+  for (QLabel* l : w.lblDescriptions_) out.push_back(l->text().toStdString());
   return out;
 }
 
-void ClickDown(EventsQueueWindow& w) { QTest::mouseClick(w.picDown, Qt::LeftButton); }
-void ClickUp(EventsQueueWindow& w) { QTest::mouseClick(w.picUp, Qt::LeftButton); }
+void ClickDown(EventsQueueWindow& w) { QTest::mouseClick(w.picDown_, Qt::LeftButton); }
+void ClickUp(EventsQueueWindow& w) { QTest::mouseClick(w.picUp_, Qt::LeftButton); }
 
 void AddEvents(Game& g, int n) {
   for (int i = 1; i <= n; ++i) {

@@ -32,8 +32,8 @@ TEST_F(Farewell, ShownModallyUntilAClickOnTheBoxOrALabel) {
         EXPECT_EQ(QColor(img.pixel(164, 199)), QColor(255, 0, 0));
       }
       QWidget* at = box;
-      if (std::string(target) == "Label1") at = box->Label1;
-      if (std::string(target) == "Label2") at = box->Label2;
+      if (std::string(target) == "Label1") at = box->thanksLabel_;
+      if (std::string(target) == "Label2") at = box->waitingLabel_;
       QTest::mouseClick(at, Qt::LeftButton, {}, QPoint(at->width() / 2, at->height() / 2));
     });
     EXPECT_TRUE(ui::OpenRegisteredWindow(tg.g, WindowId::Farewell));  // returns once clicked away

@@ -48,21 +48,21 @@ TEST_F(IntroStory, ElevenPagesInOrderThenTheMainMenu) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
   ASSERT_TRUE(w);
   EXPECT_EQ(w->objectName(), "Form18");
-  EXPECT_EQ(w->Picture1->size(), QSize(329, 393));
-  EXPECT_EQ(w->Picture2->pos(), QPoint(32, 8));
-  EXPECT_EQ(w->Label2->text(), "(Click to continue)");
-  EXPECT_EQ(w->Label1->geometry(), QRect(6, 231, 314, 153));
+  EXPECT_EQ(w->page_->size(), QSize(329, 393));
+  EXPECT_EQ(w->picture_->pos(), QPoint(32, 8));
+  EXPECT_EQ(w->continueLabel_->text(), "(Click to continue)");
+  EXPECT_EQ(w->storyLabel_->geometry(), QRect(6, 231, 314, 153));
   // Centred across the screen, 50 pixels below the middle.
   const QSize screen = w->screen()->geometry().size();
-  EXPECT_EQ(w->Picture1->x(), static_cast<int>(RoundEven(screen.width() / 2.0 - 329 / 2.0)));
+  EXPECT_EQ(w->page_->x(), static_cast<int>(RoundEven(screen.width() / 2.0 - 329 / 2.0)));
   for (int page = 1; page <= ui::kStoryPages; ++page) {
     SCOPED_TRACE(page);
     EXPECT_EQ(w->CurrentPage(), page);
-    EXPECT_TRUE(w->Label1->text().startsWith(kStarts[page - 1]));
-    EXPECT_EQ(w->Picture2->size(), QSize(266, 200));
-    if (page == 1 || page == 8 || page == 11) test::SaveGrab(w->Picture1, QString("Form18_page%1").arg(page));
+    EXPECT_TRUE(w->storyLabel_->text().startsWith(kStarts[page - 1]));
+    EXPECT_EQ(w->picture_->size(), QSize(266, 200));
+    if (page == 1 || page == 8 || page == 11) test::SaveGrab(w->page_, QString("Form18_page%1").arg(page));
     // Clicks anywhere turn the page: the picture, the labels, the window.
-    QWidget* targets[] = {w->Picture2, w->Label1, w->Label2, w->Picture1, w};
+    QWidget* targets[] = {w->picture_, w->storyLabel_, w->continueLabel_, w->page_, w};
     QTest::mouseClick(targets[page % 5], Qt::LeftButton, {}, QPoint(2, 2));
     if (page < ui::kStoryPages) {
       EXPECT_TRUE(w && !w->Closed());
@@ -77,7 +77,7 @@ TEST_F(IntroStory, ClicksAndEnterAsFastAsTheyComeNeverSkipOrReachAClosedWindow) 
   QPointer<ui::IntroStory> w = ui::ShowIntroStory(tg.g);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
   // Five quick double clicks: ten clicks, ten pages, never more.
-  for (int i = 0; i < 5; ++i) DoubleClick(i % 2 ? static_cast<QWidget*>(w->Label1) : w->Picture2);
+  for (int i = 0; i < 5; ++i) DoubleClick(i % 2 ? static_cast<QWidget*>(w->storyLabel_) : w->picture_);
   EXPECT_EQ(w->CurrentPage(), 11);
   EXPECT_FALSE(w->Closed());
   // A held Enter repeats: the repeats turn nothing.
@@ -110,7 +110,7 @@ TEST_F(IntroStory, OpeningItAgainStartsAtPageOne) {
   EXPECT_NE(again.data(), nullptr);
   EXPECT_EQ(again->CurrentPage(), 1);
   EXPECT_EQ(again->PageIndex, 0);
-  EXPECT_TRUE(again->Label1->text().startsWith(kStarts[0]));
+  EXPECT_TRUE(again->storyLabel_->text().startsWith(kStarts[0]));
 }
 
 TEST_F(IntroStory, EveryPageHasItsOwnPicture) {

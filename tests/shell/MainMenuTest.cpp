@@ -127,7 +127,7 @@ TEST_F(MainMenuTest, FirstShowingBuildsTheNewGameAndReadsTheSettings) {
   MainMenu* m = Open();
   ASSERT_TRUE(m);
   EXPECT_EQ(m->size(), QSize(289, 317));
-  EXPECT_EQ(m->Image1->geometry(), QRect(2, 2, 285, 313));
+  EXPECT_EQ(m->artBox_->geometry(), QRect(2, 2, 285, 313));
   EXPECT_EQ(tg.g.GameInitialized, kTrue);
   EXPECT_EQ(tg.g.BackdropsOn, kTrue);
   EXPECT_EQ(tg.g.SpareFlag, kTrue);
@@ -135,23 +135,23 @@ TEST_F(MainMenuTest, FirstShowingBuildsTheNewGameAndReadsTheSettings) {
   EXPECT_EQ(tg.g.SoundEffectsOn, kFalse);           // ... and then the settings file
   EXPECT_EQ(tg.g.MusicOn, kTrue);
   EXPECT_EQ(tg.g.ButtonStyleFile, "\\simpbtn.ccb");
-  EXPECT_FALSE(m->AniPushButton1->isEnabled());
-  EXPECT_FALSE(m->Command3->isEnabled());
+  EXPECT_FALSE(m->resumeButton_->isEnabled());
+  EXPECT_FALSE(m->saveButton_->isEnabled());
 
   struct B {
     ui::AniButton* b;
     const char* caption;
     QRect at;
   };
-  for (const B& b : {B{m->Command1, "&New", {3, 210, 91, 25}}, B{m->AniPushButton1, "&Resume", {96, 210, 91, 25}},
-                     B{m->Command6, "&Intro", {189, 210, 91, 25}}, B{m->Command3, "&Save", {3, 237, 91, 25}},
-                     B{m->Command2, "&Load", {96, 237, 91, 25}}, B{m->Command5, "&Options", {189, 237, 91, 25}},
-                     B{m->Command7, "&Help", {3, 264, 91, 25}}, B{m->AniPushButton2, "&Credits", {96, 264, 91, 25}},
-                     B{m->Command4, "&Quit", {189, 264, 91, 25}}}) {
+  for (const B& b : {B{m->newButton_, "&New", {3, 210, 91, 25}}, B{m->resumeButton_, "&Resume", {96, 210, 91, 25}},
+                     B{m->introButton_, "&Intro", {189, 210, 91, 25}}, B{m->saveButton_, "&Save", {3, 237, 91, 25}},
+                     B{m->loadButton_, "&Load", {96, 237, 91, 25}}, B{m->optionsButton_, "&Options", {189, 237, 91, 25}},
+                     B{m->helpButton_, "&Help", {3, 264, 91, 25}}, B{m->creditsButton_, "&Credits", {96, 264, 91, 25}},
+                     B{m->quitButton_, "&Quit", {189, 264, 91, 25}}}) {
     EXPECT_EQ(b.b->text(), b.caption);
     EXPECT_EQ(b.b->geometry(), b.at) << b.caption;
   }
-  EXPECT_EQ(m->Label2->text(), "Version 1.00");
+  EXPECT_EQ(m->versionLabel_->text(), "Version 1.00");
   test::SaveGrab(m, "Form7-first");
 }
 
@@ -164,8 +164,8 @@ TEST_F(MainMenuTest, LaterShowingsKeepTheGameAndEnableResumeAndSave) {
   ASSERT_TRUE(m);
   EXPECT_EQ(tg.g.TurnNumber, 40);
   EXPECT_EQ(tg.g.Colonies[0].Ore, 77);
-  EXPECT_TRUE(m->AniPushButton1->isEnabled());
-  EXPECT_TRUE(m->Command3->isEnabled());
+  EXPECT_TRUE(m->resumeButton_->isEnabled());
+  EXPECT_TRUE(m->saveButton_->isEnabled());
   test::SaveGrab(m, "Form7-later");
 }
 
@@ -173,7 +173,7 @@ TEST_F(MainMenuTest, ButtonsClickWithBothSounds) {
   MainMenu* m = Open();
   ASSERT_TRUE(m);
   tg.player.log.clear();
-  QTest::mouseClick(m->Command5, Qt::LeftButton);  // Options
+  QTest::mouseClick(m->optionsButton_, Qt::LeftButton);  // Options
   EXPECT_EQ(tg.player.Lines("sound"), (std::vector<std::string>{"sound: Bntclck1.wav", "sound: Bntclck2.wav"}));
   EXPECT_EQ(opened, std::vector<std::string>{"Form14"});
   EXPECT_FALSE(m->isEnabled());  // the Options window enables it again
@@ -183,7 +183,7 @@ TEST_F(MainMenuTest, NewWithoutAWorldLoadsTheColonyScreen) {
   MainMenu* m = Open();
   ASSERT_TRUE(m);
   QPointer<MainMenu> guard(m);
-  QTest::mouseClick(m->Command1, Qt::LeftButton);
+  QTest::mouseClick(m->newButton_, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(guard);  // unloaded
   EXPECT_EQ(opened, std::vector<std::string>{"Form1"});
@@ -206,13 +206,13 @@ TEST_F(MainMenuTest, ResumeHandsTheColonyScreenBackWithItsTimer) {
   ASSERT_TRUE(m);
   EXPECT_FALSE(colony->isEnabled());  // held while the menu is up
   EXPECT_FALSE(timer->isActive());
-  QTest::mouseClick(m->AniPushButton1, Qt::LeftButton);
+  QTest::mouseClick(m->resumeButton_, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(ui::FindWindow(WindowId::MainMenu));
   EXPECT_TRUE(colony->isEnabled());
   EXPECT_TRUE(timer->isActive());
   // The menu button again, at once: a new menu, and it stays.
-  QTest::mouseClick(Open()->AniPushButton1, Qt::LeftButton);
+  QTest::mouseClick(Open()->resumeButton_, Qt::LeftButton);
   ASSERT_TRUE(Open());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QWidget* again = ui::FindWindow(WindowId::MainMenu);
@@ -247,13 +247,13 @@ TEST_F(MainMenuTest, NewWhileAWorldExistsStartsGenstartAndEndsWithoutFarewell) {
 TEST_F(MainMenuTest, HelpStartsTheHelpProgramWithoutArgumentsOrTellsItIsMissing) {
   MainMenu* m = Open();
   ASSERT_TRUE(m);
-  const auto box = MessageBoxOf([&] { QTest::mouseClick(m->Command7, Qt::LeftButton); });
+  const auto box = MessageBoxOf([&] { QTest::mouseClick(m->helpButton_, Qt::LeftButton); });
   EXPECT_EQ(box.first, "The help file does not exist!");
   EXPECT_EQ(box.second, "Kalvoris");
   EXPECT_TRUE(m->isEnabled());
 
   WriteScript("Help", "echo \"$#\" > \"$(dirname \"$0\")/help.args\"");
-  const auto none = MessageBoxOf([&] { QTest::mouseClick(m->Command7, Qt::LeftButton); });
+  const auto none = MessageBoxOf([&] { QTest::mouseClick(m->helpButton_, Qt::LeftButton); });
   EXPECT_TRUE(none.first.empty());
   EXPECT_EQ(WaitForFile("help.args"), "0");
 }
@@ -312,7 +312,7 @@ TEST_F(MainMenuTest, SaveAndLoadOpenTheSlotWindowInTheirMode) {
   EXPECT_EQ(w->windowTitle(), "Save");
   EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "&Save");
   // Saving, the chosen slot's name can be typed.
-  QTest::mouseClick(qobject_cast<ui::SaveLoadWindow*>(w)->SSOption1[9], Qt::LeftButton);
+  QTest::mouseClick(qobject_cast<ui::SaveLoadWindow*>(w)->slotOptions_[9], Qt::LeftButton);
   EXPECT_FALSE(w->findChild<QLineEdit*>("Text1(9)")->isReadOnly());
   EXPECT_FALSE(m->isEnabled());
   delete w;

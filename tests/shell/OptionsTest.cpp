@@ -60,13 +60,13 @@ TEST_F(Options, ShowsTheSettingsAsTheyStand) {
     auto* w = ui::ShowOptions(tg.g);
     SCOPED_TRACE(c.style);
     EXPECT_EQ(w->size(), QSize(299, 137));
-    EXPECT_EQ(w->SSCheck1->isChecked(), c.sound == kTrue);
-    EXPECT_EQ(w->SSCheck2->isChecked(), c.music == kTrue);
-    EXPECT_EQ(w->Option1->isChecked(), c.high);
-    EXPECT_EQ(w->Option2->isChecked(), !c.high);
-    EXPECT_EQ(w->SSCheck1->text(), "&Sound Effects");
-    EXPECT_EQ(w->Option2->text(), "&256 Color");
-    EXPECT_EQ(w->SSCommand1->text(), "Sa&ve Setup");
+    EXPECT_EQ(w->soundEffectsBox_->isChecked(), c.sound == kTrue);
+    EXPECT_EQ(w->musicBox_->isChecked(), c.music == kTrue);
+    EXPECT_EQ(w->highColourOption_->isChecked(), c.high);
+    EXPECT_EQ(w->palettedOption_->isChecked(), !c.high);
+    EXPECT_EQ(w->soundEffectsBox_->text(), "&Sound Effects");
+    EXPECT_EQ(w->palettedOption_->text(), "&256 Color");
+    EXPECT_EQ(w->saveSetupButton_->text(), "Sa&ve Setup");
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -75,11 +75,11 @@ TEST_F(Options, ShowsTheSettingsAsTheyStand) {
 TEST_F(Options, SaveSetupWritesKvIniAndTheNextStartReadsItBack) {
   auto* w = ui::ShowOptions(tg.g);
   test::SaveGrab(w, "Form14");
-  Tick(w->SSCheck1);  // sound off
-  Tick(w->SSCheck2);  // music off
-  Tick(w->Option2);   // 256 colours
+  Tick(w->soundEffectsBox_);  // sound off
+  Tick(w->musicBox_);  // music off
+  Tick(w->palettedOption_);   // 256 colours
   QPointer<ui::OptionsWindow> guard(w);
-  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  QTest::mouseClick(w->saveSetupButton_, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(guard.isNull());
   EXPECT_EQ(tg.g.SoundEffectsOn, kFalse);
@@ -98,12 +98,12 @@ TEST_F(Options, SaveSetupWritesKvIniAndTheNextStartReadsItBack) {
 
   // And back again: every choice on, High Color.
   w = ui::ShowOptions(tg.g);
-  EXPECT_FALSE(w->SSCheck1->isChecked());
-  EXPECT_TRUE(w->Option2->isChecked());
-  Tick(w->SSCheck1);
-  Tick(w->SSCheck2);
-  Tick(w->Option1);
-  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  EXPECT_FALSE(w->soundEffectsBox_->isChecked());
+  EXPECT_TRUE(w->palettedOption_->isChecked());
+  Tick(w->soundEffectsBox_);
+  Tick(w->musicBox_);
+  Tick(w->highColourOption_);
+  QTest::mouseClick(w->saveSetupButton_, Qt::LeftButton);
   tg.g.SoundEffectsOn = 0;
   tg.g.ButtonStyleFile.clear();
   LoadSettings(tg.g);
@@ -114,9 +114,9 @@ TEST_F(Options, SaveSetupWritesKvIniAndTheNextStartReadsItBack) {
 
 TEST_F(Options, CloseChangesNothingNotEvenTheFile) {
   auto* w = ui::ShowOptions(tg.g);
-  Tick(w->SSCheck1);
-  Tick(w->Option2);
-  QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+  Tick(w->soundEffectsBox_);
+  Tick(w->palettedOption_);
+  QTest::mouseClick(w->closeButton_, Qt::LeftButton);
   EXPECT_EQ(tg.g.SoundEffectsOn, kTrue);
   EXPECT_EQ(tg.g.ButtonStyleFile, "\\anibtn3D1.ccb");
   EXPECT_FALSE(std::filesystem::exists(Ini()));
@@ -134,8 +134,8 @@ TEST_F(Options, TheNewStyleReachesTheMainMenuAndWhileAGameRunsTheColonyScreen) {
     const QColor high = menu.Face();
     menu.setEnabled(false);  // the main menu is disabled while Options is up
     auto* w = ui::ShowOptions(tg.g);
-    Tick(w->Option2);
-    QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+    Tick(w->palettedOption_);
+    QTest::mouseClick(w->saveSetupButton_, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(menu.isEnabled());  // the unload gives the main menu back
     EXPECT_EQ(menu.Face(), QColor(0x80, 0x80, 0x80));
@@ -171,13 +171,13 @@ TEST_F(Options, MusicGoesOnUndisturbedStopsAndComesBackWithTheListsSecondSong) {
 
   // Saved with nothing changed: the suite plays on.
   device->now = 10000;
-  QTest::mouseClick(ui::ShowOptions(tg.g)->SSCommand1, Qt::LeftButton);
+  QTest::mouseClick(ui::ShowOptions(tg.g)->saveSetupButton_, Qt::LeftButton);
   EXPECT_EQ(device->calls.size(), before);
 
   // Music off: the song stops; a tick plays nothing.
   auto* w = ui::ShowOptions(tg.g);
-  Tick(w->SSCheck2);
-  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  Tick(w->musicBox_);
+  QTest::mouseClick(w->saveSetupButton_, Qt::LeftButton);
   EXPECT_EQ(tg.g.MusicOn, kFalse);
   EXPECT_EQ(device->calls.back(), "close");
   MusicTick(tg.g);
@@ -185,9 +185,9 @@ TEST_F(Options, MusicGoesOnUndisturbedStopsAndComesBackWithTheListsSecondSong) {
 
   // Music on again: nothing until the backdrop's next tick, then the second song.
   w = ui::ShowOptions(tg.g);
-  Tick(w->SSCheck2);
+  Tick(w->musicBox_);
   const auto atSave = device->calls.size();
-  QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+  QTest::mouseClick(w->saveSetupButton_, Qt::LeftButton);
   EXPECT_EQ(tg.g.MusicOn, kTrue);
   EXPECT_EQ(device->calls.size(), atSave);
   MusicTick(tg.g);

@@ -111,12 +111,12 @@ struct ReminderFlow : startup_test::WindowTest {
 
 TEST_F(ReminderFlow, TickedAndOkayedItStaysOffTheOthersStillShow) {
   WhenFormShows([](ui::ReminderWindow* w) {
-    EXPECT_EQ(w->lblReminder->text(), "Reminder:");
-    EXPECT_EQ(w->lblMessageText->text().toStdString(), WelcomeReminderText());
-    EXPECT_FALSE(w->chkNoMessage->isChecked());
+    EXPECT_EQ(w->lblReminder_->text(), "Reminder:");
+    EXPECT_EQ(w->lblMessageText_->text().toStdString(), WelcomeReminderText());
+    EXPECT_FALSE(w->chkNoMessage_->isChecked());
     test::SaveGrab(w, "Form9_welcome");
-    w->chkNoMessage->setChecked(true);
-    QTest::mouseClick(w->btnOkay, Qt::LeftButton);
+    w->chkNoMessage_->setChecked(true);
+    QTest::mouseClick(w->btnOkay_, Qt::LeftButton);
   });
   EXPECT_TRUE(ShowReminder(tg.g, kReminderWelcome, WelcomeReminderText()));
   EXPECT_EQ(ReadReminderFlag(tg.g, kReminderWelcome), 1);
@@ -137,10 +137,10 @@ TEST_F(ReminderFlow, OkayWithoutTheTickWritesZeroEvenOverAOne) {
   tg.g.MessageKind = kReminderFactories;
   tg.g.MessageText = FactoryReminderText();
   ui::ReminderWindow w(tg.g);
-  EXPECT_TRUE(w.chkNoMessage->isChecked());
-  w.chkNoMessage->setChecked(false);
+  EXPECT_TRUE(w.chkNoMessage_->isChecked());
+  w.chkNoMessage_->setChecked(false);
   w.show();
-  QTest::mouseClick(w.btnOkay, Qt::LeftButton);
+  QTest::mouseClick(w.btnOkay_, Qt::LeftButton);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(ReadReminderFlag(tg.g, kReminderFactories), 0);
 }

@@ -78,7 +78,7 @@ class SaveLoadWindowTest : public ::testing::Test {
   }
   static std::vector<bool> Editable(SaveLoadWindow& w) {
     std::vector<bool> e;
-    for (QLineEdit* t : w.Text1) e.push_back(!t->isReadOnly());
+    for (QLineEdit* t : w.slotNames_) e.push_back(!t->isReadOnly());
     return e;
   }
   static std::vector<bool> Only(int k) {
@@ -109,15 +109,15 @@ TEST_F(SaveLoadWindowTest, OpensWithItsSlotsAndMakesTheTableAndDirectories) {
   ASSERT_TRUE(w);
   EXPECT_EQ(w->size(), QSize(544, 231));
   EXPECT_EQ(w->windowTitle(), "Save");
-  EXPECT_EQ(w->Command1->text(), "&Save");
-  EXPECT_EQ(w->btnDelete->text(), "&Delete Game");
-  EXPECT_EQ(w->AniPushButton1->text(), "&Cancel");
-  EXPECT_EQ(w->SSOption1[0]->text(), "Saved Game &1:");
-  EXPECT_EQ(w->SSOption1[9]->text(), "Saved Game 1&0:");
-  EXPECT_EQ(w->SSOption1[5]->geometry(), QRect(268, 16, 97, 19));
-  EXPECT_EQ(w->Text1[9]->geometry(), QRect(368, 146, 143, 23));
+  EXPECT_EQ(w->actionButton_->text(), "&Save");
+  EXPECT_EQ(w->btnDelete_->text(), "&Delete Game");
+  EXPECT_EQ(w->cancelButton_->text(), "&Cancel");
+  EXPECT_EQ(w->slotOptions_[0]->text(), "Saved Game &1:");
+  EXPECT_EQ(w->slotOptions_[9]->text(), "Saved Game 1&0:");
+  EXPECT_EQ(w->slotOptions_[5]->geometry(), QRect(268, 16, 97, 19));
+  EXPECT_EQ(w->slotNames_[9]->geometry(), QRect(368, 146, 143, 23));
   EXPECT_EQ(w->ChosenSlot(), 0);
-  for (QLineEdit* t : w->Text1) EXPECT_EQ(t->text(), "**Empty**");
+  for (QLineEdit* t : w->slotNames_) EXPECT_EQ(t->text(), "**Empty**");
   for (int s = 0; s < kSlotCount; ++s) EXPECT_TRUE(fs::is_directory(SlotDir(g, s)));
   EXPECT_EQ(TableName(9), "**Empty**       ");
   EXPECT_FALSE(ui::FindWindow(WindowId::MainMenu)->isEnabled());
@@ -128,13 +128,13 @@ TEST_F(SaveLoadWindowTest, SavingUnlocksOnlyTheChosenSlotsBox) {
   SaveLoadWindow* w = Open(true);
   ASSERT_TRUE(w);
   EXPECT_EQ(Editable(*w), Only(0));
-  Type(w->Text1[0], "Typed in one");
-  Click(w->SSOption1[3]);
+  Type(w->slotNames_[0], "Typed in one");
+  Click(w->slotOptions_[3]);
   EXPECT_EQ(w->ChosenSlot(), 3);
   EXPECT_EQ(Editable(*w), Only(3));
-  EXPECT_EQ(w->Text1[0]->text(), "Typed in one");  // still on show, not saved
-  Type(w->Text1[3], "Four");
-  Click(w->Command1);
+  EXPECT_EQ(w->slotNames_[0]->text(), "Typed in one");  // still on show, not saved
+  Type(w->slotNames_[3], "Four");
+  Click(w->actionButton_);
   EXPECT_TRUE(tg.player.Messages().empty());
   EXPECT_EQ(TableName(3), "Four            ");
   EXPECT_EQ(TableName(0), "**Empty**       ");
@@ -148,11 +148,11 @@ TEST_F(SaveLoadWindowTest, SavingUnlocksOnlyTheChosenSlotsBox) {
 TEST_F(SaveLoadWindowTest, TheSaveMessagesWriteNothing) {
   SaveLoadWindow* w = Open(true);
   ASSERT_TRUE(w);
-  Click(w->Command1);  // the box reads "**Empty**"
-  Type(w->Text1[0], "  **Empty** ");
-  Click(w->Command1);  // the same, with blanks around it
-  Type(w->Text1[0], "");
-  Click(w->Command1);
+  Click(w->actionButton_);  // the box reads "**Empty**"
+  Type(w->slotNames_[0], "  **Empty** ");
+  Click(w->actionButton_);  // the same, with blanks around it
+  Type(w->slotNames_[0], "");
+  Click(w->actionButton_);
   EXPECT_EQ(tg.player.Messages(), (std::vector<std::string>{"message 0 picNada: Please choose a different filename.",
                                                              "message 0 picNada: Please choose a different filename.",
                                                              "message 0 picNada: Choose a file name, please."}));
@@ -163,33 +163,33 @@ TEST_F(SaveLoadWindowTest, TheSaveMessagesWriteNothing) {
 TEST_F(SaveLoadWindowTest, NamesThatAreBlanksOrTypedWithOtherCharacters) {
   SaveLoadWindow* w = Open(true);
   ASSERT_TRUE(w);
-  Type(w->Text1[0], QString::fromUtf8("Bås €5"));  // the euro sign is no 8-bit character
-  EXPECT_EQ(w->Text1[0]->text(), QString::fromUtf8("Bås 5"));
-  Click(w->Command1);
+  Type(w->slotNames_[0], QString::fromUtf8("Bås €5"));  // the euro sign is no 8-bit character
+  EXPECT_EQ(w->slotNames_[0]->text(), QString::fromUtf8("Bås 5"));
+  Click(w->actionButton_);
   EXPECT_EQ(TableName(0), std::string("B\xE5s 5           ", 16));
 
   // A name of blanks only is saved and shows as an empty box next time.
   w = Open(true);
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->Text1[0]->text(), QString::fromUtf8("Bås 5"));
-  Click(w->SSOption1[1]);
-  Type(w->Text1[1], "   ");
-  Click(w->Command1);
+  EXPECT_EQ(w->slotNames_[0]->text(), QString::fromUtf8("Bås 5"));
+  Click(w->slotOptions_[1]);
+  Type(w->slotNames_[1], "   ");
+  Click(w->actionButton_);
   EXPECT_EQ(TableName(1), std::string(16, ' '));
   w = Open(false);
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->Text1[1]->text(), "");
+  EXPECT_EQ(w->slotNames_[1]->text(), "");
 }
 
 TEST_F(SaveLoadWindowTest, LoadingLocksEveryBoxAndRefusesAFreeSlot) {
   SaveLoadWindow* w = Open(false);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->windowTitle(), "Load");
-  EXPECT_EQ(w->Command1->text(), "&Load");
+  EXPECT_EQ(w->actionButton_->text(), "&Load");
   EXPECT_EQ(Editable(*w), Only(-1));
-  Click(w->SSOption1[6]);
+  Click(w->slotOptions_[6]);
   EXPECT_EQ(Editable(*w), Only(-1));
-  Click(w->Command1);
+  Click(w->actionButton_);
   EXPECT_EQ(tg.player.Messages(), std::vector<std::string>{"message 0 picNada: You can't load that one."});
   EXPECT_TRUE(w->isVisible());
   test::SaveGrab(w, "Form19-load");
@@ -207,10 +207,10 @@ TEST_F(SaveLoadWindowTest, LoadReplacesTheGameAndHandsBackWithAutomaticTurnsOff)
 
   SaveLoadWindow* w = Open(false);
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->Text1[7]->text(), "Eight");
-  Click(w->SSOption1[7]);
+  EXPECT_EQ(w->slotNames_[7]->text(), "Eight");
+  Click(w->slotOptions_[7]);
   tg.player.log.clear();
-  Click(w->Command1);
+  Click(w->actionButton_);
   EXPECT_TRUE(tg.player.Messages().empty());
   EXPECT_EQ(g.Colonies[0].Ore, 999);
   EXPECT_EQ(g.TurnNumber, 42);
@@ -231,8 +231,8 @@ TEST_F(SaveLoadWindowTest, DamagedSlotKeepsTheGameAndTheWindowOpen) {
   g.Colonies[0].Ore = 5;
   SaveLoadWindow* w = Open(false);
   ASSERT_TRUE(w);
-  Click(w->SSOption1[2]);
-  Click(w->Command1);
+  Click(w->slotOptions_[2]);
+  Click(w->actionButton_);
   ASSERT_EQ(tg.player.Messages().size(), 1u);
   EXPECT_EQ(g.Colonies[0].Ore, 5);
   EXPECT_TRUE(w->isVisible());
@@ -244,13 +244,13 @@ TEST_F(SaveLoadWindowTest, DeleteEmptiesTheSlotInEitherModeAndStaysOpen) {
   ASSERT_TRUE(SaveGame(g, 4, "Five"));
   SaveLoadWindow* w = Open(false);
   ASSERT_TRUE(w);
-  Click(w->SSOption1[4]);
-  Click(w->btnDelete);
-  EXPECT_EQ(w->Text1[4]->text(), "**Empty**");
+  Click(w->slotOptions_[4]);
+  Click(w->btnDelete_);
+  EXPECT_EQ(w->slotNames_[4]->text(), "**Empty**");
   EXPECT_EQ(TableName(4), "**Empty**       ");
   EXPECT_TRUE(fs::is_empty(SlotDir(g, 4)));
   EXPECT_TRUE(w->isVisible());
-  Click(w->Command1);
+  Click(w->actionButton_);
   EXPECT_EQ(tg.player.Messages(), std::vector<std::string>{"message 0 picNada: You can't load that one."});
   // Delete makes no sound; the action button and Cancel click.
   EXPECT_TRUE(tg.player.Lines("sound").size() >= 2u);
@@ -261,7 +261,7 @@ TEST_F(SaveLoadWindowTest, CancelClosesOnlyTheWindow) {
   ASSERT_TRUE(w);
   QWidget* menu = ui::FindWindow(WindowId::MainMenu);
   ASSERT_FALSE(menu->isEnabled());
-  Click(w->AniPushButton1);
+  Click(w->cancelButton_);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(ui::FindWindow(WindowId::SaveLoad));
   ASSERT_TRUE(ui::FindWindow(WindowId::MainMenu));
@@ -296,8 +296,8 @@ TEST(SaveLoadWindowAtStart, LoadBuildsTheColonyScreenAndShowsTheSavedGame) {
   menu->LoadClick();
   auto* w = qobject_cast<SaveLoadWindow*>(ui::FindWindow(WindowId::SaveLoad));
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->Text1[0]->text(), "From before");
-  QTest::mouseClick(w->Command1, Qt::LeftButton);
+  EXPECT_EQ(w->slotNames_[0]->text(), "From before");
+  QTest::mouseClick(w->actionButton_, Qt::LeftButton);
   EXPECT_TRUE(tg.player.Messages().empty());
   QWidget* screen = ui::ColonyScreen();
   ASSERT_TRUE(screen);

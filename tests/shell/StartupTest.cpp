@@ -84,12 +84,12 @@ TEST_F(Startup, EnterOnTheSlidesGoesStraightToTheMainMenu) {
   ui::SetStartupSlideInterval(60000);
   QPointer<ui::StartupWindow> w = ui::RunStartup(tg.g);
   ASSERT_TRUE(w);
-  EXPECT_TRUE(w->tmrChanger->isActive());
-  EXPECT_EQ(w->tmrChanger->interval(), 60000);
-  EXPECT_TRUE(w->imgMain->isVisible());
-  EXPECT_EQ(w->imgMain->size(), QSize(407, 407));
+  EXPECT_TRUE(w->tmrChanger_->isActive());
+  EXPECT_EQ(w->tmrChanger_->interval(), 60000);
+  EXPECT_TRUE(w->imgMain_->isVisible());
+  EXPECT_EQ(w->imgMain_->size(), QSize(407, 407));
   // The first slide is centred in the window.
-  EXPECT_EQ(w->imgMain->pos(), QPoint((w->width() - 407) / 2, (w->height() - 407) / 2));
+  EXPECT_EQ(w->imgMain_->pos(), QPoint((w->width() - 407) / 2, (w->height() - 407) / 2));
   test::SaveGrab(w, "frmStartup_publisher");
   QTest::keyClick(w, Qt::Key_A);  // other keys do nothing
   EXPECT_FALSE(w->Finished());
@@ -110,7 +110,7 @@ TEST_F(Startup, TheSlidesWaitForTheWelcomeReminder) {
   tg.player.onOpenWindow = [&](Game&, WindowRequest name) {
     if (name != WindowId::Reminder) return;
     auto* w = qobject_cast<ui::StartupWindow*>(startup_test::VisibleWindow("frmStartup"));
-    timerWasOff = w && !w->tmrChanger->isActive() && !w->imgMain->isVisible();
+    timerWasOff = w && !w->tmrChanger_->isActive() && !w->imgMain_->isVisible();
     // The reminders file exists by now, every flag 0.
     EXPECT_TRUE(std::filesystem::exists(RemindersFile(tg.g)));
   };
@@ -185,16 +185,16 @@ TEST_F(Startup, TheSlidesAreOurOwnPicturesAtTheirSizes) {
   tg.g.WSwitch = 1;
   QPointer<ui::StartupWindow> w = ui::RunStartup(tg.g);
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->imgSource[0].size(), QSize(640, 400));
-  EXPECT_EQ(w->imgSource[1].size(), QSize(500, 375));
-  EXPECT_EQ(w->imgSource[2].size(), QSize(640, 480));
+  EXPECT_EQ(w->imgSource_[0].size(), QSize(640, 400));
+  EXPECT_EQ(w->imgSource_[1].size(), QSize(500, 375));
+  EXPECT_EQ(w->imgSource_[2].size(), QSize(640, 480));
   const char* names[] = {"frmStartup_publisher2", "frmStartup_maker", "frmStartup_title"};
   for (int i = 0; i < 3; ++i) {
-    w->tmrChanger->setInterval(1);
-    const int before = static_cast<int>(w->shownSlides.size());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->shownSlides.size() > before; }, 2000));
-    w->tmrChanger->setInterval(60000);
-    EXPECT_EQ(w->imgMain->size(), w->imgSource[static_cast<std::size_t>(i)].size());
+    w->tmrChanger_->setInterval(1);
+    const int before = static_cast<int>(w->shownSlides_.size());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->shownSlides_.size() > before; }, 2000));
+    w->tmrChanger_->setInterval(60000);
+    EXPECT_EQ(w->imgMain_->size(), w->imgSource_[static_cast<std::size_t>(i)].size());
     test::SaveGrab(w, names[i]);
   }
   QTest::keyClick(w, Qt::Key_Return);

@@ -49,8 +49,8 @@ TEST_F(StartupToMenu, ReminderSlidesStoryMenuAndTheStoryAgainFromIntro) {
   QObject::connect(&okay, &QTimer::timeout, [&] {
     if (auto* r = qobject_cast<ui::ReminderWindow*>(startup_test::VisibleWindow("Form9"))) {
       welcomed = true;
-      r->chkNoMessage->setChecked(true);
-      QTest::mouseClick(r->btnOkay, Qt::LeftButton);
+      r->chkNoMessage_->setChecked(true);
+      QTest::mouseClick(r->btnOkay_, Qt::LeftButton);
     }
   });
   okay.start();
@@ -67,7 +67,7 @@ TEST_F(StartupToMenu, ReminderSlidesStoryMenuAndTheStoryAgainFromIntro) {
   EXPECT_TRUE(ui::TheBGScene()->isVisible());
   EXPECT_EQ(startup_test::VisibleWindow("frmStartup"), nullptr);
 
-  QTest::mouseClick(Menu()->Command6, Qt::LeftButton);  // "&Intro"
+  QTest::mouseClick(Menu()->introButton_, Qt::LeftButton);  // "&Intro"
   ASSERT_NE(Story(), nullptr);
   EXPECT_FALSE(Menu()->isEnabled());
   ReadTheStory();

@@ -54,16 +54,16 @@ struct ChartFixture : ::testing::Test {
     return qobject_cast<SolarChartWindow*>(ui::FindWindow(WindowId::SolarChart));
   }
   void Close(SolarChartWindow* w) {
-    QTest::mouseClick(w->SSCommand9, Qt::LeftButton);
+    QTest::mouseClick(w->closeButton_, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   static QImage Img(const QLabel* l) { return l->pixmap().toImage(); }
   static QImage Icon(int i) { return ui::Container2Picture(QString("picIcons(%1)").arg(i)).toImage(); }
   static QImage Planet(int i) { return ui::Container2Picture(QString("picPlanets(%1)").arg(i)).toImage(); }
   static void Choose(SolarChartWindow* w, const char* body) {
-    const auto items = w->List1->findItems(body, Qt::MatchExactly);
+    const auto items = w->bodyList_->findItems(body, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
-    w->List1->setCurrentItem(items.front());
+    w->bodyList_->setCurrentItem(items.front());
   }
   static std::string Text(const QLabel* l) { return l->text().toStdString(); }
 };
@@ -78,24 +78,24 @@ TEST_F(ChartFixture, EveryOpeningShowsTheStarWithCentralFlaggedAndHoldsTheColony
     EXPECT_EQ(w->size(), QSize(572, 409));
     EXPECT_FALSE(colony.isEnabled());
     EXPECT_FALSE(autoTurn->isActive());
-    ASSERT_EQ(w->List1->count(), 12);
+    ASSERT_EQ(w->bodyList_->count(), 12);
     for (int i = 0; i < 12; ++i)
-      EXPECT_EQ(w->List1->item(i)->text().toStdString(), kChartOrder[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(w->List1->currentRow(), 0);
-    EXPECT_EQ(Text(w->Label2), "Kalvoris");
-    EXPECT_EQ(w->Label4->toPlainText().toStdString(), BodyDescription(g, "Kalvoris"));
-    EXPECT_EQ(Img(w->Image1), Planet(1));
+      EXPECT_EQ(w->bodyList_->item(i)->text().toStdString(), kChartOrder[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(w->bodyList_->currentRow(), 0);
+    EXPECT_EQ(Text(w->bodyNameLabel_), "Kalvoris");
+    EXPECT_EQ(w->descriptionText_->toPlainText().toStdString(), BodyDescription(g, "Kalvoris"));
+    EXPECT_EQ(Img(w->bodyPicture_), Planet(1));
     EXPECT_EQ(w->ChartSector, SectorFlags::Only(static_cast<int>(Sector::Central)));
-    EXPECT_EQ(Text(w->Label30), "No sector information for a star.");
-    EXPECT_EQ(Img(w->Picture8), Icon(18));
-    EXPECT_EQ(w->Picture2->Image().pixel(147, 52), qRgb(0, 255, 0));
-    EXPECT_EQ(w->Picture2->Image().pixel(59, 43), qRgb(0, 128, 0));
-    EXPECT_EQ(w->Picture2->Image().pixel(2, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(Text(w->sectorText_), "No sector information for a star.");
+    EXPECT_EQ(Img(w->occupantIcon_), Icon(18));
+    EXPECT_EQ(w->sectorMap_->Image().pixel(147, 52), qRgb(0, 255, 0));
+    EXPECT_EQ(w->sectorMap_->Image().pixel(59, 43), qRgb(0, 128, 0));
+    EXPECT_EQ(w->sectorMap_->Image().pixel(2, 2), qRgb(0, 0, 0));
     if (opening == 0) {
       QDir().mkpath("screens");
       w->grab().save("screens/Form8_star.png");
       // Leave something else chosen: the next opening starts afresh anyway.
-      QTest::mousePress(w->Picture2, Qt::LeftButton, {}, QPoint(210, 43));
+      QTest::mousePress(w->sectorMap_, Qt::LeftButton, {}, QPoint(210, 43));
       Choose(w, "Samos");
     }
     tg.player.log.clear();
@@ -127,39 +127,39 @@ TEST_F(ChartFixture, ChoosingBodiesKeepsTheFlaggedSector) {
   g.StoryState.TerraformDone = kTrue;
   SolarChartWindow* w = Open();
   ASSERT_NE(w, nullptr);
-  QTest::mousePress(w->Picture2, Qt::RightButton, {}, QPoint(210, 43));  // any button selects
+  QTest::mousePress(w->sectorMap_, Qt::RightButton, {}, QPoint(210, 43));  // any button selects
   EXPECT_EQ(w->ChartSector, SectorFlags::Only(static_cast<int>(Sector::NorthEast)));
-  EXPECT_EQ(Text(w->Label30), "No sector information for a star.");
+  EXPECT_EQ(Text(w->sectorText_), "No sector information for a star.");
 
   Choose(w, "Samos");
-  EXPECT_EQ(Text(w->Label2), "Samos");
-  EXPECT_EQ(Img(w->Image1), Planet(6));
-  EXPECT_EQ(Text(w->Label30), SectorDescription(g, "Samos", "North East"));
-  EXPECT_EQ(Img(w->Image33), Icon(SectorTerrainCode(g, "Samos", "North East")));
-  EXPECT_EQ(w->Picture2->Image().pixel(210, 43), qRgb(0, 255, 0));
+  EXPECT_EQ(Text(w->bodyNameLabel_), "Samos");
+  EXPECT_EQ(Img(w->bodyPicture_), Planet(6));
+  EXPECT_EQ(Text(w->sectorText_), SectorDescription(g, "Samos", "North East"));
+  EXPECT_EQ(Img(w->terrainIcon_), Icon(SectorTerrainCode(g, "Samos", "North East")));
+  EXPECT_EQ(w->sectorMap_->Image().pixel(210, 43), qRgb(0, 255, 0));
   w->grab().save("screens/Form8_samos_north_east.png");
 
   Choose(w, "Pylos");
-  EXPECT_EQ(Text(w->Label30), "No sector information for a gas giant.");
-  EXPECT_EQ(Img(w->Picture8), Icon(18));
+  EXPECT_EQ(Text(w->sectorText_), "No sector information for a gas giant.");
+  EXPECT_EQ(Img(w->occupantIcon_), Icon(18));
   EXPECT_EQ(w->ChartSector, SectorFlags::Only(static_cast<int>(Sector::NorthEast)));
 
   Choose(w, "Delos");
-  EXPECT_EQ(Text(w->Label30), "Unknown:  sector unexplored.");
-  EXPECT_EQ(Img(w->Picture8), Icon(1));
+  EXPECT_EQ(Text(w->sectorText_), "Unknown:  sector unexplored.");
+  EXPECT_EQ(Img(w->occupantIcon_), Icon(1));
 
   Choose(w, "Salamis");  // terraformed: its second picture, its sectors known from the start
-  EXPECT_EQ(Img(w->Image1), Planet(13));
-  EXPECT_EQ(Text(w->Label30), SectorDescription(g, "Salamis", "North East"));
-  EXPECT_EQ(w->Label4->toPlainText().toStdString(), BodyDescription(g, "Salamis"));
-  EXPECT_TRUE(w->Label4->isReadOnly());
+  EXPECT_EQ(Img(w->bodyPicture_), Planet(13));
+  EXPECT_EQ(Text(w->sectorText_), SectorDescription(g, "Salamis", "North East"));
+  EXPECT_EQ(w->descriptionText_->toPlainText().toStdString(), BodyDescription(g, "Salamis"));
+  EXPECT_TRUE(w->descriptionText_->isReadOnly());
   w->grab().save("screens/Form8_salamis_terraformed.png");
 
   // Clicks on the black background and on the lines change nothing.
-  const QImage before = w->Picture2->Image();
+  const QImage before = w->sectorMap_->Image();
   for (QPoint pt : {QPoint(2, 2), QPoint(110, 40), QPoint(150, 26)}) {
-    QTest::mousePress(w->Picture2, Qt::LeftButton, {}, pt);
-    EXPECT_EQ(w->Picture2->Image(), before);
+    QTest::mousePress(w->sectorMap_, Qt::LeftButton, {}, pt);
+    EXPECT_EQ(w->sectorMap_->Image(), before);
     EXPECT_EQ(w->ChartSector, SectorFlags::Only(static_cast<int>(Sector::NorthEast)));
   }
   Close(w);
@@ -168,18 +168,18 @@ TEST_F(ChartFixture, ChoosingBodiesKeepsTheFlaggedSector) {
 TEST_F(ChartFixture, TheTimerPutsTheColourTablePictureBackOnTop) {
   SolarChartWindow* w = Open();
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->Timer1->isActive());
-  EXPECT_EQ(w->Timer1->interval(), 1000);
-  w->SSPanel1->raise();
+  EXPECT_TRUE(w->raiseTimer_->isActive());
+  EXPECT_EQ(w->raiseTimer_->interval(), 1000);
+  w->regionPanel_->raise();
   auto topmost = [w] {
     QWidget* top = nullptr;
     for (QObject* o : w->children())
       if (auto* c = qobject_cast<QWidget*>(o)) top = c;
     return top;
   };
-  EXPECT_NE(topmost(), w->Picture1);
+  EXPECT_NE(topmost(), w->colourCarrier_);
   QTest::qWait(1150);
-  EXPECT_EQ(topmost(), w->Picture1);
+  EXPECT_EQ(topmost(), w->colourCarrier_);
   Close(w);
 }
 
@@ -225,22 +225,22 @@ struct ScreenFixture : ::testing::Test {
 
 TEST_F(ScreenFixture, TheSolarChartButtonOpensTheChartAndStopsTheTurnsUntilItCloses) {
   g.AutoTurn = kTrue;
-  form->Timer1->start();
-  QTest::mouseClick(form->Command8, Qt::LeftButton);
+  form->autoTurnTimer_->start();
+  QTest::mouseClick(form->solarChartButton_, Qt::LeftButton);
   auto* chart = qobject_cast<SolarChartWindow*>(ui::FindWindow(WindowId::SolarChart));
   ASSERT_NE(chart, nullptr);
   EXPECT_TRUE(chart->isVisible());
   EXPECT_FALSE(form->isEnabled());
-  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_FALSE(form->autoTurnTimer_->isActive());
   const Int16 turn = g.TurnNumber;
   QTest::qWait(50);
   EXPECT_EQ(g.TurnNumber, turn);
-  QTest::mouseClick(chart->SSCommand9, Qt::LeftButton);
+  QTest::mouseClick(chart->closeButton_, Qt::LeftButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ui::FindWindow(WindowId::SolarChart), nullptr);
   EXPECT_TRUE(form->isEnabled());
-  EXPECT_TRUE(form->Timer1->isActive());
-  form->Timer1->stop();
+  EXPECT_TRUE(form->autoTurnTimer_->isActive());
+  form->autoTurnTimer_->stop();
 }
 
 TEST_F(ScreenFixture, AColonyFoundedByAProbeJoinsTheEndOfTheListUnselected) {
@@ -252,9 +252,9 @@ TEST_F(ScreenFixture, AColonyFoundedByAProbeJoinsTheEndOfTheListUnselected) {
   p.ScanCountdown = 1;
   player.lineAnswers = {"Knossos"};
   ProcessProbeArrivals(g);
-  ASSERT_EQ(form->Combo1->count(), 2);
-  EXPECT_EQ(form->Combo1->itemText(1).toStdString(), "Knossos");
-  EXPECT_EQ(form->Combo1->currentIndex(), 0);
+  ASSERT_EQ(form->colonyCombo_->count(), 2);
+  EXPECT_EQ(form->colonyCombo_->itemText(1).toStdString(), "Knossos");
+  EXPECT_EQ(form->colonyCombo_->currentIndex(), 0);
   EXPECT_EQ(g.SelectedColonyName, "Plymouth");
   EXPECT_EQ(g.Colonies[1].People, 0);
   EXPECT_EQ(g.Colonies[1].Food, 50);

@@ -71,7 +71,7 @@ BaseInfoWindow::BaseInfoWindow(Game& g, QWidget* parent) : GameDialog(g, 586, 29
     l->setObjectName(name);
     l->setFont(GameFont("Arial", 8.25));
     l->setGeometry(x, y, w, 16);
-    labels[name] = l;
+    labels_[name] = l;
     return l;
   };
   auto* colony = panel("Colony", QRect(8, 9, 137, 131));

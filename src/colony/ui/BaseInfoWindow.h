@@ -14,8 +14,8 @@ class BaseInfoWindow : public GameDialog {
  public:
   explicit BaseInfoWindow(Game& g, QWidget* parent = nullptr);
   // Labels by their names ("Label1", "Label37", ...).
-  std::map<QString, QLabel*> labels;
-  QLabel* L(const char* name) const { return labels.at(name); }
+  std::map<QString, QLabel*> labels_;
+  QLabel* L(const char* name) const { return labels_.at(name); }
 
 };
 

@@ -39,59 +39,59 @@ BuildDialog::BuildDialog(Game& g, QWidget* parent) : GameDialog(g, 478, 236, par
   SetBackdrop(true);
 
   WhiteLabel("Buildings:", this, QRect(10, 8, 150, 16));
-  List1 = new QListWidget(this);
-  List1->setGeometry(10, 24, 150, 202);
-  List1->setFont(GameFont("Arial", 8.25));
-  Label1 = WhiteLabel("None", this, QRect(170, 8, 298, 16));
-  Image1 = new QLabel(this);
-  Image1->setGeometry(170, 26, 57, 57);
+  buildingList_ = new QListWidget(this);
+  buildingList_->setGeometry(10, 24, 150, 202);
+  buildingList_->setFont(GameFont("Arial", 8.25));
+  nameLabel_ = WhiteLabel("None", this, QRect(170, 8, 298, 16));
+  picture_ = new QLabel(this);
+  picture_->setGeometry(170, 26, 57, 57);
   WhiteLabel("Description:", this, QRect(236, 26, 200, 16));
-  Text1 = new QLabel(this);
-  Text1->setGeometry(236, 42, 232, 92);
-  Text1->setWordWrap(true);
-  Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Text1->setFont(GameFont("Small Fonts", 6.75));
-  Text1->setStyleSheet("QLabel { background: white; color: black; border: 1px solid #808080; padding: 2px; }");
+  descriptionLabel_ = new QLabel(this);
+  descriptionLabel_->setGeometry(236, 42, 232, 92);
+  descriptionLabel_->setWordWrap(true);
+  descriptionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  descriptionLabel_->setFont(GameFont("Small Fonts", 6.75));
+  descriptionLabel_->setStyleSheet("QLabel { background: white; color: black; border: 1px solid #808080; padding: 2px; }");
 
-  SSPanel1 = new SSPanel("Resources Needed:", this);
-  SSPanel1->setGeometry(170, 142, 298, 48);
+  costPanel_ = new SSPanel("Resources Needed:", this);
+  costPanel_->setGeometry(170, 142, 298, 48);
   auto costLabel = [&](const QString& t) {
-    auto* l = new QLabel(t, SSPanel1);
+    auto* l = new QLabel(t, costPanel_);
     l->setFont(GameFont("Arial", 8.25, true));
     l->resize(70, 16);
     return l;
   };
-  Label3 = costLabel("Ore: None");
-  Label4 = costLabel("Power: None");
-  Label5 = costLabel("Air: None");
-  Label7 = costLabel("Money: 25");
-  Command1 = new AniButton(g, "&Build Building", this);
-  Command1->setGeometry(170, 201, 110, 25);
-  Command2 = new AniButton(g, "&Cancel", this);
-  Command2->setGeometry(290, 201, 92, 25);
-  connect(Command1, &QPushButton::clicked, this, [this] { Build(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { Cancel(); });
-  connect(List1, &QListWidget::currentRowChanged, this, [this] { ListClick(); });
+  oreLabel_ = costLabel("Ore: None");
+  powerLabel_ = costLabel("Power: None");
+  airLabel_ = costLabel("Air: None");
+  moneyLabel_ = costLabel("Money: 25");
+  buildButton_ = new AniButton(g, "&Build Building", this);
+  buildButton_->setGeometry(170, 201, 110, 25);
+  cancelButton_ = new AniButton(g, "&Cancel", this);
+  cancelButton_->setGeometry(290, 201, 92, 25);
+  connect(buildButton_, &QPushButton::clicked, this, [this] { Build(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { Cancel(); });
+  connect(buildingList_, &QListWidget::currentRowChanged, this, [this] { ListClick(); });
 
-  Image1->setPixmap(ContainerPicture("Habitat"));
+  picture_->setPixmap(ContainerPicture("Habitat"));
   // The money layout: under the money economy with Commercialization invented
   // the money price is shown too.
   const int y = 24;
   if (g.Technologies.Researched(Tech::Commercialization) && IsTrue(g.MonetaryGovernment)) {
-    Label3->move(240 / 15, y);
-    Label4->move(1320 / 15, y);
-    Label5->move(2640 / 15, y);
-    Label7->move(3600 / 15, y);
-    Label7->show();
+    oreLabel_->move(240 / 15, y);
+    powerLabel_->move(1320 / 15, y);
+    airLabel_->move(2640 / 15, y);
+    moneyLabel_->move(3600 / 15, y);
+    moneyLabel_->show();
   } else {
-    Label7->hide();
-    Label3->move(480 / 15, y);
-    Label4->move(2040 / 15, y);
-    Label5->move(3720 / 15, y);
+    moneyLabel_->hide();
+    oreLabel_->move(480 / 15, y);
+    powerLabel_->move(2040 / 15, y);
+    airLabel_->move(3720 / 15, y);
   }
-  Text1->setText("Select a building to build.");
-  for (const auto* item : BuildableItems(g.Technologies)) List1->addItem(Q(item->name));
-  if (List1->count() > 0) List1->setCurrentRow(0);
+  descriptionLabel_->setText("Select a building to build.");
+  for (const auto* item : BuildableItems(g.Technologies)) buildingList_->addItem(Q(item->name));
+  if (buildingList_->count() > 0) buildingList_->setCurrentRow(0);
 
   // The dialog closes when another program takes the focus (never because one
   // of the game's own boxes opens over it).
@@ -105,28 +105,28 @@ BuildDialog::~BuildDialog() = default;
 void BuildDialog::ListClick() {
   Game& g = game();
   const Colony& c = g.Colonies[g.SelectedColonyLast()];
-  const auto* cur = List1->currentItem();
+  const auto* cur = buildingList_->currentItem();
   const CatalogueItem* item = cur ? CatalogueItemByName(cur->text().toStdString()) : nullptr;
   if (!item) return;
   const CostWarnings w = CostWarningsFor(*item, c, g.Money);
-  Colour(Label3, w.ore);
-  Colour(Label4, w.power);
-  Colour(Label5, w.air);
-  Colour(Label7, w.money);
-  Image1->setPixmap(ContainerPicture(Q(item->picture)));
-  Text1->setText(Q(item->description));
-  Label3->setText(QString("Ore: %1").arg(item->ore));
-  Label4->setText(QString("Power: %1").arg(item->power));
-  Label5->setText(QString("Air: %1").arg(item->air));
-  Label1->setText(Q(item->name));
+  Colour(oreLabel_, w.ore);
+  Colour(powerLabel_, w.power);
+  Colour(airLabel_, w.air);
+  Colour(moneyLabel_, w.money);
+  picture_->setPixmap(ContainerPicture(Q(item->picture)));
+  descriptionLabel_->setText(Q(item->description));
+  oreLabel_->setText(QString("Ore: %1").arg(item->ore));
+  powerLabel_->setText(QString("Power: %1").arg(item->power));
+  airLabel_->setText(QString("Air: %1").arg(item->air));
+  nameLabel_->setText(Q(item->name));
 }
 
 void BuildDialog::Build() {
   Game& g = game();
-  const auto* cur = List1->currentItem();
+  const auto* cur = buildingList_->currentItem();
   try {
     if (!BuildBuilding(g, cur ? cur->text().toStdString() : std::string())) return;
-    built = true;
+    built_ = true;
     RefreshScreen(g, ScreenPart::ResourcePanel);
     RefreshScreen(g, ScreenPart::ColonyMap);
   } catch (const GameEnded&) {
@@ -149,7 +149,7 @@ void BuildDialog::closeEvent(QCloseEvent* e) {
 bool RunBuildDialog(Game& g) {
   BuildDialog d(g);
   ExecModal(&d);
-  return d.built;
+  return d.built_;
 }
 
 }  // namespace kv::ui

@@ -17,18 +17,18 @@ class BuildDialog : public GameDialog {
   explicit BuildDialog(Game& g, QWidget* parent = nullptr);
   ~BuildDialog() override;
 
-  QListWidget* List1 = nullptr;
-  QLabel* Label1 = nullptr;  // the selected building's name
-  QLabel* Image1 = nullptr;
-  QLabel* Text1 = nullptr;   // description
-  SSPanel* SSPanel1 = nullptr;
-  QLabel* Label3 = nullptr;  // ore
-  QLabel* Label4 = nullptr;  // power
-  QLabel* Label5 = nullptr;  // air
-  QLabel* Label7 = nullptr;  // money
-  AniButton* Command1 = nullptr;  // &Build Building
-  AniButton* Command2 = nullptr;  // &Cancel
-  bool built = false;             // closed by a successful build
+  QListWidget* buildingList_ = nullptr;  // List1
+  QLabel* nameLabel_ = nullptr;  // Label1: the selected building's name
+  QLabel* picture_ = nullptr;  // Image1
+  QLabel* descriptionLabel_ = nullptr;  // Text1: description
+  SSPanel* costPanel_ = nullptr;  // SSPanel1
+  QLabel* oreLabel_ = nullptr;  // Label3: ore
+  QLabel* powerLabel_ = nullptr;  // Label4: power
+  QLabel* airLabel_ = nullptr;  // Label5: air
+  QLabel* moneyLabel_ = nullptr;  // Label7: money
+  AniButton* buildButton_ = nullptr;  // Command1: &Build Building
+  AniButton* cancelButton_ = nullptr;  // Command2: &Cancel
+  bool built_ = false;             // closed by a successful build
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -27,35 +27,35 @@ BuildingInfoWindow::BuildingInfoWindow(Game& g, QWidget* parent) : GameDialog(g,
   setWindowTitle("Building Information");
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
-  Label1 = Line(this, QRect(10, 8, 360, 18), 9.75);
-  Label1->setText("Building:");
-  Picture1 = new QLabel(this);
-  Picture1->setGeometry(10, 32, 57, 57);
-  Label2 = Line(this, QRect(76, 34, 296, 16), 8.25);
-  Label3 = Line(this, QRect(76, 52, 296, 16), 8.25);
-  Label4 = Line(this, QRect(76, 70, 296, 16), 8.25);
+  nameLabel_ = Line(this, QRect(10, 8, 360, 18), 9.75);
+  nameLabel_->setText("Building:");
+  picture_ = new QLabel(this);
+  picture_->setGeometry(10, 32, 57, 57);
+  effectLabel_ = Line(this, QRect(76, 34, 296, 16), 8.25);
+  maintenanceLabel_ = Line(this, QRect(76, 52, 296, 16), 8.25);
+  costLabel_ = Line(this, QRect(76, 70, 296, 16), 8.25);
   auto* heading = Line(this, QRect(10, 98, 200, 16), 8.25);
   heading->setText("Description:");
-  Label5 = new QLabel(this);
-  Label5->setGeometry(10, 116, 360, 92);
-  Label5->setWordWrap(true);
-  Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label5->setFont(GameFont("Arial", 8.25));
-  Label5->setStyleSheet("QLabel { background: white; color: black; border: 1px solid #808080; padding: 2px; }");
-  Command1 = new AniButton(g, "&Done", this);
-  Command1->setGeometry(10, 216, 92, 25);
-  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+  descriptionLabel_ = new QLabel(this);
+  descriptionLabel_->setGeometry(10, 116, 360, 92);
+  descriptionLabel_->setWordWrap(true);
+  descriptionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  descriptionLabel_->setFont(GameFont("Arial", 8.25));
+  descriptionLabel_->setStyleSheet("QLabel { background: white; color: black; border: 1px solid #808080; padding: 2px; }");
+  doneButton_ = new AniButton(g, "&Done", this);
+  doneButton_->setGeometry(10, 216, 92, 25);
+  connect(doneButton_, &QPushButton::clicked, this, &QWidget::close);
 
   const Colony& c = g.Colonies[g.SelectedColonyLast()];
   if (auto info = BuildingInfoFor(g, c, g.SelectedTile)) {
-    Label1->setText(Q(info->building));
-    Label2->setText(Q(info->effect));
-    Label3->setText(Q(info->maintenance));
-    Label4->setText(Q(info->cost));
-    Label5->setText(Q(info->description));
+    nameLabel_->setText(Q(info->building));
+    effectLabel_->setText(Q(info->effect));
+    maintenanceLabel_->setText(Q(info->maintenance));
+    costLabel_->setText(Q(info->cost));
+    descriptionLabel_->setText(Q(info->description));
     const QPixmap pic = ContainerPicture(Q(info->picture));
-    Picture1->setPixmap(pic);
-    Picture1->resize(PictureSize(pic));
+    picture_->setPixmap(pic);
+    picture_->resize(PictureSize(pic));
   }
 }
 

@@ -13,8 +13,9 @@ class BuildingInfoWindow : public GameDialog {
   Q_OBJECT
  public:
   explicit BuildingInfoWindow(Game& g, QWidget* parent = nullptr);
-  QLabel *Label1, *Picture1, *Label2, *Label3, *Label4, *Label5;
-  AniButton* Command1;
+  // Label1 "Building:", Picture1, then Label2 .. Label5: effect, maintenance, cost, description.
+  QLabel *nameLabel_, *picture_, *effectLabel_, *maintenanceLabel_, *costLabel_, *descriptionLabel_;
+  AniButton* doneButton_;  // Command1: &Done
 
 };
 

@@ -130,27 +130,27 @@ ColonyForm::~ColonyForm() {
 
 void ColonyForm::BuildControls() {
   const QFont title = GameFont("MS Sans Serif", 12, true);
-  Label1 = new QLabel("Colony: ", this);
-  Label1->setGeometry(-3, 4, 325, 22);
-  Label2 = new ClickLabel(this);
-  Label2->setText("Planet: ");
-  Label2->setGeometry(322, 4, 322, 22);
-  for (QLabel* l : {Label1, static_cast<QLabel*>(Label2)}) {
+  colonyLabel_ = new QLabel("Colony: ", this);
+  colonyLabel_->setGeometry(-3, 4, 325, 22);
+  planetLabel_ = new ClickLabel(this);
+  planetLabel_->setText("Planet: ");
+  planetLabel_->setGeometry(322, 4, 322, 22);
+  for (QLabel* l : {colonyLabel_, static_cast<QLabel*>(planetLabel_)}) {
     l->setFont(title);
     l->setAlignment(Qt::AlignCenter);
     Style(l, Qt::white, Qt::black);
   }
 
-  Picture1 = new QLabel(this);
-  Picture1->setGeometry(82, 30, 460, 403);
-  Picture1->setPixmap(ContainerPicture("ColonyGround"));
+  groundMap_ = new QLabel(this);
+  groundMap_->setGeometry(82, 30, 460, 403);
+  groundMap_->setPixmap(ContainerPicture("ColonyGround"));
   for (int i = 0; i < kTileCount; ++i) {
-    auto* t = new ClickLabel(Picture1);
+    auto* t = new ClickLabel(groundMap_);
     t->setObjectName(QString("GroundMapPic(%1)").arg(i));
     t->setGeometry((i % kMapColumns) * 57, (i / kMapColumns) * 57, 57, 57);
     t->setScaledContents(true);
     t->setMouseTracking(true);
-    GroundMapPic[i] = t;
+    groundMapPic_[i] = t;
   }
 
   for (int r = 0; r < RowCount; ++r) {
@@ -158,29 +158,29 @@ void ColonyForm::BuildControls() {
     icon->setObjectName(QString("icon%1").arg(r));
     icon->setGeometry(kIconPlaces[r].x, kIconPlaces[r].y, 32, 32);
     icon->setPixmap(ContainerPicture(kIconPictures[r]));
-    icons[r] = icon;
+    icons_[r] = icon;
     auto* v = new QLabel("0", this);
     v->setGeometry(kIconPlaces[r].x, kIconPlaces[r].y + 32, 32, 17);
     v->setAlignment(Qt::AlignCenter);
     v->setFont(GameFont("MS Sans Serif", 8.25));
     Style(v, Qt::white);
-    values[r] = v;
+    values_[r] = v;
   }
   static const char* kLabelNames[RowCount] = {"Label9", "Label10", "Label3",  "Label4",  "Label5",  "Label6",
                                               "Label15", "Label11", "Label8", "Label13", "Label12", "Label14"};
-  for (int r = 0; r < RowCount; ++r) values[r]->setObjectName(kLabelNames[r]);
+  for (int r = 0; r < RowCount; ++r) values_[r]->setObjectName(kLabelNames[r]);
   for (int r : {Escorts, StealthFighters, Carriers, Dreadnoughts}) {
-    icons[r]->hide();
-    values[r]->hide();
+    icons_[r]->hide();
+    values_[r]->hide();
   }
 
-  Combo1 = new QComboBox(this);
-  Combo1->setObjectName("Combo1");
-  Combo1->setGeometry(544, 32, 92, 21);
-  Combo1->setEditable(false);
-  Combo1->setFont(GameFont("MS Sans Serif", 8.25));
+  colonyCombo_ = new QComboBox(this);
+  colonyCombo_->setObjectName("Combo1");
+  colonyCombo_->setGeometry(544, 32, 92, 21);
+  colonyCombo_->setEditable(false);
+  colonyCombo_->setFont(GameFont("MS Sans Serif", 8.25));
   // Locked in build and destroy mode: it must look it.
-  Combo1->setStyleSheet("QComboBox { background: white; color: black; }"
+  colonyCombo_->setStyleSheet("QComboBox { background: white; color: black; }"
                         "QComboBox QAbstractItemView { background: white; color: black; }" +
                         DisabledLook("QComboBox", "#c0c0c0"));
 
@@ -190,15 +190,15 @@ void ColonyForm::BuildControls() {
     const char* caption;
     int y;
   };
-  const Btn buttons[] = {{&Command3, "Command3", "Colony &Info", 64},
-                         {&Command2, "Command2", "&Build Facility", 96},
-                         {&Command5, "Command5", "&Destroy Facility", 128},
-                         {&Command4, "Command4", "&Research", 160},
-                         {&Command7, "Command7", "&Vehicles", 193},
-                         {&Command8, "Command8", "&Solar Chart", 224},
-                         {&Command9, "Command9", "&Government", 256},
-                         {&AniPushButton1, "AniPushButton1", "&Event History", 288},
-                         {&Command6, "Command6", "&Main Menu", 321}};
+  const Btn buttons[] = {{&colonyInfoButton_, "Command3", "Colony &Info", 64},
+                         {&buildFacilityButton_, "Command2", "&Build Facility", 96},
+                         {&destroyFacilityButton_, "Command5", "&Destroy Facility", 128},
+                         {&researchButton_, "Command4", "&Research", 160},
+                         {&vehiclesButton_, "Command7", "&Vehicles", 193},
+                         {&solarChartButton_, "Command8", "&Solar Chart", 224},
+                         {&governmentButton_, "Command9", "&Government", 256},
+                         {&eventHistoryButton_, "AniPushButton1", "&Event History", 288},
+                         {&mainMenuButton_, "Command6", "&Main Menu", 321}};
   for (const Btn& b : buttons) {
     auto* w = new AniButton(g_, b.caption, this);
     w->setObjectName(b.name);
@@ -208,24 +208,24 @@ void ColonyForm::BuildControls() {
   }
 
   // The watch.
-  SSPanel1 = new QWidget(this);
-  SSPanel1->setObjectName("SSPanel1");
-  SSPanel1->setGeometry(546, 351, 91, 82);
-  Image6 = new ClickLabel(SSPanel1);
-  Image6->setObjectName("Image6");
-  Image6->setGeometry(6, 6, 35, 35);
-  Image6->setPixmap(ContainerPicture("WatchOneTurn"));
-  Image8 = new ClickLabel(SSPanel1);
-  Image8->setObjectName("Image8");
-  Image8->setGeometry(49, 6, 35, 35);
-  Image8->setPixmap(ContainerPicture("WatchAutoOff"));
-  HScroll1 = new QScrollBar(Qt::Horizontal, SSPanel1);
-  HScroll1->setObjectName("HScroll1");
-  HScroll1->setGeometry(7, 48, 73, 13);
-  HScroll1->setRange(0, 10);
-  HScroll1->setPageStep(1);
-  HScroll1->setValue(3);
-  HScroll1->setStyleSheet(
+  watchPanel_ = new QWidget(this);
+  watchPanel_->setObjectName("SSPanel1");
+  watchPanel_->setGeometry(546, 351, 91, 82);
+  oneTurnButton_ = new ClickLabel(watchPanel_);
+  oneTurnButton_->setObjectName("Image6");
+  oneTurnButton_->setGeometry(6, 6, 35, 35);
+  oneTurnButton_->setPixmap(ContainerPicture("WatchOneTurn"));
+  autoTurnButton_ = new ClickLabel(watchPanel_);
+  autoTurnButton_->setObjectName("Image8");
+  autoTurnButton_->setGeometry(49, 6, 35, 35);
+  autoTurnButton_->setPixmap(ContainerPicture("WatchAutoOff"));
+  autoTurnSpeed_ = new QScrollBar(Qt::Horizontal, watchPanel_);
+  autoTurnSpeed_->setObjectName("HScroll1");
+  autoTurnSpeed_->setGeometry(7, 48, 73, 13);
+  autoTurnSpeed_->setRange(0, 10);
+  autoTurnSpeed_->setPageStep(1);
+  autoTurnSpeed_->setValue(3);
+  autoTurnSpeed_->setStyleSheet(
       "QScrollBar:horizontal { background: #202020; border: 1px solid #808080; height: 13px; margin: 0 13px; }"
       "QScrollBar::handle:horizontal { background: #c0c0c0; border: 1px solid #ffffff; min-width: 9px; }"
       "QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal { background: #a0a0a0; width: 12px;"
@@ -237,42 +237,42 @@ void ColonyForm::BuildControls() {
       "QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal { background: none; }"
       "QScrollBar::handle:horizontal:disabled, QScrollBar::add-line:horizontal:disabled,"
       " QScrollBar::sub-line:horizontal:disabled { background: #606060; border-color: #808080; }");
-  Label7 = new QLabel("Turn: 0", SSPanel1);
-  Label7->setObjectName("Label7");
-  Label7->setGeometry(6, 62, 73, 17);
-  Label7->setAlignment(Qt::AlignCenter);
-  Label7->setFont(GameFont("MS Sans Serif", 9.75));
-  Style(Label7, Qt::white);
+  turnLabel_ = new QLabel("Turn: 0", watchPanel_);
+  turnLabel_->setObjectName("Label7");
+  turnLabel_->setGeometry(6, 62, 73, 17);
+  turnLabel_->setAlignment(Qt::AlignCenter);
+  turnLabel_->setFont(GameFont("MS Sans Serif", 9.75));
+  Style(turnLabel_, Qt::white);
 
-  Label16 = new QLabel("THIS COLONY IS OFFLINE", this);
-  Label16->setObjectName("Label16");
-  Label16->setGeometry(-3, 438, 663, 20);
-  Label16->setAlignment(Qt::AlignCenter);
-  Label16->setFont(GameFont("Arial", 12, true));
-  Style(Label16, QColor(255, 0, 0), Qt::black);
-  Label16->hide();
+  offlineLabel_ = new QLabel("THIS COLONY IS OFFLINE", this);
+  offlineLabel_->setObjectName("Label16");
+  offlineLabel_->setGeometry(-3, 438, 663, 20);
+  offlineLabel_->setAlignment(Qt::AlignCenter);
+  offlineLabel_->setFont(GameFont("Arial", 12, true));
+  Style(offlineLabel_, QColor(255, 0, 0), Qt::black);
+  offlineLabel_->hide();
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(800);
+  autoTurnTimer_ = new QTimer(this);
+  autoTurnTimer_->setObjectName("Timer1");
+  autoTurnTimer_->setInterval(800);
 }
 
 void ColonyForm::ConnectControls() {
-  connect(Image6, &ClickLabel::clicked, this, [this] {
-    if (Image6->isEnabled()) TakeTurn(TurnForm::Button);
+  connect(oneTurnButton_, &ClickLabel::clicked, this, [this] {
+    if (oneTurnButton_->isEnabled()) TakeTurn(TurnForm::Button);
   });
-  connect(Image8, &ClickLabel::clicked, this, [this] {
-    if (Image8->isEnabled()) ToggleAutoTurn();
+  connect(autoTurnButton_, &ClickLabel::clicked, this, [this] {
+    if (autoTurnButton_->isEnabled()) ToggleAutoTurn();
   });
-  connect(Timer1, &QTimer::timeout, this, [this] { TakeTurn(TurnForm::Timer); });
-  connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Timer1->setInterval(1065 - 100 * v); });
+  connect(autoTurnTimer_, &QTimer::timeout, this, [this] { TakeTurn(TurnForm::Timer); });
+  connect(autoTurnSpeed_, &QScrollBar::valueChanged, this, [this](int v) { autoTurnTimer_->setInterval(1065 - 100 * v); });
   // Escape works whatever control has the focus, and in the ground map's modes:
   // the window sees the keys before its controls do.
   qApp->installEventFilter(this);
 
-  connect(Combo1, &QComboBox::activated, this, [this](int) { ColonyListClick(); });
-  for (int r = 0; r < RowCount; ++r) connect(icons[r], &ClickLabel::clicked, this, [this, r] { IconClick(Row(r)); });
-  connect(Label2, &ClickLabel::doubleClicked, this, [this] {
+  connect(colonyCombo_, &QComboBox::activated, this, [this](int) { ColonyListClick(); });
+  for (int r = 0; r < RowCount; ++r) connect(icons_[r], &ClickLabel::clicked, this, [this, r] { IconClick(Row(r)); });
+  connect(planetLabel_, &ClickLabel::doubleClicked, this, [this] {
     if (Busy()) return;
     try {
       BombardColony(g_, 0, 3);
@@ -284,24 +284,24 @@ void ColonyForm::ConnectControls() {
 
   // Each window disables the colony screen while it is up and gives it back
   // when it goes.
-  connect(Command3, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::BaseInfo); });
-  connect(Command4, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::Science); });
-  connect(Command7, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::Vehicles); });
-  connect(Command8, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::SolarChart); });
-  connect(Command9, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::Government); });
-  connect(AniPushButton1, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::EventsQueue); });
-  connect(Command6, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::MainMenu); });
-  connect(Command2, &QPushButton::clicked, this, [this] {
+  connect(colonyInfoButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::BaseInfo); });
+  connect(researchButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::Science); });
+  connect(vehiclesButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::Vehicles); });
+  connect(solarChartButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::SolarChart); });
+  connect(governmentButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::Government); });
+  connect(eventHistoryButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::EventsQueue); });
+  connect(mainMenuButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::MainMenu); });
+  connect(buildFacilityButton_, &QPushButton::clicked, this, [this] {
     if (!Busy()) EnterMode(Mode::Build);
   });
-  connect(Command5, &QPushButton::clicked, this, [this] {
+  connect(destroyFacilityButton_, &QPushButton::clicked, this, [this] {
     if (!Busy()) EnterMode(Mode::Destroy);
   });
 
   for (int i = 0; i < kTileCount; ++i) {
-    connect(GroundMapPic[i], &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) { TilePressed(i, b); });
-    connect(GroundMapPic[i], &ClickLabel::clicked, this, [this, i] { TileClicked(i); });
-    connect(GroundMapPic[i], &ClickLabel::hovered, this, [this, i] { TileHovered(i); });
+    connect(groundMapPic_[i], &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) { TilePressed(i, b); });
+    connect(groundMapPic_[i], &ClickLabel::clicked, this, [this, i] { TileClicked(i); });
+    connect(groundMapPic_[i], &ClickLabel::hovered, this, [this, i] { TileHovered(i); });
   }
 }
 
@@ -345,7 +345,7 @@ void ColonyForm::Load() {
   } catch (const GameEnded&) {
     return;
   }
-  Picture1->raise();
+  groundMap_->raise();
 }
 
 bool ColonyForm::eventFilter(QObject* o, QEvent* e) {
@@ -368,7 +368,7 @@ void ColonyForm::paintEvent(QPaintEvent*) {
   p.drawRect(QRect(3, 3, width() - 3 - 2, height() - 3 - 2));
   // The watch's green outline.
   p.setPen(QPen(QColor(0, 255, 0), 1));
-  p.drawRect(SSPanel1->geometry().adjusted(0, 0, -1, -1));
+  p.drawRect(watchPanel_->geometry().adjusted(0, 0, -1, -1));
 }
 
 // ---- drawing from the state ---------------------------------------------------
@@ -382,7 +382,7 @@ void ColonyForm::Refresh(ScreenPart part) {
       break;
     }
     case ScreenPart::ColonyList: RefreshColonyList(); break;
-    case ScreenPart::TurnCounter: Label7->setText(QString("Turn: %1").arg(g_.Turns())); break;
+    case ScreenPart::TurnCounter: turnLabel_->setText(QString("Turn: %1").arg(g_.Turns())); break;
   }
 }
 
@@ -393,14 +393,14 @@ void ColonyForm::DrawColonyMap(int colonyIndex) {
     const std::string_view name = TilePictureName(g_, colonyIndex, i);
     // A tile without a picture of its own shows nothing rather than what
     // another colony left there.
-    if (name.empty()) GroundMapPic[i]->clear();
-    else GroundMapPic[i]->setPixmap(ContainerPicture(Q(name)));
+    if (name.empty()) groundMapPic_[i]->clear();
+    else groundMapPic_[i]->setPixmap(ContainerPicture(Q(name)));
   }
 }
 
 void ColonyForm::SetValue(Row row, long long value, bool red) {
-  values[row]->setText(QString::number(value));
-  Style(values[row], red ? QColor(255, 0, 0) : QColor(255, 255, 255));
+  values_[row]->setText(QString::number(value));
+  Style(values_[row], red ? QColor(255, 0, 0) : QColor(255, 255, 255));
 }
 
 void ColonyForm::RefreshPanel() {
@@ -422,39 +422,39 @@ void ColonyForm::RefreshPanel() {
                                        {StealthFighters, v.showStealthFighters},
                                        {Dreadnoughts, v.showDreadnoughts}};
   for (auto [row, shown] : rows) {
-    icons[row]->setVisible(shown);
-    values[row]->setVisible(shown);
+    icons_[row]->setVisible(shown);
+    values_[row]->setVisible(shown);
   }
-  Label16->setVisible(v.offline);
-  Label7->setText(QString("Turn: %1").arg(g_.Turns()));
+  offlineLabel_->setVisible(v.offline);
+  turnLabel_->setText(QString("Turn: %1").arg(g_.Turns()));
   // After a load automatic turns are off: the watch follows the state.
-  if (!IsTrue(g_.AutoTurn) && Timer1->isActive()) Timer1->stop();
-  Image8->setPixmap(ContainerPicture(IsTrue(g_.AutoTurn) ? "WatchAutoOn" : "WatchAutoOff"));
+  if (!IsTrue(g_.AutoTurn) && autoTurnTimer_->isActive()) autoTurnTimer_->stop();
+  autoTurnButton_->setPixmap(ContainerPicture(IsTrue(g_.AutoTurn) ? "WatchAutoOn" : "WatchAutoOff"));
 }
 
 void ColonyForm::ShowColonyLabels(int i) {
-  Label1->setText("Colony: " + Q(g_.SelectedColonyName));
+  colonyLabel_->setText("Colony: " + Q(g_.SelectedColonyName));
   if (i < 0 || i >= static_cast<int>(g_.Colonies.size())) return;
-  Label2->setText("Planet: " + Q(g_.Colonies[i].Planet));
-  Label16->setVisible(IsTrue(g_.Colonies[i].Offline));
+  planetLabel_->setText("Planet: " + Q(g_.Colonies[i].Planet));
+  offlineLabel_->setVisible(IsTrue(g_.Colonies[i].Offline));
 }
 
 void ColonyForm::RefreshColonyList() {
-  QSignalBlocker block(Combo1);
-  Combo1->clear();
+  QSignalBlocker block(colonyCombo_);
+  colonyCombo_->clear();
   const int last = std::min<int>(g_.ColonyUpper, static_cast<int>(g_.Colonies.size()) - 1);
   for (int i = 0; i <= last; ++i)
-    if (!g_.Colonies[i].Name.empty()) Combo1->addItem(Q(g_.Colonies[i].Name));
-  const int at = Combo1->findText(Q(g_.SelectedColonyName));
-  if (at >= 0) Combo1->setCurrentIndex(at);
+    if (!g_.Colonies[i].Name.empty()) colonyCombo_->addItem(Q(g_.Colonies[i].Name));
+  const int at = colonyCombo_->findText(Q(g_.SelectedColonyName));
+  if (at >= 0) colonyCombo_->setCurrentIndex(at);
   ShowColonyLabels(g_.FindColonyLast(g_.SelectedColonyName));
 }
 
 void ColonyForm::ColonyListClick() {
-  if (Busy() || Combo1->currentIndex() < 0) return;
+  if (Busy() || colonyCombo_->currentIndex() < 0) return;
   PlaySoundEffect(g_, "mscclck1.wav");
-  g_.SelectedColonyName = S(Combo1->currentText());
-  Label1->setText("Colony: " + Q(g_.SelectedColonyName));
+  g_.SelectedColonyName = S(colonyCombo_->currentText());
+  colonyLabel_->setText("Colony: " + Q(g_.SelectedColonyName));
   // Every colony of that name, in turn: the last one stays on the screen.
   for (int i = 0; i <= g_.ColonyUpper && i < static_cast<int>(g_.Colonies.size()); ++i) {
     if (g_.Colonies[i].Name != g_.SelectedColonyName) continue;
@@ -472,13 +472,13 @@ void ColonyForm::IconClick(Row row) {
   }
 }
 
-void ColonyForm::StopAutoTurns() { Timer1->stop(); }
+void ColonyForm::StopAutoTurns() { autoTurnTimer_->stop(); }
 
 void ColonyForm::ResumeAutoTurns() {
-  if (IsTrue(g_.AutoTurn)) Timer1->start();
+  if (IsTrue(g_.AutoTurn)) autoTurnTimer_->start();
 }
 
-void ColonyForm::ShowLoadedTurns(int turns) { Label7->setText(QStringLiteral("Turns: %1").arg(turns)); }
+void ColonyForm::ShowLoadedTurns(int turns) { turnLabel_->setText(QStringLiteral("Turns: %1").arg(turns)); }
 
 void ColonyForm::OpenByButton(WindowId window) {
   if (Busy()) return;
@@ -515,12 +515,12 @@ void ColonyForm::ToggleAutoTurn() {
   if (g_.Ending) return;
   if (!IsTrue(g_.AutoTurn)) {
     g_.AutoTurn = kTrue;
-    Timer1->start();
+    autoTurnTimer_->start();
   } else {
     g_.AutoTurn = kFalse;
-    Timer1->stop();
+    autoTurnTimer_->stop();
   }
-  Image8->setPixmap(ContainerPicture(IsTrue(g_.AutoTurn) ? "WatchAutoOn" : "WatchAutoOff"));
+  autoTurnButton_->setPixmap(ContainerPicture(IsTrue(g_.AutoTurn) ? "WatchAutoOn" : "WatchAutoOff"));
   PlaySoundEffect(g_, "mscclck1.wav");
 }
 
@@ -537,7 +537,7 @@ bool ColonyForm::EndProgram() {
     }
     if (!yes) return false;
   }
-  Timer1->stop();
+  autoTurnTimer_->stop();
   EndMusic(g_);
   if (!IsTrue(g_.SkipFarewell)) {
     try {
@@ -583,23 +583,23 @@ void ColonyForm::SetTileCursors(Mode m) {
   for (int i = 0; i < kTileCount; ++i) {
     const bool ground = col && IsBareGround(col->Tiles[i]);
     switch (m) {
-      case Mode::Look: GroundMapPic[i]->setCursor(look); break;
-      case Mode::Build: GroundMapPic[i]->setCursor(ground ? build : QCursor(Qt::ForbiddenCursor)); break;
-      case Mode::Destroy: GroundMapPic[i]->setCursor(ground ? QCursor(Qt::ForbiddenCursor) : destroy); break;
+      case Mode::Look: groundMapPic_[i]->setCursor(look); break;
+      case Mode::Build: groundMapPic_[i]->setCursor(ground ? build : QCursor(Qt::ForbiddenCursor)); break;
+      case Mode::Destroy: groundMapPic_[i]->setCursor(ground ? QCursor(Qt::ForbiddenCursor) : destroy); break;
     }
   }
 }
 
 void ColonyForm::LockControls(bool locked) {
-  for (AniButton* b : {Command2, Command3, Command4, Command5, Command6, Command7, Command8, Command9, AniPushButton1})
+  for (AniButton* b : {buildFacilityButton_, colonyInfoButton_, researchButton_, destroyFacilityButton_, mainMenuButton_, vehiclesButton_, solarChartButton_, governmentButton_, eventHistoryButton_})
     b->setEnabled(!locked);
-  Image6->setEnabled(!locked);
-  Image8->setEnabled(!locked);
-  Combo1->setEnabled(!locked);
+  oneTurnButton_->setEnabled(!locked);
+  autoTurnButton_->setEnabled(!locked);
+  colonyCombo_->setEnabled(!locked);
 }
 
 void ColonyForm::ClearBorders() {
-  for (ClickLabel* t : GroundMapPic) t->setStyleSheet(QString());
+  for (ClickLabel* t : groundMapPic_) t->setStyleSheet(QString());
 }
 
 void ColonyForm::EnterMode(Mode m) {
@@ -608,14 +608,14 @@ void ColonyForm::EnterMode(Mode m) {
   LockControls(true);
   g_.BuildMode = ToBool16(m == Mode::Build);
   g_.DestroyMode = ToBool16(m == Mode::Destroy);
-  Timer1->stop();
+  autoTurnTimer_->stop();
 }
 
 void ColonyForm::LeaveMode() {
   mode_ = Mode::Look;
   g_.BuildMode = kFalse;
   g_.DestroyMode = kFalse;
-  if (IsTrue(g_.AutoTurn)) Timer1->start();
+  if (IsTrue(g_.AutoTurn)) autoTurnTimer_->start();
   SetTileCursors(Mode::Look);
   LockControls(false);
   ClearBorders();
@@ -634,7 +634,7 @@ bool ColonyForm::ValidTarget(int tile) const {
 void ColonyForm::TileHovered(int tile) {
   ClearBorders();
   if (mode_ != Mode::Look && ValidTarget(tile))
-    GroundMapPic[tile]->setStyleSheet("QLabel { border: 1px solid white; }");
+    groundMapPic_[tile]->setStyleSheet("QLabel { border: 1px solid white; }");
 }
 
 void ColonyForm::TilePressed(int tile, Qt::MouseButton button) {
@@ -680,12 +680,12 @@ void ColonyForm::DemolishTile(int colony, int tile) {
       Demolish(g_, colony, tile);  // refused with its message; the mode stays
       return;
     }
-    if (IsTrue(g_.AutoTurn)) Timer1->start();
+    if (IsTrue(g_.AutoTurn)) autoTurnTimer_->start();
     ClearBorders();
     PlaySoundEffect(g_, "QEX.Wav");
     // The explosion: the waits let turns and paints run, so the colony is
     // held by its index.
-    QPointer<ClickLabel> t = GroundMapPic[tile];
+    QPointer<ClickLabel> t = groundMapPic_[tile];
     for (const char* frame : {"Explosion1", "Explosion2"}) {
       if (t) t->setPixmap(ContainerPicture(frame));
       WaitElapsed(150);

@@ -49,7 +49,7 @@ class ColonyForm : public QWidget, public ColonyScreenLink {
   // One turn in the button's or the timer's form; refused (false) while a turn
   // runs, while the colony screen is disabled or while a modal dialog is open.
   bool TakeTurn(TurnForm form);
-  // Image8's click and the Escape key: automatic turns on or off.
+  // autoTurnButton_'s click and the Escape key: automatic turns on or off.
   void ToggleAutoTurn();
   // The auto-turn timer stopped while a window stands over the screen, and
   // started again when it is given back, only while AutoTurn is -1.
@@ -63,35 +63,35 @@ class ColonyForm : public QWidget, public ColonyScreenLink {
   TurnSteps turnSteps = StandardTurnSteps();
 
   // Controls, by the names the game gives them.
-  QLabel* Label1 = nullptr;       // "Colony: ..."
-  ClickLabel* Label2 = nullptr;   // "Planet: ...", double click bombards
-  QLabel* Picture1 = nullptr;     // the ground-map area
-  std::array<ClickLabel*, kTileCount> GroundMapPic{};
-  QComboBox* Combo1 = nullptr;
-  AniButton* Command3 = nullptr;  // Colony &Info
-  AniButton* Command2 = nullptr;  // &Build Facility
-  AniButton* Command5 = nullptr;  // &Destroy Facility
-  AniButton* Command4 = nullptr;  // &Research
-  AniButton* Command7 = nullptr;  // &Vehicles
-  AniButton* Command8 = nullptr;  // &Solar Chart
-  AniButton* Command9 = nullptr;  // &Government
-  AniButton* AniPushButton1 = nullptr;  // &Event History
-  AniButton* Command6 = nullptr;  // &Main Menu
-  QWidget* SSPanel1 = nullptr;    // the watch
-  ClickLabel* Image6 = nullptr;   // one turn
-  ClickLabel* Image8 = nullptr;   // automatic turns
-  QScrollBar* HScroll1 = nullptr;
-  QLabel* Label7 = nullptr;       // "Turn: N"
-  QLabel* Label16 = nullptr;      // "THIS COLONY IS OFFLINE"
-  QTimer* Timer1 = nullptr;
+  QLabel* colonyLabel_ = nullptr;  // Label1: "Colony: ..."
+  ClickLabel* planetLabel_ = nullptr;  // Label2: "Planet: ...", double click bombards
+  QLabel* groundMap_ = nullptr;  // Picture1: the ground-map area
+  std::array<ClickLabel*, kTileCount> groundMapPic_{};
+  QComboBox* colonyCombo_ = nullptr;  // Combo1
+  AniButton* colonyInfoButton_ = nullptr;  // Command3: Colony &Info
+  AniButton* buildFacilityButton_ = nullptr;  // Command2: &Build Facility
+  AniButton* destroyFacilityButton_ = nullptr;  // Command5: &Destroy Facility
+  AniButton* researchButton_ = nullptr;  // Command4: &Research
+  AniButton* vehiclesButton_ = nullptr;  // Command7: &Vehicles
+  AniButton* solarChartButton_ = nullptr;  // Command8: &Solar Chart
+  AniButton* governmentButton_ = nullptr;  // Command9: &Government
+  AniButton* eventHistoryButton_ = nullptr;  // AniPushButton1: &Event History
+  AniButton* mainMenuButton_ = nullptr;  // Command6: &Main Menu
+  QWidget* watchPanel_ = nullptr;  // SSPanel1: the watch
+  ClickLabel* oneTurnButton_ = nullptr;  // Image6: one turn
+  ClickLabel* autoTurnButton_ = nullptr;  // Image8: automatic turns
+  QScrollBar* autoTurnSpeed_ = nullptr;  // HScroll1
+  QLabel* turnLabel_ = nullptr;  // Label7: "Turn: N"
+  QLabel* offlineLabel_ = nullptr;  // Label16: "THIS COLONY IS OFFLINE"
+  QTimer* autoTurnTimer_ = nullptr;  // Timer1
 
   // The panel: icons and their value labels, in the order colonists, money,
   // food, air, power, ore, probes, transports, escorts, stealth fighters,
   // carriers, dreadnoughts.
   enum Row { Colonists, Money, Food, Air, Power, Ore, Probes, Transports, Escorts, StealthFighters, Carriers,
              Dreadnoughts, RowCount };
-  std::array<ClickLabel*, RowCount> icons{};
-  std::array<QLabel*, RowCount> values{};
+  std::array<ClickLabel*, RowCount> icons_{};
+  std::array<QLabel*, RowCount> values_{};
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

@@ -20,10 +20,10 @@ class GovernmentWindow : public GameDialog {
  public:
   explicit GovernmentWindow(Game& g, QWidget* parent = nullptr);
   // The seven boxes in policy order (Human Reproduction first).
-  std::array<SSCheck*, kPolicyCount> boxes{};
-  QListWidget* List1 = nullptr;
-  AniButton* SSCommand2 = nullptr;  // &Meet
-  AniButton* SSCommand1 = nullptr;  // &Done
+  std::array<SSCheck*, kPolicyCount> boxes_{};
+  QListWidget* partyList_ = nullptr;  // List1
+  AniButton* meetButton_ = nullptr;  // SSCommand2: &Meet
+  AniButton* doneButton_ = nullptr;  // SSCommand1: &Done
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -40,10 +40,10 @@ ManufactureWindow::ManufactureWindow(Game& g, QWidget* parent) : GameDialog(g, 2
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
   GreyLabel(this, "Select Current Project:", QRect(8, 5, 188, 17));
-  List1 = new QListWidget(this);
-  List1->setGeometry(8, 24, 188, 108);
-  List1->setFont(GameFont("MS Sans Serif", 8.25));
-  Label2 = GreyLabel(this, "", QRect(8, 134, 188, 17));
+  projectList_ = new QListWidget(this);
+  projectList_->setGeometry(8, 24, 188, 108);
+  projectList_->setFont(GameFont("MS Sans Serif", 8.25));
+  currentProjectLabel_ = GreyLabel(this, "", QRect(8, 134, 188, 17));
   Command2 = new AniButton(g, "&Select", this);
   Command2->setGeometry(9, 156, 92, 25);
   Command3 = new AniButton(g, "Building &Info", this);
@@ -56,7 +56,7 @@ ManufactureWindow::ManufactureWindow(Game& g, QWidget* parent) : GameDialog(g, 2
   AniPushButton1->SetClickSounds(false);
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
   connect(Command2, &QPushButton::clicked, this, [this] {
-    const auto* it = List1->currentItem();
+    const auto* it = projectList_->currentItem();
     Colony& c = game().Colonies[game().SelectedColonyLast()];
     if (it && IsProjectText(it->text().toStdString())) c.Products[game().SelectedTile] = it->text().toStdString();
     close();
@@ -70,14 +70,14 @@ ManufactureWindow::ManufactureWindow(Game& g, QWidget* parent) : GameDialog(g, 2
   });
 
   const Colony& c = g.Colonies[g.SelectedColonyLast()];
-  for (const auto& p : ProjectsOffered(g, c)) List1->addItem(Q(p));
+  for (const auto& p : ProjectsOffered(g, c)) projectList_->addItem(Q(p));
   const std::string& current = c.Products[g.SelectedTile];
   if (current.empty()) {
-    Label2->setText("Current Project: [None]");
+    currentProjectLabel_->setText("Current Project: [None]");
   } else {
-    Label2->setText("Current Project: " + Q(current));
-    const auto found = List1->findItems(Q(current), Qt::MatchExactly);
-    if (!found.isEmpty()) List1->setCurrentItem(found.first());
+    currentProjectLabel_->setText("Current Project: " + Q(current));
+    const auto found = projectList_->findItems(Q(current), Qt::MatchExactly);
+    if (!found.isEmpty()) projectList_->setCurrentItem(found.first());
   }
 }
 

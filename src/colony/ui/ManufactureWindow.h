@@ -14,8 +14,8 @@ class ManufactureWindow : public GameDialog {
   Q_OBJECT
  public:
   explicit ManufactureWindow(Game& g, QWidget* parent = nullptr);
-  QListWidget* List1 = nullptr;
-  QLabel* Label2 = nullptr;
+  QListWidget* projectList_ = nullptr;  // List1
+  QLabel* currentProjectLabel_ = nullptr;  // Label2
   AniButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *AniPushButton1 = nullptr;
 
  protected:

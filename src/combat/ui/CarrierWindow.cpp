@@ -17,34 +17,34 @@ CarrierWindow::CarrierWindow(Game& g, QWidget* parent) : GameDialog(g, 217, 214,
   setWindowTitle("Carrier");
   SetBackdrop(true);
 
-  lblMissionOverview = new QLabel(this);
-  lblMissionOverview->setObjectName("lblMissionOverview");
-  lblMissionOverview->setGeometry(3, 3, 211, 76);
-  lblMissionOverview->setWordWrap(true);
-  lblMissionOverview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblMissionOverview->setFont(GameFont("MS Sans Serif", 7.5));
-  lblMissionOverview->setStyleSheet(
+  lblMissionOverview_ = new QLabel(this);
+  lblMissionOverview_->setObjectName("lblMissionOverview");
+  lblMissionOverview_->setGeometry(3, 3, 211, 76);
+  lblMissionOverview_->setWordWrap(true);
+  lblMissionOverview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblMissionOverview_->setFont(GameFont("MS Sans Serif", 7.5));
+  lblMissionOverview_->setStyleSheet(
       "QLabel { background: #C0C0C0; color: black; border: 1px solid black; padding: 1px; }");
-  lblMissionOverview->setText(Q(CarrierMissionText(g, static_cast<int>(g.TempVariant.Number()))));
+  lblMissionOverview_->setText(Q(CarrierMissionText(g, static_cast<int>(g.TempVariant.Number()))));
 
-  pnlChoice = new SSPanel("Make Your Choice:", this);
-  pnlChoice->setGeometry(3, 84, 211, 91);
-  optResourceRaid = new SSOption("Resource Raid", pnlChoice);
-  optResourceRaid->setObjectName("optResourceRaid");
-  optResourceRaid->setGeometry(9, 21, 150, 19);  // wide enough for our font
-  optCaptureColony = new SSOption("Capture Colony", pnlChoice);
-  optCaptureColony->setObjectName("optCaptureColony");
-  optCaptureColony->setGeometry(9, 39, 150, 19);  // wide enough for our font
-  optRetreat = new SSOption("Retreat", pnlChoice);
-  optRetreat->setObjectName("optRetreat");
-  optRetreat->setGeometry(9, 57, 150, 19);  // wide enough for our font
-  optResourceRaid->setChecked(true);
+  pnlChoice_ = new SSPanel("Make Your Choice:", this);
+  pnlChoice_->setGeometry(3, 84, 211, 91);
+  optResourceRaid_ = new SSOption("Resource Raid", pnlChoice_);
+  optResourceRaid_->setObjectName("optResourceRaid");
+  optResourceRaid_->setGeometry(9, 21, 150, 19);  // wide enough for our font
+  optCaptureColony_ = new SSOption("Capture Colony", pnlChoice_);
+  optCaptureColony_->setObjectName("optCaptureColony");
+  optCaptureColony_->setGeometry(9, 39, 150, 19);  // wide enough for our font
+  optRetreat_ = new SSOption("Retreat", pnlChoice_);
+  optRetreat_->setObjectName("optRetreat");
+  optRetreat_->setGeometry(9, 57, 150, 19);  // wide enough for our font
+  optResourceRaid_->setChecked(true);
 
-  btnDoit = new AniButton(g, "&Do it", this);
-  btnDoit->setObjectName("btnDoit");
-  btnDoit->setGeometry(6, 183, 92, 25);
-  btnDoit->SetStyleFile(g.ButtonStyleFile);
-  connect(btnDoit, &QPushButton::clicked, this, &CarrierWindow::DoIt);
+  btnDoit_ = new AniButton(g, "&Do it", this);
+  btnDoit_->setObjectName("btnDoit");
+  btnDoit_->setGeometry(6, 183, 92, 25);
+  btnDoit_->SetStyleFile(g.ButtonStyleFile);
+  connect(btnDoit_, &QPushButton::clicked, this, &CarrierWindow::DoIt);
 }
 
 void CarrierWindow::Act(int choice) {
@@ -59,8 +59,8 @@ void CarrierWindow::Act(int choice) {
 }
 
 void CarrierWindow::DoIt() {
-  const CarrierChoice choice = optCaptureColony->isChecked() ? CarrierChoice::CaptureColony
-                               : optRetreat->isChecked()     ? CarrierChoice::Retreat
+  const CarrierChoice choice = optCaptureColony_->isChecked() ? CarrierChoice::CaptureColony
+                               : optRetreat_->isChecked()     ? CarrierChoice::Retreat
                                                              : CarrierChoice::ResourceRaid;
   Act(static_cast<int>(choice));
   close();

@@ -16,12 +16,12 @@ class CarrierWindow : public GameDialog {
   Q_OBJECT
  public:
   explicit CarrierWindow(Game& g, QWidget* parent = nullptr);
-  QLabel* lblMissionOverview = nullptr;
-  SSPanel* pnlChoice = nullptr;
-  SSOption* optResourceRaid = nullptr;
-  SSOption* optCaptureColony = nullptr;
-  SSOption* optRetreat = nullptr;
-  AniButton* btnDoit = nullptr;
+  QLabel* lblMissionOverview_ = nullptr;
+  SSPanel* pnlChoice_ = nullptr;
+  SSOption* optResourceRaid_ = nullptr;
+  SSOption* optCaptureColony_ = nullptr;
+  SSOption* optRetreat_ = nullptr;
+  AniButton* btnDoit_ = nullptr;
 
   // The click of "&Do it": the chosen mission, then the window closes.
   void DoIt();

@@ -54,11 +54,11 @@ ChangeWeaponsWindow::ChangeWeaponsWindow(Game& g, QWidget* parent) : GameDialog(
   ChooseLeft(ship.CurLeftWeapon & 3);
   ChooseRight(ship.CurRightWeapon & 3);
 
-  btnOK = new AniButton(g, "&Okay", this);
-  btnOK->setObjectName("btnOK");
-  btnOK->setGeometry(6, 228, 92, 25);
-  btnOK->SetStyleFile(g.ButtonStyleFile);
-  connect(btnOK, &QPushButton::clicked, this, [this] { Okay(); });
+  btnOK_ = new AniButton(g, "&Okay", this);
+  btnOK_->setObjectName("btnOK");
+  btnOK_->setGeometry(6, 228, 92, 25);
+  btnOK_->SetStyleFile(g.ButtonStyleFile);
+  connect(btnOK_, &QPushButton::clicked, this, [this] { Okay(); });
 }
 
 void ChangeWeaponsWindow::ChooseLeft(int index) {

@@ -17,7 +17,7 @@ class ChangeWeaponsWindow : public GameDialog {
   explicit ChangeWeaponsWindow(Game& g, QWidget* parent = nullptr);
 
   std::array<ClickLabel*, 4> imgLeft{}, imgRight{};
-  AniButton* btnOK = nullptr;
+  AniButton* btnOK_ = nullptr;
   int ChosenLeft() const { return left_; }
   int ChosenRight() const { return right_; }
   void ChooseLeft(int index);

@@ -34,13 +34,13 @@ QLabel* RedLabel(QWidget* parent, const char* name, int k, const QString& text, 
 class WindowView : public VolleyView {
  public:
   explicit WindowView(ColonyDefenceWindow& w) : w_(w) {}
-  void ShowRow(bool shield, int row) override { (shield ? w_.Label2 : w_.Label1)[Row(row)]->show(); }
+  void ShowRow(bool shield, int row) override { (shield ? w_.shieldLines_ : w_.laserLines_)[Row(row)]->show(); }
   void ShowResult(bool shield, int row, const std::string& text) override {
-    QLabel* l = (shield ? w_.Label4 : w_.Label3)[Row(row)];
+    QLabel* l = (shield ? w_.shieldResults_ : w_.laserResults_)[Row(row)];
     l->setText(Q(text));
     l->show();
   }
-  void HideResult(bool shield, int row) override { (shield ? w_.Label4 : w_.Label3)[Row(row)]->hide(); }
+  void HideResult(bool shield, int row) override { (shield ? w_.shieldResults_ : w_.laserResults_)[Row(row)]->hide(); }
   void Pause() override {
     QElapsedTimer t;
     t.start();
@@ -65,17 +65,17 @@ ColonyDefenceWindow::ColonyDefenceWindow(Game& g, QWidget* parent) : GameDialog(
   SetBackdrop(IsTrue(g.BackdropsOn));
   for (int k = 0; k < 5; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    Label1[i] = RedLabel(this, "Label1", k, "Your lasers fire . . .", 15, 12 + 39 * k, 265);
-    Label3[i] = RedLabel(this, "Label3", k, "Hit.", 285, 12 + 39 * k, 139);
-    Label2[i] = RedLabel(this, "Label2", k, "Your shields are activated . . .", 15, 207 + 39 * k, 265);
-    Label4[i] = RedLabel(this, "Label4", k, "Ship Deflected.", 285, 207 + 39 * k, 139);
+    laserLines_[i] = RedLabel(this, "Label1", k, "Your lasers fire . . .", 15, 12 + 39 * k, 265);
+    laserResults_[i] = RedLabel(this, "Label3", k, "Hit.", 285, 12 + 39 * k, 139);
+    shieldLines_[i] = RedLabel(this, "Label2", k, "Your shields are activated . . .", 15, 207 + 39 * k, 265);
+    shieldResults_[i] = RedLabel(this, "Label4", k, "Ship Deflected.", 285, 207 + 39 * k, 139);
   }
-  btnDone = new AniButton(g, "&Done", this);
-  btnDone->setObjectName("btnDone");
-  btnDone->setGeometry(15, 387, 92, 25);
-  btnDone->SetStyleFile(g.ButtonStyleFile);
-  btnDone->hide();
-  connect(btnDone, &QPushButton::clicked, this, [this] {
+  btnDone_ = new AniButton(g, "&Done", this);
+  btnDone_->setObjectName("btnDone");
+  btnDone_->setGeometry(15, 387, 92, 25);
+  btnDone_->SetStyleFile(g.ButtonStyleFile);
+  btnDone_->hide();
+  connect(btnDone_, &QPushButton::clicked, this, [this] {
     hide();
     close();
   });
@@ -88,7 +88,7 @@ void ColonyDefenceWindow::RunVolley() {
   } catch (const GameEnded&) {
     return;
   }
-  if (isVisible() || testAttribute(Qt::WA_WState_Created)) btnDone->show();
+  if (isVisible() || testAttribute(Qt::WA_WState_Created)) btnDone_->show();
 }
 
 void ColonyDefenceWindow::closeEvent(QCloseEvent* e) {

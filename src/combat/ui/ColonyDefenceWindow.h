@@ -18,8 +18,10 @@ class ColonyDefenceWindow : public GameDialog {
   // The volley, as the window's load runs it.
   void RunVolley();
 
-  std::array<QLabel*, 5> Label1{}, Label2{}, Label3{}, Label4{};
-  AniButton* btnDone = nullptr;
+  // The volley lines: Label1 "Your lasers fire . . .", Label2 "Your shields are activated . . .",
+  // and their results Label3 "Hit." and Label4 "Ship Deflected.".
+  std::array<QLabel*, 5> laserLines_{}, shieldLines_{}, laserResults_{}, shieldResults_{};
+  AniButton* btnDone_ = nullptr;
 
   // One second between the steps; tests shorten it.
   static int& PauseMs();

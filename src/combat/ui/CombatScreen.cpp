@@ -246,15 +246,15 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
   setFocusPolicy(Qt::StrongFocus);
 
   auto* panel = new CombatPanel(*this, this);
-  Picture2 = panel;
-  Picture1 = new BattlefieldView(*this, panel);
+  panel_ = panel;
+  battlefield_ = new BattlefieldView(*this, panel);
 
-  lblMessanger = new QLabel("Combat Begins. . .", panel);
-  lblMessanger->setObjectName("lblMessanger");
-  lblMessanger->setGeometry(3, 453, 514, 22);
-  lblMessanger->setAlignment(Qt::AlignCenter);
-  lblMessanger->setFont(GameFont("Arial", 11.25));
-  lblMessanger->setStyleSheet("QLabel { color: white; background: black; border: 1px solid white; }");
+  lblMessanger_ = new QLabel("Combat Begins. . .", panel);
+  lblMessanger_->setObjectName("lblMessanger");
+  lblMessanger_->setGeometry(3, 453, 514, 22);
+  lblMessanger_->setAlignment(Qt::AlignCenter);
+  lblMessanger_->setFont(GameFont("Arial", 11.25));
+  lblMessanger_->setStyleSheet("QLabel { color: white; background: black; border: 1px solid white; }");
 
   StackedCaption(panel, "lblSpeed", "S P E E D", kSpeedBack);
   StackedCaption(panel, "lblShields", "S H I E L D S", kShieldsBack);
@@ -271,7 +271,7 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
   connect(weapons, &ClickLabel::leftPressed, this, [this] {
     if (endProgram) endProgram();
   });
-  lblWeapons = weapons;
+  lblWeapons_ = weapons;
   endProgram = [this] {
     // The game's one way to end: it asks "Are you sure you want to quit?" and
     // does the closing work. The battle stands still while the player answers.
@@ -281,36 +281,36 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
     if (held && !g_.Ending) Run([this] { ResumeBattleTime(g_); });
   };
 
-  imgChange = new ClickLabel(panel);
-  imgChange->setObjectName("imgChange");
-  imgChange->setGeometry(537, 321, 92, 25);
-  connect(imgChange, &ClickLabel::leftPressed, this, [this] { ChangeWeapons(); });
+  imgChange_ = new ClickLabel(panel);
+  imgChange_->setObjectName("imgChange");
+  imgChange_->setGeometry(537, 321, 92, 25);
+  connect(imgChange_, &ClickLabel::leftPressed, this, [this] { ChangeWeapons(); });
 
-  lblTargetedShip = new QLabel("Targeted Ship:", panel);
-  lblTargetedShip->setObjectName("lblTargetedShip");
-  lblTargetedShip->setGeometry(528, 354, 120, 18);
-  lblTargetedShip->setFont(GameFont("MS Sans Serif", 8.25));
-  lblTargetedShip->setStyleSheet("QLabel { color: white; background: black; }");
-  lblTargetedShipStatus = new QLabel("Ship Status:  Undamaged", panel);
-  lblTargetedShipStatus->setObjectName("lblTargetedShipStatus");
-  lblTargetedShipStatus->setGeometry(564, 378, 86, 34);
-  lblTargetedShipStatus->setWordWrap(true);
-  lblTargetedShipStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblTargetedShipStatus->setFont(GameFont("Small Fonts", 6.75));
-  lblTargetedShipStatus->setStyleSheet("QLabel { color: white; background: black; }");
+  lblTargetedShip_ = new QLabel("Targeted Ship:", panel);
+  lblTargetedShip_->setObjectName("lblTargetedShip");
+  lblTargetedShip_->setGeometry(528, 354, 120, 18);
+  lblTargetedShip_->setFont(GameFont("MS Sans Serif", 8.25));
+  lblTargetedShip_->setStyleSheet("QLabel { color: white; background: black; }");
+  lblTargetedShipStatus_ = new QLabel("Ship Status:  Undamaged", panel);
+  lblTargetedShipStatus_->setObjectName("lblTargetedShipStatus");
+  lblTargetedShipStatus_->setGeometry(564, 378, 86, 34);
+  lblTargetedShipStatus_->setWordWrap(true);
+  lblTargetedShipStatus_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblTargetedShipStatus_->setFont(GameFont("Small Fonts", 6.75));
+  lblTargetedShipStatus_->setStyleSheet("QLabel { color: white; background: black; }");
 
-  btnPause = new AniButton(g, "&Pause", panel);
-  btnPause->setObjectName("btnPause");
-  btnPause->setGeometry(537, 423, 92, 25);
-  btnPause->SetStyleFile(g.ButtonStyleFile);
-  btnPause->setFocusPolicy(Qt::NoFocus);
-  connect(btnPause, &QPushButton::clicked, this, [this] { Pause(); });
-  btnAbort = new AniButton(g, "&Abort", panel);
-  btnAbort->setObjectName("btnAbort");
-  btnAbort->setGeometry(537, 453, 92, 25);
-  btnAbort->SetStyleFile(g.ButtonStyleFile);
-  btnAbort->setFocusPolicy(Qt::NoFocus);
-  connect(btnAbort, &QPushButton::clicked, this, [this] { Abort(); });
+  btnPause_ = new AniButton(g, "&Pause", panel);
+  btnPause_->setObjectName("btnPause");
+  btnPause_->setGeometry(537, 423, 92, 25);
+  btnPause_->SetStyleFile(g.ButtonStyleFile);
+  btnPause_->setFocusPolicy(Qt::NoFocus);
+  connect(btnPause_, &QPushButton::clicked, this, [this] { Pause(); });
+  btnAbort_ = new AniButton(g, "&Abort", panel);
+  btnAbort_->setObjectName("btnAbort");
+  btnAbort_->setGeometry(537, 453, 92, 25);
+  btnAbort_->SetStyleFile(g.ButtonStyleFile);
+  btnAbort_->setFocusPolicy(Qt::NoFocus);
+  connect(btnAbort_, &QPushButton::clicked, this, [this] { Abort(); });
 
   auto timer = [this](const char* name, int ms, std::function<void()> tick) {
     auto* t = new QTimer(this);
@@ -320,14 +320,14 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
     connect(t, &QTimer::timeout, this, [this, tick] { Run(tick); });
     return t;
   };
-  YourS = timer("YourS", 250, [this] { TickPlayerShip(g_); });
-  tmrEnemyShip = timer("tmrEnemyShip", kEnemyTickMs, [this] { TickEnemyShips(g_); });
-  tmrThirdSecond = timer("tmrThirdSecond", kHomingTickMs, [this] { TickHoming(g_); });
-  tmrOneSecond = timer("tmrOneSecond", kSecondTickMs, [this] { TickOneSecond(g_); });
-  tmrAnimation = new QTimer(this);
-  tmrAnimation->setObjectName("tmrAnimation");
-  tmrAnimation->setInterval(20);
-  connect(tmrAnimation, &QTimer::timeout, this, [this] {
+  playerShipTimer_ = timer("YourS", 250, [this] { TickPlayerShip(g_); });
+  tmrEnemyShip_ = timer("tmrEnemyShip", kEnemyTickMs, [this] { TickEnemyShips(g_); });
+  tmrThirdSecond_ = timer("tmrThirdSecond", kHomingTickMs, [this] { TickHoming(g_); });
+  tmrOneSecond_ = timer("tmrOneSecond", kSecondTickMs, [this] { TickOneSecond(g_); });
+  tmrAnimation_ = new QTimer(this);
+  tmrAnimation_->setObjectName("tmrAnimation");
+  tmrAnimation_->setInterval(20);
+  connect(tmrAnimation_, &QTimer::timeout, this, [this] {
     // A wave that ends here shows its advisor message in a nested event loop:
     // the frames go on being counted, but not from inside this call.
     if (animating_) return;
@@ -337,7 +337,7 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
     animating_ = false;
   });
   animationClock_.start();
-  tmrAnimation->start();
+  tmrAnimation_->start();
 
   openWeaponChange = [](CombatScreen& s) {
     ChangeWeaponsWindow w(s.game());
@@ -357,7 +357,7 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
 CombatScreen::~CombatScreen() = default;
 
 void CombatScreen::Release() {
-  for (QTimer* t : {YourS, tmrEnemyShip, tmrThirdSecond, tmrOneSecond, tmrAnimation}) t->stop();
+  for (QTimer* t : {playerShipTimer_, tmrEnemyShip_, tmrThirdSecond_, tmrOneSecond_, tmrAnimation_}) t->stop();
   if (g_.battle) battle().onReturnToLobby = nullptr;
 }
 
@@ -373,41 +373,41 @@ void CombatScreen::Run(F&& f) {
 
 void CombatScreen::resizeEvent(QResizeEvent*) {
   // The panel stays centred on the screen.
-  Picture2->move(width() / 2 - Picture2->width() / 2, height() / 2 - Picture2->height() / 2);
+  panel_->move(width() / 2 - panel_->width() / 2, height() / 2 - panel_->height() / 2);
 }
 
 void CombatScreen::SetBattleground(const QPixmap& picture) {
   battleground_ = picture;
-  Picture1->update();
+  battlefield_->update();
 }
 
 void CombatScreen::Sync() {
   Battle& b = battle();
-  QTimer* fixed[] = {tmrEnemyShip, tmrThirdSecond, tmrOneSecond};
+  QTimer* fixed[] = {tmrEnemyShip_, tmrThirdSecond_, tmrOneSecond_};
   if (b.TimersRunning) {
     const bool restarted = b.timerStarts != seenStarts_;
     for (QTimer* t : fixed)
       if (restarted || !t->isActive()) t->start();
     const int interval = b.PlayerShip.Interval;
     if (interval <= 0) {
-      YourS->stop();
-    } else if (restarted || interval != seenInterval_ || !YourS->isActive()) {
-      YourS->start(interval);
+      playerShipTimer_->stop();
+    } else if (restarted || interval != seenInterval_ || !playerShipTimer_->isActive()) {
+      playerShipTimer_->start(interval);
     }
     seenInterval_ = interval;
     seenStarts_ = b.timerStarts;
   } else {
     for (QTimer* t : fixed) t->stop();
-    YourS->stop();
+    playerShipTimer_->stop();
     seenInterval_ = -1;
   }
-  lblMessanger->setText(Q(b.view.Message));
-  lblTargetedShipStatus->setText(Q(b.view.TargetStatus));
-  btnPause->setText(b.view.PausedCaption ? "Un&Pause" : "&Pause");
+  lblMessanger_->setText(Q(b.view.Message));
+  lblTargetedShipStatus_->setText(Q(b.view.TargetStatus));
+  btnPause_->setText(b.view.PausedCaption ? "Un&Pause" : "&Pause");
   const bool threeD = g_.ButtonStyleFile == "\\anibtn3D1.ccb";
-  imgChange->setPixmap(CombatPicture(threeD ? "imgChange1Source" : "imgChange2Source"));
-  Picture2->update();
-  Picture1->update();  // the battlefield shows every move at its timer
+  imgChange_->setPixmap(CombatPicture(threeD ? "imgChange1Source" : "imgChange2Source"));
+  panel_->update();
+  battlefield_->update();  // the battlefield shows every move at its timer
 }
 
 bool CombatScreen::StartWave() {

@@ -50,20 +50,20 @@ class CombatScreen : public QWidget {
   Game& game() { return g_; }
   Battle& battle() { return TheBattle(g_); }
 
-  QWidget* Picture2 = nullptr;  // the panel
-  QWidget* Picture1 = nullptr;  // the battlefield
-  QLabel* lblMessanger = nullptr;
-  QLabel* lblWeapons = nullptr;
-  QLabel* lblTargetedShip = nullptr;
-  QLabel* lblTargetedShipStatus = nullptr;
-  ClickLabel* imgChange = nullptr;
-  AniButton* btnPause = nullptr;
-  AniButton* btnAbort = nullptr;
-  QTimer* YourS = nullptr;
-  QTimer* tmrEnemyShip = nullptr;
-  QTimer* tmrThirdSecond = nullptr;
-  QTimer* tmrOneSecond = nullptr;
-  QTimer* tmrAnimation = nullptr;  // explosion frames
+  QWidget* panel_ = nullptr;  // Picture2: the panel
+  QWidget* battlefield_ = nullptr;  // Picture1: the battlefield
+  QLabel* lblMessanger_ = nullptr;
+  QLabel* lblWeapons_ = nullptr;
+  QLabel* lblTargetedShip_ = nullptr;
+  QLabel* lblTargetedShipStatus_ = nullptr;
+  ClickLabel* imgChange_ = nullptr;
+  AniButton* btnPause_ = nullptr;
+  AniButton* btnAbort_ = nullptr;
+  QTimer* playerShipTimer_ = nullptr;  // YourS
+  QTimer* tmrEnemyShip_ = nullptr;
+  QTimer* tmrThirdSecond_ = nullptr;
+  QTimer* tmrOneSecond_ = nullptr;
+  QTimer* tmrAnimation_ = nullptr;  // explosion frames
 
   // The weapon change window's opener (tests put their own in).
   std::function<void(CombatScreen&)> openWeaponChange;

@@ -42,51 +42,51 @@ DefeatedColonyWindow::DefeatedColonyWindow(Game& g, QWidget* parent) : GameDialo
   setWindowTitle("You Have Destroyed An Enemy Colony ! ! !");
   setAttribute(Qt::WA_DeleteOnClose);
 
-  picFirst = Panel(this, "picFirst");
-  WhiteLabel(picFirst, "You have destroyed all enemy forces.  You may either destroy the colony or spare it.",
+  picFirst_ = Panel(this, "picFirst");
+  WhiteLabel(picFirst_, "You have destroyed all enemy forces.  You may either destroy the colony or spare it.",
              QRect(21, 21, 211, 79));
-  btnDestroy = new AniButton(g, "&Destroy It", picFirst);
-  btnDestroy->setObjectName("btnDestroy");
-  btnDestroy->setGeometry(69, 102, 92, 25);
-  btnSpare = new AniButton(g, "&Spare It", picFirst);
-  btnSpare->setObjectName("btnSpare");
-  btnSpare->setGeometry(69, 138, 92, 25);
+  btnDestroy_ = new AniButton(g, "&Destroy It", picFirst_);
+  btnDestroy_->setObjectName("btnDestroy");
+  btnDestroy_->setGeometry(69, 102, 92, 25);
+  btnSpare_ = new AniButton(g, "&Spare It", picFirst_);
+  btnSpare_->setObjectName("btnSpare");
+  btnSpare_->setGeometry(69, 138, 92, 25);
 
-  picSecond = Panel(this, "picSecond");
-  WhiteLabel(picSecond, "Please select the colony that you wish to go to:", QRect(30, 9, 184, 52));
-  lstCols = new QListWidget(picSecond);
-  lstCols->setObjectName("lstCols");
-  lstCols->setGeometry(27, 63, 184, 95);
-  lstCols->setFont(GameFont("MS Sans Serif", 8.25));
-  btnLaunch = new AniButton(g, "&Launch", picSecond);
-  btnLaunch->setObjectName("btnLaunch");
-  btnLaunch->setGeometry(27, 165, 92, 25);
-  for (AniButton* b : {btnDestroy, btnSpare, btnLaunch}) b->SetStyleFile(g.ButtonStyleFile);
+  picSecond_ = Panel(this, "picSecond");
+  WhiteLabel(picSecond_, "Please select the colony that you wish to go to:", QRect(30, 9, 184, 52));
+  lstCols_ = new QListWidget(picSecond_);
+  lstCols_->setObjectName("lstCols");
+  lstCols_->setGeometry(27, 63, 184, 95);
+  lstCols_->setFont(GameFont("MS Sans Serif", 8.25));
+  btnLaunch_ = new AniButton(g, "&Launch", picSecond_);
+  btnLaunch_->setObjectName("btnLaunch");
+  btnLaunch_->setGeometry(27, 165, 92, 25);
+  for (AniButton* b : {btnDestroy_, btnSpare_, btnLaunch_}) b->SetStyleFile(g.ButtonStyleFile);
 
-  connect(btnDestroy, &QPushButton::clicked, this, &DefeatedColonyWindow::Destroy);
-  connect(btnSpare, &QPushButton::clicked, this, &DefeatedColonyWindow::Spare);
-  connect(btnLaunch, &QPushButton::clicked, this, &DefeatedColonyWindow::Launch);
+  connect(btnDestroy_, &QPushButton::clicked, this, &DefeatedColonyWindow::Destroy);
+  connect(btnSpare_, &QPushButton::clicked, this, &DefeatedColonyWindow::Spare);
+  connect(btnLaunch_, &QPushButton::clicked, this, &DefeatedColonyWindow::Launch);
 }
 
 void DefeatedColonyWindow::Load() {
   Game& g = game();
   CentreOnScreen();
   DefeatedColonyLoad(g);
-  picFirst->setEnabled(true);
-  picSecond->setEnabled(true);
+  picFirst_->setEnabled(true);
+  picSecond_->setEnabled(true);
   ShowOver(this, nullptr, Cover::Backdrop);
-  for (const std::string& name : OwnColonyNames(g)) lstCols->addItem(Q(name));
-  if (lstCols->count() > 0) lstCols->setCurrentRow(0);
-  picFirst->raise();
+  for (const std::string& name : OwnColonyNames(g)) lstCols_->addItem(Q(name));
+  if (lstCols_->count() > 0) lstCols_->setCurrentRow(0);
+  picFirst_->raise();
 }
 
 void DefeatedColonyWindow::ShowSecond() {
-  picFirst->setEnabled(false);
-  picSecond->raise();
+  picFirst_->setEnabled(false);
+  picSecond_->raise();
 }
 
 void DefeatedColonyWindow::Destroy() {
-  if (!picFirst->isEnabled()) return;
+  if (!picFirst_->isEnabled()) return;
   try {
     DestroyEnemyColony(game());
   } catch (const GameEnded&) {
@@ -96,7 +96,7 @@ void DefeatedColonyWindow::Destroy() {
 }
 
 void DefeatedColonyWindow::Spare() {
-  if (!picFirst->isEnabled()) return;
+  if (!picFirst_->isEnabled()) return;
   try {
     SpareEnemyColony(game());
   } catch (const GameEnded&) {
@@ -108,7 +108,7 @@ void DefeatedColonyWindow::Spare() {
 void DefeatedColonyWindow::Launch() {
   if (launched_) return;
   launched_ = true;
-  const QListWidgetItem* item = lstCols->currentItem();
+  const QListWidgetItem* item = lstCols_->currentItem();
   try {
     LaunchAttackingVessel(game(), item ? S(item->text()) : std::string());
   } catch (const GameEnded&) {

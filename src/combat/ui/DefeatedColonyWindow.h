@@ -18,12 +18,12 @@ class DefeatedColonyWindow : public GameDialog {
   // The colony-choice panel in front (after a retreat, the arrays, or a choice).
   void ShowSecond();
 
-  QWidget* picFirst = nullptr;
-  QWidget* picSecond = nullptr;
-  AniButton* btnDestroy = nullptr;
-  AniButton* btnSpare = nullptr;
-  AniButton* btnLaunch = nullptr;
-  QListWidget* lstCols = nullptr;
+  QWidget* picFirst_ = nullptr;
+  QWidget* picSecond_ = nullptr;
+  AniButton* btnDestroy_ = nullptr;
+  AniButton* btnSpare_ = nullptr;
+  AniButton* btnLaunch_ = nullptr;
+  QListWidget* lstCols_ = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -106,37 +106,37 @@ DefenceLobby::DefenceLobby(Game& g, QWidget* parent) : BattleLobby(g, parent) {
   setObjectName(FormName(WindowId::DefenceLobby));
   setWindowTitle("Combat Manager");
   gDefence = this;
-  shpFrame1 = new QLabel(this);
-  shpFrame1->setGeometry(10, 8, 230, 74);
-  shpFrame1->setStyleSheet("QLabel { border: 2px solid rgb(255, 0, 0); border-radius: 8px; background: transparent; }");
-  lblSelectShip = RedLabel("Selected Ship:", 13.5, QRect(20, 13, 200, 22));
-  lblShipType = RedLabel("Ship Type:", 9.75, QRect(20, 37, 215, 18));
-  lblDamage = RedLabel("Damage:", 9.75, QRect(20, 56, 215, 18));
-  lblYourShips = RedLabel("Your Ships:", 15.75, QRect(10, 92, 250, 26));
-  shpBackerLeft = new QLabel(this);
-  shpBackerLeft->setGeometry(0, 120, 37, 37);
-  shpBackerLeft->setStyleSheet("QLabel { background: rgb(0, 0, 255); border-radius: 6px; }");
-  shpBackerLeft->hide();
-  lblEnemyShips = RedLabel("Enemy Ships:", 15.75, QRect(10, 176, 250, 26));
+  shpFrame1_ = new QLabel(this);
+  shpFrame1_->setGeometry(10, 8, 230, 74);
+  shpFrame1_->setStyleSheet("QLabel { border: 2px solid rgb(255, 0, 0); border-radius: 8px; background: transparent; }");
+  lblSelectShip_ = RedLabel("Selected Ship:", 13.5, QRect(20, 13, 200, 22));
+  lblShipType_ = RedLabel("Ship Type:", 9.75, QRect(20, 37, 215, 18));
+  lblDamage_ = RedLabel("Damage:", 9.75, QRect(20, 56, 215, 18));
+  lblYourShips_ = RedLabel("Your Ships:", 15.75, QRect(10, 92, 250, 26));
+  shpBackerLeft_ = new QLabel(this);
+  shpBackerLeft_->setGeometry(0, 120, 37, 37);
+  shpBackerLeft_->setStyleSheet("QLabel { background: rgb(0, 0, 255); border-radius: 6px; }");
+  shpBackerLeft_->hide();
+  lblEnemyShips_ = RedLabel("Enemy Ships:", 15.75, QRect(10, 176, 250, 26));
   for (int i = 0; i < 10; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const QRect mine(22 + kShipStep * i, 122, kShipPx, kShipPx);
     const QRect theirs(22 + kShipStep * i, 208, kShipPx, kShipPx);
-    aimgYourShips[k] = Ship(mine, "aimgYourShips", i);
-    aimgYourXes[k] = XMark(mine, "aimgYourXes", i);
-    aimgTheirShips[k] = Ship(theirs, "aimgTheirShips", i);
-    aimgTheirXes[k] = XMark(theirs, "aimgTheirXes", i);
-    connect(aimgYourShips[k], &ShipImage::clicked, this, [this, i] {
+    aimgYourShips_[k] = Ship(mine, "aimgYourShips", i);
+    aimgYourXes_[k] = XMark(mine, "aimgYourXes", i);
+    aimgTheirShips_[k] = Ship(theirs, "aimgTheirShips", i);
+    aimgTheirXes_[k] = XMark(theirs, "aimgTheirXes", i);
+    connect(aimgYourShips_[k], &ShipImage::clicked, this, [this, i] {
       // A lost ship, under its X, cannot be chosen.
       if (IsTrue(game().CombatVessels[static_cast<std::size_t>(i)].Alive)) ChooseShip(i);
     });
   }
-  btnStart = Button("&Start Combat", "btnStart", QRect(12, 306, 110, 25));
-  btnSurrender = Button("Su&rrender", "btnSurrender", QRect(161, 306, 110, 25));
-  btnEquip = Button("&Equip Vessels", "btnEquip", QRect(310, 306, 110, 25));
-  connect(btnStart, &QPushButton::clicked, this, &DefenceLobby::Start);
-  connect(btnSurrender, &QPushButton::clicked, this, &DefenceLobby::Leave);
-  connect(btnEquip, &QPushButton::clicked, this, &DefenceLobby::Equip);
+  btnStart_ = Button("&Start Combat", "btnStart", QRect(12, 306, 110, 25));
+  btnSurrender_ = Button("Su&rrender", "btnSurrender", QRect(161, 306, 110, 25));
+  btnEquip_ = Button("&Equip Vessels", "btnEquip", QRect(310, 306, 110, 25));
+  connect(btnStart_, &QPushButton::clicked, this, &DefenceLobby::Start);
+  connect(btnSurrender_, &QPushButton::clicked, this, &DefenceLobby::Leave);
+  connect(btnEquip_, &QPushButton::clicked, this, &DefenceLobby::Equip);
 }
 
 DefenceLobby::~DefenceLobby() {
@@ -152,7 +152,7 @@ void DefenceLobby::Load() {
   StopAutoTurns();
   DrawBattleground(g, Side::Player, 0, g.TargetColony);
   PrepareCombatScreen(g);
-  btnEquip->setEnabled(true);
+  btnEquip_->setEnabled(true);
   DefenceLobbyLoad(g);
   QApplication::restoreOverrideCursor();
   Activate();
@@ -164,47 +164,47 @@ void DefenceLobby::RefreshDefenseLists() {
   const Game& g = game();
   for (int i = 0; i < 10; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    aimgYourShips[k]->hide();
-    aimgYourXes[k]->hide();
-    aimgTheirShips[k]->hide();
-    aimgTheirXes[k]->hide();
+    aimgYourShips_[k]->hide();
+    aimgYourXes_[k]->hide();
+    aimgTheirShips_[k]->hide();
+    aimgTheirXes_[k]->hide();
     const CombatVessel& v = g.CombatVessels[k];
     if (IsTrue(v.Present)) {
-      SetShipPicture(aimgYourShips[k], v.ShipType);
-      aimgYourShips[k]->show();
+      SetShipPicture(aimgYourShips_[k], v.ShipType);
+      aimgYourShips_[k]->show();
       if (!IsTrue(v.Alive)) {
-        aimgYourXes[k]->show();
-        aimgYourXes[k]->raise();
+        aimgYourXes_[k]->show();
+        aimgYourXes_[k]->raise();
       }
     }
     const RosterShip& r = g.EnemyRoster[k];
     if (IsTrue(r.Present)) {
-      SetShipPicture(aimgTheirShips[k], r.ShipType);
-      aimgTheirShips[k]->show();
+      SetShipPicture(aimgTheirShips_[k], r.ShipType);
+      aimgTheirShips_[k]->show();
       if (!IsTrue(r.Alive)) {
-        aimgTheirXes[k]->show();
-        aimgTheirXes[k]->raise();
+        aimgTheirXes_[k]->show();
+        aimgTheirXes_[k]->raise();
       }
     }
   }
   const int first = FirstLivingVessel(g);
   if (first >= 0 && first < 10) ChooseShip(first);
-  else shpBackerLeft->hide();
-  if (first < 0 || !AnyLivingEnemy(g, 16)) btnStart->setEnabled(false);
-  btnSurrender->setText(Q(DefenceLobbyLeaveCaption(g)));
+  else shpBackerLeft_->hide();
+  if (first < 0 || !AnyLivingEnemy(g, 16)) btnStart_->setEnabled(false);
+  btnSurrender_->setText(Q(DefenceLobbyLeaveCaption(g)));
 }
 
 void DefenceLobby::ChooseShip(int index) {
   Game& g = game();
   if (index < 0 || index > 9) return;
-  QLabel* img = aimgYourShips[static_cast<std::size_t>(index)];
-  shpBackerLeft->move(img->x() - 2, img->y() - 2);
-  shpBackerLeft->show();
-  shpBackerLeft->lower();
+  QLabel* img = aimgYourShips_[static_cast<std::size_t>(index)];
+  shpBackerLeft_->move(img->x() - 2, img->y() - 2);
+  shpBackerLeft_->show();
+  shpBackerLeft_->lower();
   g.SelectedVessel = static_cast<Int16>(index);
   const CombatVessel& v = g.CombatVessels[static_cast<std::size_t>(index)];
-  lblShipType->setText(Q("Ship Type: " + ShipTypeName(v.ShipType)));
-  lblDamage->setText(Q(DamageText(g, v)));
+  lblShipType_->setText(Q("Ship Type: " + ShipTypeName(v.ShipType)));
+  lblDamage_->setText(Q(DamageText(g, v)));
 }
 
 void DefenceLobby::Start() {
@@ -212,7 +212,7 @@ void DefenceLobby::Start() {
   try {
     const bool target = AnyLivingEnemy(g, 10);
     DefenceLobbyStart(g);
-    if (target) btnEquip->setEnabled(false);
+    if (target) btnEquip_->setEnabled(false);
   } catch (const GameEnded&) {
   }
 }
@@ -233,7 +233,7 @@ void DefenceLobby::Equip() {
 }
 
 void DefenceLobby::Leave() {
-  const bool surrender = btnSurrender->text() == "Su&rrender";
+  const bool surrender = btnSurrender_->text() == "Su&rrender";
   try {
     DefenceLobbyLeave(game(), surrender);
   } catch (const GameEnded&) {
@@ -260,28 +260,28 @@ AttackLobby::AttackLobby(Game& g, QWidget* parent) : BattleLobby(g, parent) {
   setObjectName(FormName(WindowId::AttackLobby));
   setWindowTitle("You Attack");
   gAttack = this;
-  shpBorder = new QLabel(this);
-  shpBorder->setGeometry(10, 8, 413, 78);
-  shpBorder->setStyleSheet("QLabel { border: 2px solid rgb(255, 0, 0); border-radius: 8px; background: transparent; }");
-  lblYourShip = RedLabel("Your Ship:", 14.25, QRect(20, 12, 150, 24));
-  imgYourShip = new QLabel(this);
-  imgYourShip->setGeometry(28, 42, kShipPx, kShipPx);
-  imgYourShip->setScaledContents(true);
-  imgYourX = XMark(imgYourShip->geometry(), "imgYourX", 0);
-  imgYourX->setObjectName("imgYourX");
-  lblShipType = RedLabel("Ship Type:", 12, QRect(90, 38, 320, 20));
-  lblDamage = RedLabel("Damage:", 12, QRect(90, 60, 320, 20));
-  lblEnemyShips = RedLabel("Enemy Ships:", 15.75, QRect(10, 96, 250, 26));
+  shpBorder_ = new QLabel(this);
+  shpBorder_->setGeometry(10, 8, 413, 78);
+  shpBorder_->setStyleSheet("QLabel { border: 2px solid rgb(255, 0, 0); border-radius: 8px; background: transparent; }");
+  lblYourShip_ = RedLabel("Your Ship:", 14.25, QRect(20, 12, 150, 24));
+  imgYourShip_ = new QLabel(this);
+  imgYourShip_->setGeometry(28, 42, kShipPx, kShipPx);
+  imgYourShip_->setScaledContents(true);
+  imgYourX_ = XMark(imgYourShip_->geometry(), "imgYourX", 0);
+  imgYourX_->setObjectName("imgYourX");
+  lblShipType_ = RedLabel("Ship Type:", 12, QRect(90, 38, 320, 20));
+  lblDamage_ = RedLabel("Damage:", 12, QRect(90, 60, 320, 20));
+  lblEnemyShips_ = RedLabel("Enemy Ships:", 15.75, QRect(10, 96, 250, 26));
   for (int i = 0; i < 30; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const QRect r(22 + kShipStep * (i % 10), 130 + kShipStep * (i / 10), kShipPx, kShipPx);
-    aimgTheirShips[k] = Ship(r, "aimgTheirShips", i);
-    aimgTheirXes[k] = XMark(r, "aimgTheirXes", i);
+    aimgTheirShips_[k] = Ship(r, "aimgTheirShips", i);
+    aimgTheirXes_[k] = XMark(r, "aimgTheirXes", i);
   }
-  btnStart = Button("&Start Combat", "btnStart", QRect(12, 306, 110, 25));
-  btnRetreat = Button("&Retreat", "btnRetreat", QRect(161, 306, 110, 25));
-  connect(btnStart, &QPushButton::clicked, this, &AttackLobby::Start);
-  connect(btnRetreat, &QPushButton::clicked, this, &AttackLobby::Retreat);
+  btnStart_ = Button("&Start Combat", "btnStart", QRect(12, 306, 110, 25));
+  btnRetreat_ = Button("&Retreat", "btnRetreat", QRect(161, 306, 110, 25));
+  connect(btnStart_, &QPushButton::clicked, this, &AttackLobby::Start);
+  connect(btnRetreat_, &QPushButton::clicked, this, &AttackLobby::Retreat);
 }
 
 AttackLobby::~AttackLobby() {
@@ -298,9 +298,9 @@ void AttackLobby::Load() {
   const BattlegroundArgs bg = AttackBattleground(g);
   DrawBattleground(g, bg.side, bg.sizeClass, bg.colony);
   PrepareCombatScreen(g);
-  btnRetreat->setText("&Retreat");
-  btnStart->setText("&Start Combat");
-  btnStart->setEnabled(true);
+  btnRetreat_->setText("&Retreat");
+  btnStart_->setText("&Start Combat");
+  btnStart_->setEnabled(true);
   AttackLobbyLoad(g);
   QApplication::restoreOverrideCursor();
   Activate();
@@ -311,31 +311,31 @@ void AttackLobby::Activate() { RefreshAttackLists(); }
 void AttackLobby::RefreshAttackLists() {
   const Game& g = game();
   for (std::size_t k = 0; k < 30; ++k) {
-    aimgTheirShips[k]->hide();
-    aimgTheirXes[k]->hide();
+    aimgTheirShips_[k]->hide();
+    aimgTheirXes_[k]->hide();
   }
-  imgYourX->hide();
+  imgYourX_->hide();
   const CombatVessel& v = g.CombatVessels[0];
-  SetShipPicture(imgYourShip, v.ShipType);
+  SetShipPicture(imgYourShip_, v.ShipType);
   if (!IsTrue(v.Alive)) {
-    imgYourX->show();
-    imgYourX->raise();
+    imgYourX_->show();
+    imgYourX_->raise();
   }
   for (std::size_t k = 0; k < 30; ++k) {
     const RosterShip& r = g.EnemyRoster[k];
     if (!IsTrue(r.Present)) continue;
-    SetShipPicture(aimgTheirShips[k], r.ShipType);
-    aimgTheirShips[k]->show();
+    SetShipPicture(aimgTheirShips_[k], r.ShipType);
+    aimgTheirShips_[k]->show();
     if (!IsTrue(r.Alive)) {
-      aimgTheirXes[k]->show();
-      aimgTheirXes[k]->raise();
+      aimgTheirXes_[k]->show();
+      aimgTheirXes_[k]->raise();
     }
   }
-  btnRetreat->setText(Q(AttackLobbyLeaveCaption(g)));
-  if (btnRetreat->text() == "&Exit") btnStart->setEnabled(false);
+  btnRetreat_->setText(Q(AttackLobbyLeaveCaption(g)));
+  if (btnRetreat_->text() == "&Exit") btnStart_->setEnabled(false);
   const CombatVessel& sel = g.CombatVessels[static_cast<std::size_t>(std::clamp<int>(g.SelectedVessel, 0, 15))];
-  lblShipType->setText(Q("Ship Type: " + ShipTypeName(sel.ShipType)));
-  lblDamage->setText(IsTrue(v.Alive) ? Q(DamageText(g, v)) : QString("Damage: Destroyed"));
+  lblShipType_->setText(Q("Ship Type: " + ShipTypeName(sel.ShipType)));
+  lblDamage_->setText(IsTrue(v.Alive) ? Q(DamageText(g, v)) : QString("Damage: Destroyed"));
 }
 
 void AttackLobby::Start() {

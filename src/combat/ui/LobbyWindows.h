@@ -51,20 +51,20 @@ class DefenceLobby : public BattleLobby {
   void RefreshDefenseLists();
   void ChooseShip(int index);
 
-  QLabel* shpFrame1 = nullptr;
-  QLabel* lblSelectShip = nullptr;
-  QLabel* lblShipType = nullptr;
-  QLabel* lblDamage = nullptr;
-  QLabel* lblYourShips = nullptr;
-  QLabel* lblEnemyShips = nullptr;
-  QLabel* shpBackerLeft = nullptr;
-  std::array<ShipImage*, 10> aimgYourShips{};
-  std::array<QLabel*, 10> aimgYourXes{};
-  std::array<ShipImage*, 10> aimgTheirShips{};
-  std::array<QLabel*, 10> aimgTheirXes{};
-  AniButton* btnStart = nullptr;
-  AniButton* btnSurrender = nullptr;
-  AniButton* btnEquip = nullptr;
+  QLabel* shpFrame1_ = nullptr;
+  QLabel* lblSelectShip_ = nullptr;
+  QLabel* lblShipType_ = nullptr;
+  QLabel* lblDamage_ = nullptr;
+  QLabel* lblYourShips_ = nullptr;
+  QLabel* lblEnemyShips_ = nullptr;
+  QLabel* shpBackerLeft_ = nullptr;
+  std::array<ShipImage*, 10> aimgYourShips_{};
+  std::array<QLabel*, 10> aimgYourXes_{};
+  std::array<ShipImage*, 10> aimgTheirShips_{};
+  std::array<QLabel*, 10> aimgTheirXes_{};
+  AniButton* btnStart_ = nullptr;
+  AniButton* btnSurrender_ = nullptr;
+  AniButton* btnEquip_ = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -85,17 +85,17 @@ class AttackLobby : public BattleLobby {
   void Activate() override;
   void RefreshAttackLists();
 
-  QLabel* shpBorder = nullptr;
-  QLabel* lblYourShip = nullptr;
-  QLabel* imgYourShip = nullptr;
-  QLabel* imgYourX = nullptr;
-  QLabel* lblShipType = nullptr;
-  QLabel* lblDamage = nullptr;
-  QLabel* lblEnemyShips = nullptr;
-  std::array<ShipImage*, 30> aimgTheirShips{};
-  std::array<QLabel*, 30> aimgTheirXes{};
-  AniButton* btnStart = nullptr;
-  AniButton* btnRetreat = nullptr;
+  QLabel* shpBorder_ = nullptr;
+  QLabel* lblYourShip_ = nullptr;
+  QLabel* imgYourShip_ = nullptr;
+  QLabel* imgYourX_ = nullptr;
+  QLabel* lblShipType_ = nullptr;
+  QLabel* lblDamage_ = nullptr;
+  QLabel* lblEnemyShips_ = nullptr;
+  std::array<ShipImage*, 30> aimgTheirShips_{};
+  std::array<QLabel*, 30> aimgTheirXes_{};
+  AniButton* btnStart_ = nullptr;
+  AniButton* btnRetreat_ = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* e) override;

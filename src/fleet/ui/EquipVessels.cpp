@@ -37,18 +37,18 @@ EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, p
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  SSPanel1 = new SSPanel("Ship Type:", this);
-  SSPanel1->setGeometry(8, 4, 169, 185);
+  shipTypePanel_ = new SSPanel("Ship Type:", this);
+  shipTypePanel_->setGeometry(8, 4, 169, 185);
   struct Opt { int index; int x, y; };
   const Opt opts[] = {{0, 15, 27}, {2, 15, 60}, {1, 15, 96}, {3, 16, 132}};
   for (const auto& o : opts) {
-    auto* b = new SSOption(Q(std::string(kCombatClassNames[o.index])), SSPanel1);
+    auto* b = new SSOption(Q(std::string(kCombatClassNames[o.index])), shipTypePanel_);
     b->setObjectName(QString("SSOption1_%1").arg(o.index));
     b->setGeometry(o.x, o.y, 137, 25);
     b->hide();
     const int idx = o.index;
     connect(b, &SSOption::optionClick, this, [this, idx] { OptionClick(idx); });
-    SSOption1[o.index] = b;
+    shipTypeOptions_[o.index] = b;
   }
   for (int k = 0; k < 8; ++k) {
     auto* l = new QLabel(QString("Weapons Bay %1").arg(k + 1), this);
@@ -67,29 +67,29 @@ EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, p
                      "QComboBox QAbstractItemView { background: white; color: black; }" +
                      DisabledLook("QComboBox", "#c0c0c0"));
     c->hide();
-    bayLabel[k] = l;
-    bayList[k] = c;
+    bayLabel_[k] = l;
+    bayList_[k] = c;
   }
-  SSCommand2 = new AniButton(g, "&Update", this);
-  SSCommand2->setGeometry(9, 195, 92, 25);
-  SSCommand2->SetClickSounds(false);
-  SSCommand1 = new AniButton(g, "&Cancel", this);
-  SSCommand1->setGeometry(108, 195, 92, 25);
-  connect(SSCommand2, &QPushButton::clicked, this, [this] { Update(); });
-  connect(SSCommand1, &QPushButton::clicked, this, [this] { close(); });
+  updateButton_ = new AniButton(g, "&Update", this);
+  updateButton_->setGeometry(9, 195, 92, 25);
+  updateButton_->SetClickSounds(false);
+  cancelButton_ = new AniButton(g, "&Cancel", this);
+  cancelButton_->setGeometry(108, 195, 92, 25);
+  connect(updateButton_, &QPushButton::clicked, this, [this] { Update(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { close(); });
 
   // Class options: all four once the Dreadnought is researched, else each
   // class whose vessel is.
   const TechState& t = g.Technologies;
   for (int i = 0; i < 4; ++i)
-    if (ClassOffered(t, static_cast<CombatClass>(i))) SSOption1[i]->show();
+    if (ClassOffered(t, static_cast<CombatClass>(i))) shipTypeOptions_[i]->show();
 
   // Every list gets the same entries; the best laser is selected in all.
   const std::string laser = BestLaser(t);
   for (int k = 0; k < 8; ++k) {
     const bool droneBay = k >= 6;
-    for (const auto& w : WeaponOffers(t, droneBay)) bayList[k]->addItem(Q(w));
-    bayList[k]->setCurrentIndex(laser.empty() ? -1 : 0);
+    for (const auto& w : WeaponOffers(t, droneBay)) bayList_[k]->addItem(Q(w));
+    bayList_[k]->setCurrentIndex(laser.empty() ? -1 : 0);
   }
   SelectClass(0);
 }
@@ -97,12 +97,12 @@ EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, p
 EquipVessels::~EquipVessels() = default;
 
 void EquipVessels::SelectClass(int index) {
-  if (index >= 0 && index < 4) SSOption1[index]->SetValue(true);
+  if (index >= 0 && index < 4) shipTypeOptions_[index]->SetValue(true);
 }
 
 int EquipVessels::SelectedClass() const {
   for (int i = 0; i < 4; ++i)
-    if (SSOption1[i]->isChecked()) return i;
+    if (shipTypeOptions_[i]->isChecked()) return i;
   return 0;
 }
 
@@ -111,15 +111,15 @@ void EquipVessels::OptionClick(int index) {
     // Everything but the panel itself becomes visible: all eight bays and all
     // four class options.
     for (int k = 0; k < 8; ++k) {
-      bayLabel[k]->show();
-      bayList[k]->show();
+      bayLabel_[k]->show();
+      bayList_[k]->show();
     }
-    for (auto* o : SSOption1) o->show();
+    for (auto* o : shipTypeOptions_) o->show();
   } else {
     const int shown = index == 2 ? 4 : 2;
     for (int k = 0; k < 8; ++k) {
-      bayLabel[k]->setVisible(k < shown);
-      bayList[k]->setVisible(k < shown);
+      bayLabel_[k]->setVisible(k < shown);
+      bayList_[k]->setVisible(k < shown);
     }
   }
   ShowLoadout();
@@ -132,8 +132,8 @@ void EquipVessels::ShowLoadout() {
     const bool droneBay = cls == CombatClass::Dreadnought && k >= 6;
     const std::string text = WeaponTextOf(game().DefaultLoadout.Bay[first + k], droneBay);
     if (text.empty()) continue;
-    const int i = bayList[k]->findText(Q(text));
-    if (i >= 0) bayList[k]->setCurrentIndex(i);  // otherwise the list keeps what it showed
+    const int i = bayList_[k]->findText(Q(text));
+    if (i >= 0) bayList_[k]->setCurrentIndex(i);  // otherwise the list keeps what it showed
   }
 }
 
@@ -143,9 +143,9 @@ void EquipVessels::Update() {
   const auto cls = static_cast<CombatClass>(sel);
   const int first = FirstBayByte(cls);
   for (int k = 0; k < BayCount(cls); ++k) {
-    if (bayList[k]->currentIndex() < 0) continue;
+    if (bayList_[k]->currentIndex() < 0) continue;
     const bool droneBay = cls == CombatClass::Dreadnought && k >= 6;
-    const int code = WeaponCodeOf(bayList[k]->currentText().toStdString(), droneBay);
+    const int code = WeaponCodeOf(bayList_[k]->currentText().toStdString(), droneBay);
     if (code != 0) g.DefaultLoadout.Bay[first + k] = static_cast<std::uint8_t>(code);
   }
   try {

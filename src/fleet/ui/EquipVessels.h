@@ -26,14 +26,14 @@ class EquipVessels : public GameDialog {
   void SelectClass(int index);
   int SelectedClass() const;
 
-  SSPanel* SSPanel1 = nullptr;
-  std::array<SSOption*, 4> SSOption1{};
-  // Bay k (1..8) of the shown class: bayLabel[k-1], bayList[k-1] (Label1/Combo1,
+  SSPanel* shipTypePanel_ = nullptr;  // SSPanel1
+  std::array<SSOption*, 4> shipTypeOptions_{};  // SSOption1(0 .. 3)
+  // Bay k (1..8) of the shown class: bayLabel_[k-1], bayList_[k-1] (Label1/Combo1,
   // Label5/Combo5, Label2/Combo2, ... in the window's own order).
-  std::array<QLabel*, 8> bayLabel{};
-  std::array<QComboBox*, 8> bayList{};
-  AniButton* SSCommand2 = nullptr;  // &Update
-  AniButton* SSCommand1 = nullptr;  // &Cancel
+  std::array<QLabel*, 8> bayLabel_{};
+  std::array<QComboBox*, 8> bayList_{};
+  AniButton* updateButton_ = nullptr;  // SSCommand2: &Update
+  AniButton* cancelButton_ = nullptr;  // SSCommand1: &Cancel
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -16,45 +16,45 @@ VehicleOverview::VehicleOverview(Game& g, QWidget* parent) : GameDialog(g, 626, 
   setWindowTitle("Vehicle Overview");
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
-  Grid1 = new QTableWidget(this);
-  Grid1->setObjectName("Grid1");
-  Grid1->setGeometry(8, 8, 614, 241);
-  Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  Grid1->verticalHeader()->hide();
-  Grid1->horizontalHeader()->hide();
-  Grid1->verticalHeader()->setDefaultSectionSize(17);
-  Grid1->setFont(GameFont("MS Sans Serif", 7));
-  Grid1->setTextElideMode(Qt::ElideNone);
-  Grid1->setWordWrap(false);
-  Grid1->setStyleSheet("QTableWidget { background: white; color: black; gridline-color: #808080; }"
+  vesselGrid_ = new QTableWidget(this);
+  vesselGrid_->setObjectName("Grid1");
+  vesselGrid_->setGeometry(8, 8, 614, 241);
+  vesselGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  vesselGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  vesselGrid_->verticalHeader()->hide();
+  vesselGrid_->horizontalHeader()->hide();
+  vesselGrid_->verticalHeader()->setDefaultSectionSize(17);
+  vesselGrid_->setFont(GameFont("MS Sans Serif", 7));
+  vesselGrid_->setTextElideMode(Qt::ElideNone);
+  vesselGrid_->setWordWrap(false);
+  vesselGrid_->setStyleSheet("QTableWidget { background: white; color: black; gridline-color: #808080; }"
                        "QTableWidget::item { padding: 0px 1px; }" +
                        DisabledLook("QTableWidget"));
-  SSCommand1 = new AniButton(g, "&Close", this);
-  SSCommand1->setGeometry(8, 256, 92, 25);
-  connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
+  closeButton_ = new AniButton(g, "&Close", this);
+  closeButton_->setGeometry(8, 256, 92, 25);
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 
   const auto rows = VehicleOverviewRows(g);
   // Row 0 and column 0 are the fixed header row and column; two blank rows
   // follow the last vessel.
-  Grid1->setColumnCount(11);
-  Grid1->setRowCount(static_cast<int>(rows.size()) + 3);
+  vesselGrid_->setColumnCount(11);
+  vesselGrid_->setRowCount(static_cast<int>(rows.size()) + 3);
   for (int c = 0; c < 11; ++c) {
-    Grid1->setColumnWidth(c, kOverviewWidths[c]);
+    vesselGrid_->setColumnWidth(c, kOverviewWidths[c]);
     auto* h = new QTableWidgetItem(kOverviewHeaders[c]);
     h->setBackground(QColor(0xC0, 0xC0, 0xC0));
-    Grid1->setItem(0, c, h);
+    vesselGrid_->setItem(0, c, h);
   }
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     for (int c = 0; c < 11; ++c) {
       auto* it = new QTableWidgetItem(Q(rows[r][c]));
       if (c == 0) it->setBackground(QColor(0xC0, 0xC0, 0xC0));
-      Grid1->setItem(r + 1, c, it);
+      vesselGrid_->setItem(r + 1, c, it);
     }
-  for (int r = static_cast<int>(rows.size()) + 1; r < Grid1->rowCount(); ++r) {
+  for (int r = static_cast<int>(rows.size()) + 1; r < vesselGrid_->rowCount(); ++r) {
     auto* it = new QTableWidgetItem();
     it->setBackground(QColor(0xC0, 0xC0, 0xC0));
-    Grid1->setItem(r, 0, it);
+    vesselGrid_->setItem(r, 0, it);
   }
 }
 

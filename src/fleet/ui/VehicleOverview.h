@@ -13,8 +13,8 @@ class VehicleOverview : public GameDialog {
   Q_OBJECT
  public:
   explicit VehicleOverview(Game& g, QWidget* parent = nullptr);
-  QTableWidget* Grid1 = nullptr;
-  AniButton* SSCommand1 = nullptr;
+  QTableWidget* vesselGrid_ = nullptr;  // Grid1
+  AniButton* closeButton_ = nullptr;  // SSCommand1
 
 };
 

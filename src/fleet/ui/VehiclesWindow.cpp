@@ -107,47 +107,47 @@ VehiclesWindow::VehiclesWindow(Game& g, QWidget* parent) : GameDialog(g, 632, 27
   tabs[kTabProbe]->setChecked(true);
   for (int i = 2; i < 6; ++i) tabs[i]->hide();
 
-  SSCommand1 = new AniButton(g, "&Close", this);
-  SSCommand1->setGeometry(9, 238, 92, 25);
-  SSCommand2 = new AniButton(g, "&Vehicle Overview", this);
-  SSCommand2->setGeometry(105, 238, 119, 25);
-  SSCommand3 = new AniButton(g, "&Equip Vessels", this);
-  SSCommand3->setGeometry(228, 238, 92, 25);
-  Label20 = new QLabel(this);
-  Label20->setGeometry(327, 238, 298, 25);
-  Label20->setAlignment(Qt::AlignCenter);
-  Label20->setWordWrap(true);
-  Label20->setFont(GameFont("Small Fonts", 6.75));
-  Label20->setStyleSheet("QLabel { color: white; background: transparent; }");
-  Label20->hide();
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(3000);
-  connect(Timer1, &QTimer::timeout, this, [this] {
-    Label20->hide();
-    Timer1->stop();
+  closeButton_ = new AniButton(g, "&Close", this);
+  closeButton_->setGeometry(9, 238, 92, 25);
+  overviewButton_ = new AniButton(g, "&Vehicle Overview", this);
+  overviewButton_->setGeometry(105, 238, 119, 25);
+  equipButton_ = new AniButton(g, "&Equip Vessels", this);
+  equipButton_->setGeometry(228, 238, 92, 25);
+  hintLabel_ = new QLabel(this);
+  hintLabel_->setGeometry(327, 238, 298, 25);
+  hintLabel_->setAlignment(Qt::AlignCenter);
+  hintLabel_->setWordWrap(true);
+  hintLabel_->setFont(GameFont("Small Fonts", 6.75));
+  hintLabel_->setStyleSheet("QLabel { color: white; background: transparent; }");
+  hintLabel_->hide();
+  hintTimer_ = new QTimer(this);
+  hintTimer_->setInterval(3000);
+  connect(hintTimer_, &QTimer::timeout, this, [this] {
+    hintLabel_->hide();
+    hintTimer_->stop();
   });
-  Timer1->start();
-  connect(SSCommand1, &QPushButton::clicked, this, &QWidget::close);
-  connect(SSCommand2, &QPushButton::clicked, this, [this] {
+  hintTimer_->start();
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(overviewButton_, &QPushButton::clicked, this, [this] {
     OpenVehicleOverview(game());
   });
-  connect(SSCommand3, &QPushButton::clicked, this, [this] {
+  connect(equipButton_, &QPushButton::clicked, this, [this] {
     const int option = CurrentTab == kTabEscort ? 0 : CurrentTab == kTabCarrier ? 1
                      : CurrentTab == kTabFighter ? 2 : CurrentTab == kTabDreadnought ? 3 : -1;
     OpenEquipVessels(game(), option);
   });
-  if (!t.Researched(Tech::Escort)) SSCommand3->hide();
+  if (!t.Researched(Tech::Escort)) equipButton_->hide();
 
   // The probe's mission options.
   Panel& pp = panels[kTabProbe];
-  Option1 = new SSOption("&Space Probe", pp.frame);
-  Option1->setGeometry(144, 88, 110, 16);
-  Option1->setFocusPolicy(Qt::ClickFocus);
-  Option2 = new SSOption("Sur&face Probe", pp.frame);
-  Option2->setGeometry(144, 104, 110, 16);
-  Option7 = new SSOption("&New Colony", pp.frame);
-  Option7->setGeometry(144, 120, 110, 16);
-  Option1->setChecked(true);
+  spaceProbeOption_ = new SSOption("&Space Probe", pp.frame);
+  spaceProbeOption_->setGeometry(144, 88, 110, 16);
+  spaceProbeOption_->setFocusPolicy(Qt::ClickFocus);
+  surfaceProbeOption_ = new SSOption("Sur&face Probe", pp.frame);
+  surfaceProbeOption_->setGeometry(144, 104, 110, 16);
+  newColonyOption_ = new SSOption("&New Colony", pp.frame);
+  newColonyOption_->setGeometry(144, 120, 110, 16);
+  spaceProbeOption_->setChecked(true);
 
   if (t.Researched(Tech::Carrier)) tabs[kTabCarrier]->show();
   for (int tab : {kTabEscort, kTabFighter, kTabDreadnought}) {
@@ -358,9 +358,9 @@ void VehiclesWindow::CargoStep(int tab, int icon, int button) {
   const CargoStepResult r = kv::CargoStep(game(), p.load, static_cast<CargoResource>(icon), button,
                                           static_cast<Int16>(Limit(tab)), base, p.list->currentText() != "None");
   if (r == CargoStepResult::Hint) {
-    Label20->setText("Select a destination before you load cargo into Transports/Carriers");
-    Label20->show();
-    Timer1->start();
+    hintLabel_->setText("Select a destination before you load cargo into Transports/Carriers");
+    hintLabel_->show();
+    hintTimer_->start();
   }
   if (r != CargoStepResult::Done) p.held[icon] = false;
   UpdateCargoLabels(tab);
@@ -379,8 +379,8 @@ void VehiclesWindow::Launch(int tab) {
           ShowMessage(g, 0, "There are no Probes left.", "picNada");
           return;
         }
-        const ProbeMission m = Option1->isChecked()   ? ProbeMission::SpaceProbe
-                               : Option2->isChecked() ? ProbeMission::SurfaceProbe
+        const ProbeMission m = spaceProbeOption_->isChecked()   ? ProbeMission::SpaceProbe
+                               : surfaceProbeOption_->isChecked() ? ProbeMission::SurfaceProbe
                                                       : ProbeMission::NewColony;
         LaunchProbe(g, vessel, m, dest, VehicleSectors().probe);
         break;

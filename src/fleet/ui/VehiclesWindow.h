@@ -58,14 +58,14 @@ class VehiclesWindow : public GameDialog {
   };
   std::array<Panel, 6> panels;
   std::array<AniButton*, 6> tabs{};
-  SSOption* Option1 = nullptr;  // &Space Probe
-  SSOption* Option2 = nullptr;  // Sur&face Probe
-  SSOption* Option7 = nullptr;  // &New Colony
-  AniButton* SSCommand1 = nullptr;  // &Close
-  AniButton* SSCommand2 = nullptr;  // &Vehicle Overview
-  AniButton* SSCommand3 = nullptr;  // &Equip Vessels
-  QLabel* Label20 = nullptr;        // the hint
-  QTimer* Timer1 = nullptr;
+  SSOption* spaceProbeOption_ = nullptr;  // Option1: &Space Probe
+  SSOption* surfaceProbeOption_ = nullptr;  // Option2: Sur&face Probe
+  SSOption* newColonyOption_ = nullptr;  // Option7: &New Colony
+  AniButton* closeButton_ = nullptr;  // SSCommand1: &Close
+  AniButton* overviewButton_ = nullptr;  // SSCommand2: &Vehicle Overview
+  AniButton* equipButton_ = nullptr;  // SSCommand3: &Equip Vessels
+  QLabel* hintLabel_ = nullptr;  // Label20: the hint
+  QTimer* hintTimer_ = nullptr;  // Timer1
   int CurrentTab = 0;
 
   void ClickTab(int tab);

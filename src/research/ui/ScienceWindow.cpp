@@ -43,104 +43,104 @@ ScienceWindow::ScienceWindow(Game& g, QWidget* parent) : GameDialog(g, 630, 256,
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowFlag(Qt::Tool, true);  // not shown in the task bar
 
-  Label6 = FramedLabel(this, "Label6", "Research Topics:", QRect(6, 4, 193, 16));
-  List1 = new QListWidget(this);
-  List1->setObjectName("List1");
-  List1->setGeometry(6, 24, 193, 225);
-  List1->setSelectionMode(QAbstractItemView::SingleSelection);
-  List1->setFont(GameFont("MS Sans Serif", 8.25));
-  List1->setStyleSheet("QListWidget { background: #c0c0c0; color: black; border: 1px solid black; }"
+  topicsCaption_ = FramedLabel(this, "Label6", "Research Topics:", QRect(6, 4, 193, 16));
+  topicList_ = new QListWidget(this);
+  topicList_->setObjectName("List1");
+  topicList_->setGeometry(6, 24, 193, 225);
+  topicList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  topicList_->setFont(GameFont("MS Sans Serif", 8.25));
+  topicList_->setStyleSheet("QListWidget { background: #c0c0c0; color: black; border: 1px solid black; }"
                        "QListWidget::item:selected { background: #000080; color: white; }" +
                        DisabledLook("QListWidget"));
 
-  Label1 = FramedLabel(this, "Label1", "None", QRect(208, 4, 185, 16));
-  Image1 = new QLabel(this);
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(208, 24, 185, 146);
-  Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Image1->setStyleSheet("QLabel { background: black; }");
+  entryLabel_ = FramedLabel(this, "Label1", "None", QRect(208, 4, 185, 16));
+  categoryPicture_ = new QLabel(this);
+  categoryPicture_->setObjectName("Image1");
+  categoryPicture_->setGeometry(208, 24, 185, 146);
+  categoryPicture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  categoryPicture_->setStyleSheet("QLabel { background: black; }");
 
-  Label2 = FramedLabel(this, "Label2", "Description:", QRect(400, 4, 225, 16));
-  Label3 = new QPlainTextEdit(this);
-  Label3->setObjectName("Label3");
-  Label3->setGeometry(400, 24, 225, 145);
-  Label3->setReadOnly(true);
-  Label3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Label3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Label3->setFont(GameFont("MS Sans Serif", 8.25));
-  Label3->setStyleSheet(QString("QPlainTextEdit { %1 }").arg(kGreyBox));
+  descriptionCaption_ = FramedLabel(this, "Label2", "Description:", QRect(400, 4, 225, 16));
+  descriptionText_ = new QPlainTextEdit(this);
+  descriptionText_->setObjectName("Label3");
+  descriptionText_->setGeometry(400, 24, 225, 145);
+  descriptionText_->setReadOnly(true);
+  descriptionText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  descriptionText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  descriptionText_->setFont(GameFont("MS Sans Serif", 8.25));
+  descriptionText_->setStyleSheet(QString("QPlainTextEdit { %1 }").arg(kGreyBox));
 
-  SSPanel1 = new SSPanel("", this);
-  SSPanel1->setObjectName("SSPanel1");
-  SSPanel1->setGeometry(208, 176, 417, 37);
+  statusPanel_ = new SSPanel("", this);
+  statusPanel_->setObjectName("SSPanel1");
+  statusPanel_->setGeometry(208, 176, 417, 37);
 
-  Command1 = new AniButton(g, " &Research", this);
-  Command1->setObjectName("Command1");
-  Command1->setGeometry(312, 221, 92, 25);
-  Command2 = new AniButton(g, "&Cancel", this);
-  Command2->setObjectName("Command2");
-  Command2->setGeometry(416, 221, 92, 25);
-  Command1->SetStyleFile(g.ButtonStyleFile);
-  Command2->SetStyleFile(g.ButtonStyleFile);
-  connect(Command1, &QPushButton::clicked, this, [this] { ResearchClick(); });
-  connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+  researchButton_ = new AniButton(g, " &Research", this);
+  researchButton_->setObjectName("Command1");
+  researchButton_->setGeometry(312, 221, 92, 25);
+  cancelButton_ = new AniButton(g, "&Cancel", this);
+  cancelButton_->setObjectName("Command2");
+  cancelButton_->setGeometry(416, 221, 92, 25);
+  researchButton_->SetStyleFile(g.ButtonStyleFile);
+  cancelButton_->SetStyleFile(g.ButtonStyleFile);
+  connect(researchButton_, &QPushButton::clicked, this, [this] { ResearchClick(); });
+  connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
 
   SetStatus("Status: Uninvented");
-  for (const std::string& entry : ScienceTopicList(g)) List1->addItem(Q(entry));
-  connect(List1, &QListWidget::currentRowChanged, this, [this] { ListClick(); });
-  if (List1->count() > 0) List1->setCurrentRow(0);
+  for (const std::string& entry : ScienceTopicList(g)) topicList_->addItem(Q(entry));
+  connect(topicList_, &QListWidget::currentRowChanged, this, [this] { ListClick(); });
+  if (topicList_->count() > 0) topicList_->setCurrentRow(0);
   SelectIt(Q(g.Technologies.CurrentTopic));
 }
 
 void ScienceWindow::SelectIt(const QString& invName) {
-  for (int i = 0; i < List1->count(); ++i) {
-    if (List1->item(i)->text() == invName) {
-      if (List1->currentRow() == i) ListClick();
-      else List1->setCurrentRow(i);
+  for (int i = 0; i < topicList_->count(); ++i) {
+    if (topicList_->item(i)->text() == invName) {
+      if (topicList_->currentRow() == i) ListClick();
+      else topicList_->setCurrentRow(i);
       return;
     }
   }
 }
 
 void ScienceWindow::ShowTopicPicture() {
-  const QListWidgetItem* it = List1->currentItem();
+  const QListWidgetItem* it = topicList_->currentItem();
   if (!it) return;
   const int n = TopicPicture(S(it->text()));
   if (n < 1) return;  // no category: the picture shown before stays
-  pictureShown = n;
-  Image1->setPixmap(Picture("Form5", QStringLiteral("picSciObjects(%1)").arg(n)));
+  pictureShown_ = n;
+  categoryPicture_->setPixmap(Picture("Form5", QStringLiteral("picSciObjects(%1)").arg(n)));
 }
 
 void ScienceWindow::DescribeStarterTopic() {
-  const QListWidgetItem* it = List1->currentItem();
+  const QListWidgetItem* it = topicList_->currentItem();
   if (!it || !IsStartingTech(S(it->text()))) return;
-  Label3->setPlainText(Q(TopicDescription(game(), S(it->text()))));
+  descriptionText_->setPlainText(Q(TopicDescription(game(), S(it->text()))));
   SetStatus("Status: Invented");
 }
 
 void ScienceWindow::ListClick() {
-  const QListWidgetItem* it = List1->currentItem();
+  const QListWidgetItem* it = topicList_->currentItem();
   if (!it) return;
   const std::string entry = S(it->text());
-  Label1->setText(it->text());
+  entryLabel_->setText(it->text());
   ShowTopicPicture();
   DescribeStarterTopic();
-  if (!IsStartingTech(entry)) Label3->setPlainText(Q(TopicDescription(game(), entry)));
-  Label3->verticalScrollBar()->setValue(0);
+  if (!IsStartingTech(entry)) descriptionText_->setPlainText(Q(TopicDescription(game(), entry)));
+  descriptionText_->verticalScrollBar()->setValue(0);
   SetStatus(Q(TopicStatus(game(), entry)));
 }
 
 void ScienceWindow::SetStatus(const QString& s) {
-  SSPanel1->SetCaption(s);
-  SSPanel1->SetCaptionColour(s == "Status: Invented" ? QColor(0, 0, 0) : QColor(255, 0, 0));
+  statusPanel_->SetCaption(s);
+  statusPanel_->SetCaptionColour(s == "Status: Invented" ? QColor(0, 0, 0) : QColor(255, 0, 0));
 }
 
 void ScienceWindow::ResearchClick() {
   Game& g = game();
-  const QListWidgetItem* it = List1->currentItem();
+  const QListWidgetItem* it = topicList_->currentItem();
   const std::string entry = it ? S(it->text()) : std::string();
   try {
-    switch (ChooseResearchTopic(g, entry, S(SSPanel1->Caption()))) {
+    switch (ChooseResearchTopic(g, entry, S(statusPanel_->Caption()))) {
       case ResearchChoice::Chosen: close(); break;
       case ResearchChoice::WinGame:
         WinGame(g, [&g] {

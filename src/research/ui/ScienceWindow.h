@@ -23,22 +23,22 @@ class ScienceWindow : public GameDialog {
   // Selects the first entry whose text equals invName (its description,
   // picture and status follow); nothing when no entry matches.
   void SelectIt(const QString& invName);
-  // Image1 := the category picture of the selected entry (an entry of no
+  // categoryPicture_ := the category picture of the selected entry (an entry of no
   // category keeps the picture shown before).
   void ShowTopicPicture();
   // For a starting technology: its text and "Status: Invented".
   void DescribeStarterTopic();
 
-  QLabel* Label6 = nullptr;        // "Research Topics:"
-  QListWidget* List1 = nullptr;    // the topics
-  QLabel* Label1 = nullptr;        // the selected entry
-  QLabel* Image1 = nullptr;        // its category picture
-  QLabel* Label2 = nullptr;        // "Description:"
-  QPlainTextEdit* Label3 = nullptr;  // the description
-  SSPanel* SSPanel1 = nullptr;     // the status line
-  AniButton* Command1 = nullptr;   // " &Research"
-  AniButton* Command2 = nullptr;   // "&Cancel"
-  int pictureShown = 0;            // 1..12, 0 before the first
+  QLabel* topicsCaption_ = nullptr;  // Label6: "Research Topics:"
+  QListWidget* topicList_ = nullptr;  // List1: the topics
+  QLabel* entryLabel_ = nullptr;  // Label1: the selected entry
+  QLabel* categoryPicture_ = nullptr;  // Image1: its category picture
+  QLabel* descriptionCaption_ = nullptr;  // Label2: "Description:"
+  QPlainTextEdit* descriptionText_ = nullptr;  // Label3: the description
+  SSPanel* statusPanel_ = nullptr;  // SSPanel1: the status line
+  AniButton* researchButton_ = nullptr;  // Command1: " &Research"
+  AniButton* cancelButton_ = nullptr;  // Command2: "&Cancel"
+  int pictureShown_ = 0;            // 1..12, 0 before the first
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -44,32 +44,32 @@ DiplomacyWindow::DiplomacyWindow(Game& g, QWidget* parent) : GameDialog(g, kTalk
   SetBackdrop(true);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  Label1 = BorderLabel(this, "Label1", "", QRect(6, 6, 134, 17));
-  LeaderPic = new QLabel(this);
-  LeaderPic->setObjectName("LeaderPic");
+  partyLabel_ = BorderLabel(this, "Label1", "", QRect(6, 6, 134, 17));
+  leaderPic_ = new QLabel(this);
+  leaderPic_->setObjectName("LeaderPic");
   leaderPicture_ = LeaderPicture(g.CurrentTalk.Agency);
   const QPixmap portrait = ContainerPicture(Q(leaderPicture_));
-  LeaderPic->setPixmap(portrait);
-  LeaderPic->setGeometry(QRect(QPoint(5, 27), PictureSize(portrait)));
-  Label11 = BorderLabel(this, "Label11", "Current Relations: ", QRect(147, 6, 161, 17));
-  Label2 = BorderLabel(this, "Label2", "Talk About:", QRect(147, 27, 161, 17));
-  List1 = new QListWidget(this);
-  List1->setObjectName("List1");
-  List1->setGeometry(147, 48, 161, 134);
-  List1->setFont(GameFont("MS Sans Serif", 8.25));
-  SSCommand1 = Button(g, this, "SSCommand1", "Do &It", QRect(171, 189, 113, 25));
-  SSCommand3 = Button(g, this, "SSCommand3", "&Done", QRect(5, 189, 92, 25));
+  leaderPic_->setPixmap(portrait);
+  leaderPic_->setGeometry(QRect(QPoint(5, 27), PictureSize(portrait)));
+  relationsLabel_ = BorderLabel(this, "Label11", "Current Relations: ", QRect(147, 6, 161, 17));
+  talkAboutLabel_ = BorderLabel(this, "Label2", "Talk About:", QRect(147, 27, 161, 17));
+  topicList_ = new QListWidget(this);
+  topicList_->setObjectName("List1");
+  topicList_->setGeometry(147, 48, 161, 134);
+  topicList_->setFont(GameFont("MS Sans Serif", 8.25));
+  doItButton_ = Button(g, this, "SSCommand1", "Do &It", QRect(171, 189, 113, 25));
+  doneButton_ = Button(g, this, "SSCommand3", "&Done", QRect(5, 189, 92, 25));
 
   // The gift panel, beyond the right edge while the window is talking.
-  Label10 = BorderLabel(this, "Label10", "Give Gift:", QRect(324, 4, 216, 17));
-  GiveGift = new QFrame(this);
-  GiveGift->setObjectName("GiveGift");
-  GiveGift->setGeometry(324, 24, 217, 158);
-  GiveGift->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  GiveGift->setLineWidth(2);
-  GiveGift->setAutoFillBackground(true);
-  GiveGift->setStyleSheet("QFrame#GiveGift { background: #c0c0c0; }");
-  auto* resources = new QWidget(GiveGift);
+  giveGiftLabel_ = BorderLabel(this, "Label10", "Give Gift:", QRect(324, 4, 216, 17));
+  giftPanel_ = new QFrame(this);
+  giftPanel_->setObjectName("GiveGift");
+  giftPanel_->setGeometry(324, 24, 217, 158);
+  giftPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  giftPanel_->setLineWidth(2);
+  giftPanel_->setAutoFillBackground(true);
+  giftPanel_->setStyleSheet("QFrame#GiveGift { background: #c0c0c0; }");
+  auto* resources = new QWidget(giftPanel_);
   resources->setObjectName("GiveGiftResources");
   resources->setGeometry(4, 4, 201, 147);
   static constexpr QPoint kLabelAt[GiftKinds] = {{0, 0}, {0, 40}, {0, 80}, {120, 0}, {120, 40}, {120, 80}};
@@ -80,7 +80,7 @@ DiplomacyWindow::DiplomacyWindow(Game& g, QWidget* parent) : GameDialog(g, kTalk
     l->setFont(GameFont("MS Sans Serif", 8.25, true));
     l->setStyleSheet("QLabel { color: black; }");
     l->setGeometry(kLabelAt[k].x(), kLabelAt[k].y(), k < 3 ? 48 : 51, 17);
-    amountLabels[k] = l;
+    amountLabels_[k] = l;
     auto* bar = new QScrollBar(Qt::Vertical, resources);
     bar->setObjectName(QString("VScroll%1").arg(1 + k));
     // 100 at the top, 0 at the bottom: the bar runs from -100 (top) to 0
@@ -92,29 +92,29 @@ DiplomacyWindow::DiplomacyWindow(Game& g, QWidget* parent) : GameDialog(g, kTalk
     bar->setValue(0);
     bar->setGeometry(kBarAt[k].x(), kBarAt[k].y(), 25, 33);
     connect(bar, &QScrollBar::valueChanged, this, [this, k](int v) { BarChanged(k, -v); });
-    bars[k] = bar;
+    bars_[k] = bar;
   }
-  SSCommand2 = Button(g, resources, "SSCommand2", "&Give", QRect(6, 118, 92, 25));
-  SSCommand4 = Button(g, resources, "SSCommand4", "&Cancel", QRect(108, 118, 92, 25));
-  SSCommand2->setFocusPolicy(Qt::NoFocus);  // in the tab order only while giving
+  giveButton_ = Button(g, resources, "SSCommand2", "&Give", QRect(6, 118, 92, 25));
+  cancelButton_ = Button(g, resources, "SSCommand4", "&Cancel", QRect(108, 118, 92, 25));
+  giveButton_->setFocusPolicy(Qt::NoFocus);  // in the tab order only while giving
 
-  connect(SSCommand1, &QPushButton::clicked, this, [this] { DoIt(); });
-  connect(SSCommand3, &QPushButton::clicked, this, [this] { EndTalk(1); });
-  connect(SSCommand2, &QPushButton::clicked, this, [this] { Give(); });
-  connect(SSCommand4, &QPushButton::clicked, this, [this] { CancelGift(); });
+  connect(doItButton_, &QPushButton::clicked, this, [this] { DoIt(); });
+  connect(doneButton_, &QPushButton::clicked, this, [this] { EndTalk(1); });
+  connect(giveButton_, &QPushButton::clicked, this, [this] { Give(); });
+  connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelGift(); });
 
   ListTalkTopics();
-  SSCommand1->setEnabled(true);
-  SSCommand3->setEnabled(true);
-  List1->setEnabled(true);
+  doItButton_->setEnabled(true);
+  doneButton_->setEnabled(true);
+  topicList_->setEnabled(true);
 }
 
 void DiplomacyWindow::ListTalkTopics() {
   const TalkTopics t = kv::ListTalkTopics(game());
-  Label11->setText(Q(t.relationLine.empty() ? "Current Relations: " : t.relationLine));
-  SizeLabelToText(Label11);  // the relation word is written at run time
-  List1->clear();
-  for (const auto& topic : t.topics) List1->addItem(Q(topic));
+  relationsLabel_->setText(Q(t.relationLine.empty() ? "Current Relations: " : t.relationLine));
+  SizeLabelToText(relationsLabel_);  // the relation word is written at run time
+  topicList_->clear();
+  for (const auto& topic : t.topics) topicList_->addItem(Q(topic));
 }
 
 void DiplomacyWindow::EndTalk(int mode) {
@@ -124,16 +124,16 @@ void DiplomacyWindow::EndTalk(int mode) {
 void DiplomacyWindow::SetTalking(bool talking) {
   setFixedSize(talking ? kTalkWidth : kGiftWidth, kHeight);
   CentreOnScreen();
-  SSCommand1->setEnabled(talking);
-  SSCommand3->setEnabled(talking);
-  List1->setEnabled(talking);
-  SSCommand2->setFocusPolicy(talking ? Qt::NoFocus : Qt::StrongFocus);
-  if (talking) SSCommand1->setFocus();
+  doItButton_->setEnabled(talking);
+  doneButton_->setEnabled(talking);
+  topicList_->setEnabled(talking);
+  giveButton_->setFocusPolicy(talking ? Qt::NoFocus : Qt::StrongFocus);
+  if (talking) doItButton_->setFocus();
   update();
 }
 
 void DiplomacyWindow::DoIt() {
-  const QListWidgetItem* it = List1->currentItem();
+  const QListWidgetItem* it = topicList_->currentItem();
   if (!it || !it->isSelected()) return;
   const std::string topic = it->text().toStdString();
   if (topic == "Give Gift") {
@@ -141,25 +141,25 @@ void DiplomacyWindow::DoIt() {
     return;
   }
   try {
-    if (DoTalkTopic(game(), Label1->text().toStdString(), topic, leaderPicture_)) ListTalkTopics();
+    if (DoTalkTopic(game(), partyLabel_->text().toStdString(), topic, leaderPicture_)) ListTalkTopics();
   } catch (const GameEnded&) {
   }
 }
 
 void DiplomacyWindow::BarChanged(int kind, int value) {
   if (SetGiftAmount(game(), amounts_, kind, value))
-    amountLabels[kind]->setText(QString(kGiftCaptions[kind]) + QString::number(amounts_[kind]));
+    amountLabels_[kind]->setText(QString(kGiftCaptions[kind]) + QString::number(amounts_[kind]));
 }
 
 void DiplomacyWindow::ResetAmountLabels() {
-  for (int k = 0; k < GiftKinds; ++k) amountLabels[k]->setText(QString(kGiftCaptions[k]) + "0");
+  for (int k = 0; k < GiftKinds; ++k) amountLabels_[k]->setText(QString(kGiftCaptions[k]) + "0");
 }
 
 void DiplomacyWindow::Give() {
   setFixedSize(kTalkWidth, kHeight);
   CentreOnScreen();
   try {
-    kv::GiveGift(game(), Label1->text().toStdString(), amounts_);
+    kv::GiveGift(game(), partyLabel_->text().toStdString(), amounts_);
   } catch (const GameEnded&) {
   }
   amounts_.fill(0);

@@ -1,6 +1,6 @@
 // The Diplomacy window Form15 ("Diplomatic Relations"): the leader's portrait,
 // the relation with the player, the topics it allows and the gift panel. The
-// Government window's Meet opens it by its id and writes its partner line Label1.
+// Government window's Meet opens it by its id and writes its partner line partyLabel_ (Label1).
 #pragma once
 
 #include <array>
@@ -36,21 +36,21 @@ class DiplomacyWindow : public GameDialog {
   bool Giving() const { return width() == kGiftWidth; }
   const GiftAmounts& Amounts() const { return amounts_; }
 
-  QLabel* Label1 = nullptr;
-  QLabel* LeaderPic = nullptr;
-  QLabel* Label11 = nullptr;
-  QLabel* Label2 = nullptr;
-  QListWidget* List1 = nullptr;
-  AniButton* SSCommand1 = nullptr;  // Do It
-  AniButton* SSCommand2 = nullptr;  // Give
-  AniButton* SSCommand3 = nullptr;  // Done
-  AniButton* SSCommand4 = nullptr;  // Cancel
-  QLabel* Label10 = nullptr;
-  QFrame* GiveGift = nullptr;
-  std::array<QLabel*, GiftKinds> amountLabels{};  // Label4 .. Label9
+  QLabel* partyLabel_ = nullptr;  // Label1
+  QLabel* leaderPic_ = nullptr;  // LeaderPic
+  QLabel* relationsLabel_ = nullptr;  // Label11
+  QLabel* talkAboutLabel_ = nullptr;  // Label2
+  QListWidget* topicList_ = nullptr;  // List1
+  AniButton* doItButton_ = nullptr;  // SSCommand1: Do It
+  AniButton* giveButton_ = nullptr;  // SSCommand2: Give
+  AniButton* doneButton_ = nullptr;  // SSCommand3: Done
+  AniButton* cancelButton_ = nullptr;  // SSCommand4: Cancel
+  QLabel* giveGiftLabel_ = nullptr;  // Label10
+  QFrame* giftPanel_ = nullptr;  // GiveGift
+  std::array<QLabel*, GiftKinds> amountLabels_{};  // Label4 .. Label9
   // VScroll1 .. VScroll6: from -100 at the top to 0 at the bottom; the bar's
   // amount is its value negated.
-  std::array<QScrollBar*, GiftKinds> bars{};
+  std::array<QScrollBar*, GiftKinds> bars_{};
 
  private:
   void SetTalking(bool talking);

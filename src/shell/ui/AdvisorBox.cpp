@@ -14,51 +14,51 @@ namespace kv::ui {
 AdvisorBox::AdvisorBox(Game& g, QWidget* parent) : GameDialog(g, 413, 196, parent) {
   setObjectName("frmCoustomMsg");
   setWindowTitle("Kalvoris");
-  picMain = new QLabel(this);
-  picMain->setObjectName("picMain");
-  picMain->hide();
-  picMain->installEventFilter(this);
-  lblMessage = new QLabel(this);
-  lblMessage->setObjectName("lblMessage");
-  lblMessage->setWordWrap(true);
-  lblMessage->setTextFormat(Qt::PlainText);  // a message is never markup
-  lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblMessage->setStyleSheet("QLabel { background: black; color: white; border: 1px solid #808080; padding: 1px; }");
-  btnUnderstood = new AniButton(g, "&Understood", this);
-  btnUnderstood->setObjectName("btnUnderstood");
-  btnUnderstood->resize(89, 25);
-  connect(btnUnderstood, &QPushButton::clicked, this, &QWidget::close);
+  picMain_ = new QLabel(this);
+  picMain_->setObjectName("picMain");
+  picMain_->hide();
+  picMain_->installEventFilter(this);
+  lblMessage_ = new QLabel(this);
+  lblMessage_->setObjectName("lblMessage");
+  lblMessage_->setWordWrap(true);
+  lblMessage_->setTextFormat(Qt::PlainText);  // a message is never markup
+  lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblMessage_->setStyleSheet("QLabel { background: black; color: white; border: 1px solid #808080; padding: 1px; }");
+  btnUnderstood_ = new AniButton(g, "&Understood", this);
+  btnUnderstood_->setObjectName("btnUnderstood");
+  btnUnderstood_->resize(89, 25);
+  connect(btnUnderstood_, &QPushButton::clicked, this, &QWidget::close);
 
   const QString text = Q(g.MessageText);
   const QPixmap pic = g.MessagePicture.empty() ? QPixmap() : AnyPicture(Q(g.MessagePicture));
   const QSize picSize = PictureSize(pic);
   switch (g.MessageKind) {
     case 1:
-      picMain->setPixmap(pic);
-      picMain->setGeometry(6, 6, picSize.width(), picSize.height());
-      picMain->show();
-      btnUnderstood->move(6, 165);
-      lblMessage->setGeometry(165, 6, 242, 155);
-      lblMessage->setText(text);
-      lblMessage->setFont(GameFont("Arial", 8));
+      picMain_->setPixmap(pic);
+      picMain_->setGeometry(6, 6, picSize.width(), picSize.height());
+      picMain_->show();
+      btnUnderstood_->move(6, 165);
+      lblMessage_->setGeometry(165, 6, 242, 155);
+      lblMessage_->setText(text);
+      lblMessage_->setFont(GameFont("Arial", 8));
       setFixedSize(413, 196);
       break;
     case 2: {
-      btnUnderstood->hide();
-      picMain->setPixmap(pic);
-      picMain->setGeometry(6, 6, picSize.width(), picSize.height());
-      picMain->show();
-      lblMessage->setGeometry(6, picSize.height() + 12, picSize.width(), 35);
-      lblMessage->setText(text);
-      lblMessage->setFont(GameFont("Small Fonts", 7));
+      btnUnderstood_->hide();
+      picMain_->setPixmap(pic);
+      picMain_->setGeometry(6, 6, picSize.width(), picSize.height());
+      picMain_->show();
+      lblMessage_->setGeometry(6, picSize.height() + 12, picSize.width(), 35);
+      lblMessage_->setText(text);
+      lblMessage_->setFont(GameFont("Small Fonts", 7));
       setFixedSize(12 + picSize.width(), 18 + picSize.height() + 35);
       break;
     }
     default:  // 0, and any other kind, as plain text
-      btnUnderstood->move(6, 165);
-      lblMessage->setGeometry(6, 6, 401, 155);
-      lblMessage->setText(text);
-      lblMessage->setFont(GameFont("Arial", 8));
+      btnUnderstood_->move(6, 165);
+      lblMessage_->setGeometry(6, 6, 401, 155);
+      lblMessage_->setText(text);
+      lblMessage_->setFont(GameFont("Arial", 8));
       setFixedSize(413, 196);
       break;
   }
@@ -83,7 +83,7 @@ bool AdvisorBox::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  if (o == picMain && e->type() == QEvent::MouseButtonRelease && game().MessageKind == 2) {
+  if (o == picMain_ && e->type() == QEvent::MouseButtonRelease && game().MessageKind == 2) {
     close();
     return true;
   }

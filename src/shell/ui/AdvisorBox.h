@@ -17,9 +17,9 @@ class AdvisorBox : public GameDialog {
  public:
   // Lays itself out from MessageKind, MessageText and MessagePicture.
   explicit AdvisorBox(Game& g, QWidget* parent = nullptr);
-  QLabel* picMain = nullptr;
-  QLabel* lblMessage = nullptr;
-  AniButton* btnUnderstood = nullptr;
+  QLabel* picMain_ = nullptr;
+  QLabel* lblMessage_ = nullptr;
+  AniButton* btnUnderstood_ = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -27,10 +27,10 @@ BGScene::BGScene(Game& g)
   setPalette(pal);
   setAutoFillBackground(true);
   setEnabled(false);  // it takes no input
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(kMusicTickMs);
-  connect(Timer1, &QTimer::timeout, this, &BGScene::Tick);
+  musicTimer_ = new QTimer(this);
+  musicTimer_->setObjectName("Timer1");
+  musicTimer_->setInterval(kMusicTickMs);
+  connect(musicTimer_, &QTimer::timeout, this, &BGScene::Tick);
 }
 
 void BGScene::paintEvent(QPaintEvent*) {
@@ -43,7 +43,7 @@ void BGScene::Tick() {
   try {
     MusicTick(g_);
   } catch (const GameEnded&) {
-    Timer1->stop();
+    musicTimer_->stop();
   }
 }
 
@@ -52,7 +52,7 @@ BGScene* LoadBGScene(Game& g) {
   if (!s) {
     s = new BGScene(g);
     ShowFullScreen(s);
-    s->Timer1->start();
+    s->musicTimer_->start();
   } else if (!s->isVisible()) {
     ShowFullScreen(s);
   }
@@ -68,7 +68,7 @@ void BringBGSceneToFront() {
 void UnloadBGScene() {
   auto& s = Instance();
   if (s) {
-    s->Timer1->stop();
+    s->musicTimer_->stop();
     s->hide();
     delete s.data();
   }

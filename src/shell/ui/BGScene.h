@@ -15,7 +15,7 @@ class BGScene : public QWidget {
  public:
   static constexpr int kMusicTickMs = 1500;
   explicit BGScene(Game& g);
-  QTimer* Timer1 = nullptr;
+  QTimer* musicTimer_ = nullptr;  // Timer1
   // Number of music ticks so far (for the curious and the tests).
   int ticks() const { return ticks_; }
 

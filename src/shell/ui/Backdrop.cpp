@@ -20,11 +20,11 @@ QColor QBColor(int index) {
 
 void DrawHorizonLines(QPainter& p, QSize size, int colourIndex, int step) {
   if (step <= 0) return;
-  std::array<int, 101> T{};
-  for (int i = 0; i <= 100; ++i) T[i] = i * (i - 1) / 2;
+  std::array<int, 101> triangle{};
+  for (int i = 0; i <= 100; ++i) triangle[i] = i * (i - 1) / 2;
   // Every rounding here is to the nearest whole number, a half to the even
   // neighbour (a window 287 pixels high has its middle at 144).
-  const int W = size.width();
+  const int width = size.width();
   const int M = static_cast<int>(RoundEven(size.height() / 2.0));
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -33,13 +33,13 @@ void DrawHorizonLines(QPainter& p, QSize size, int colourIndex, int step) {
   int k = 0;
   for (int y = M; y >= Q && k < 100; y -= step) {
     ++k;
-    p.drawLine(0, y - T[k], W, y - T[k]);
+    p.drawLine(0, y - triangle[k], width, y - triangle[k]);
   }
   const int R = static_cast<int>(RoundEven(1.5 * M));
   k = 0;
   for (int y = M; y <= R && k < 100; y += step) {
     ++k;
-    p.drawLine(0, y + T[k], W, y + T[k]);
+    p.drawLine(0, y + triangle[k], width, y + triangle[k]);
   }
   p.restore();
 }
@@ -61,25 +61,25 @@ void PaintBackdrop(QWidget& window, QPainter& p, const QPixmap&) {
 }
 
 void PaintGradient(QPainter& p, QSize size, int screenHeight, Int16 redOn, Int16 greenOn, Int16 blueOn) {
-  const int H = screenHeight;
-  if (H <= 0) return;
+  const int height = screenHeight;
+  if (height <= 0) return;
   // The band height; at least one pixel, so the bands always advance.
-  const int B = std::max(1, static_cast<int>(RoundEven(H / 128.0 + 0.5)));
+  const int band = std::max(1, static_cast<int>(RoundEven(height / 128.0 + 0.5)));
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(Qt::NoPen);
-  for (int d = 0; d <= H; d += B) {
-    const int e = 255 - (245 * d) / H;
+  for (int d = 0; d <= height; d += band) {
+    const int e = 255 - (245 * d) / height;
     const QColor c(redOn ? e : 0, greenOn ? e : 0, blueOn ? e : 0);
-    p.fillRect(QRect(-2, d - 2, size.width() + 4, B + 5), c);
+    p.fillRect(QRect(-2, d - 2, size.width() + 4, band + 5), c);
   }
   p.restore();
 }
 
 void PaintGradient(QWidget& window, QPainter& p, Int16 redOn, Int16 greenOn, Int16 blueOn) {
   QScreen* s = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
-  const int H = s ? s->geometry().height() : window.height();
-  PaintGradient(p, window.size(), H, redOn, greenOn, blueOn);
+  const int height = s ? s->geometry().height() : window.height();
+  PaintGradient(p, window.size(), height, redOn, greenOn, blueOn);
 }
 
 }  // namespace kv::ui

@@ -32,20 +32,20 @@ EventsQueueWindow::EventsQueueWindow(Game& g, QWidget* parent) : GameDialog(g, k
   setWindowTitle("Events Queue");
   setAttribute(Qt::WA_DeleteOnClose);
 
-  picFrame = new QWidget(this);
-  picFrame->setObjectName("picFrame");
-  picFrame->setGeometry(12, 12, kWidth - 24, 280);
-  picFrame->setAutoFillBackground(true);
-  picFrame->setStyleSheet("#picFrame { background: black; border: 1px solid #808080; }");
+  picFrame_ = new QWidget(this);
+  picFrame_->setObjectName("picFrame");
+  picFrame_->setGeometry(12, 12, kWidth - 24, 280);
+  picFrame_->setAutoFillBackground(true);
+  picFrame_->setStyleSheet("#picFrame { background: black; border: 1px solid #808080; }");
 
-  picScroller = new QWidget(picFrame);
-  picScroller->setObjectName("picScroller");
-  picScroller->setGeometry(6, 6, kLabelWidth, kLines * (kLabelHeight + kLabelGap) - kLabelGap);
-  picScroller->setAutoFillBackground(true);
-  picScroller->setStyleSheet("#picScroller { background: black; }");
+  picScroller_ = new QWidget(picFrame_);
+  picScroller_->setObjectName("picScroller");
+  picScroller_->setGeometry(6, 6, kLabelWidth, kLines * (kLabelHeight + kLabelGap) - kLabelGap);
+  picScroller_->setAutoFillBackground(true);
+  picScroller_->setStyleSheet("#picScroller { background: black; }");
 
   for (int i = 0; i < kLines; ++i) {
-    auto* l = new QLabel(picScroller);
+    auto* l = new QLabel(picScroller_);
     l->setObjectName(QStringLiteral("lblDescriptions(%1)").arg(i));
     l->setGeometry(0, i * (kLabelHeight + kLabelGap), kLabelWidth, kLabelHeight);
     l->setWordWrap(true);
@@ -53,25 +53,25 @@ EventsQueueWindow::EventsQueueWindow(Game& g, QWidget* parent) : GameDialog(g, k
     l->setTextFormat(Qt::PlainText);
     l->setFont(GameFont("MS Sans Serif", 8));
     l->setStyleSheet("QLabel { background: transparent; color: white; border: 1px solid #808080; padding: 2px; }");
-    lblDescriptions[static_cast<std::size_t>(i)] = l;
+    lblDescriptions_[static_cast<std::size_t>(i)] = l;
   }
 
   const int arrowLeft = 6 + kLabelWidth + 8;
-  picUp = new QLabel(picFrame);
-  picUp->setObjectName("picUp");
-  picUp->setGeometry(arrowLeft, 6, 32, 32);
-  picDown = new QLabel(picFrame);
-  picDown->setObjectName("picDown");
-  picDown->setGeometry(arrowLeft, picScroller->geometry().bottom() - 31, 32, 32);
-  for (QLabel* a : {picUp, picDown}) {
+  picUp_ = new QLabel(picFrame_);
+  picUp_->setObjectName("picUp");
+  picUp_->setGeometry(arrowLeft, 6, 32, 32);
+  picDown_ = new QLabel(picFrame_);
+  picDown_->setObjectName("picDown");
+  picDown_->setGeometry(arrowLeft, picScroller_->geometry().bottom() - 31, 32, 32);
+  for (QLabel* a : {picUp_, picDown_}) {
     a->setCursor(Qt::PointingHandCursor);
     a->installEventFilter(this);
   }
 
-  btnUnderstood = new AniButton(g, "&Understood", this);
-  btnUnderstood->setObjectName("btnUnderstood");
-  btnUnderstood->setGeometry((kWidth - 91) / 2, 302, 91, 25);
-  connect(btnUnderstood, &QPushButton::clicked, this, &QWidget::close);
+  btnUnderstood_ = new AniButton(g, "&Understood", this);
+  btnUnderstood_->setObjectName("btnUnderstood");
+  btnUnderstood_->setGeometry((kWidth - 91) / 2, 302, 91, 25);
+  connect(btnUnderstood_, &QPushButton::clicked, this, &QWidget::close);
 
   currentPage_ = 0;
   ShowPage();
@@ -79,7 +79,7 @@ EventsQueueWindow::EventsQueueWindow(Game& g, QWidget* parent) : GameDialog(g, k
 
 void EventsQueueWindow::ShowPage() {
   for (int i = 0; i < kLines; ++i)
-    lblDescriptions[static_cast<std::size_t>(i)]->setText(Q(game().Events.GetEvent(kLines * currentPage_ + i)));
+    lblDescriptions_[static_cast<std::size_t>(i)]->setText(Q(game().Events.GetEvent(kLines * currentPage_ + i)));
   UpdateArrows();
 }
 
@@ -87,8 +87,8 @@ void EventsQueueWindow::UpdateArrows() {
   const auto& q = game().Events;
   downEnabled_ = currentPage_ < kLastPage && !IsEmptyEntry(q.GetEvent(kLines * currentPage_ + kLines));
   upEnabled_ = currentPage_ > 0;
-  picDown->setPixmap(ContainerPicture(downEnabled_ ? "picDownEnabled" : "picDownDisabled"));
-  picUp->setPixmap(ContainerPicture(upEnabled_ ? "picUpEnabled" : "picUpDisabled"));
+  picDown_->setPixmap(ContainerPicture(downEnabled_ ? "picDownEnabled" : "picDownDisabled"));
+  picUp_->setPixmap(ContainerPicture(upEnabled_ ? "picUpEnabled" : "picUpDisabled"));
 }
 
 void EventsQueueWindow::UpArrowClick() {
@@ -109,11 +109,11 @@ void EventsQueueWindow::DownArrowClick() {
 
 bool EventsQueueWindow::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-    if (o == picUp) {
+    if (o == picUp_) {
       UpArrowClick();
       return true;
     }
-    if (o == picDown) {
+    if (o == picDown_) {
       DownArrowClick();
       return true;
     }

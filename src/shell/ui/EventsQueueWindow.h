@@ -28,12 +28,12 @@ class EventsQueueWindow : public GameDialog {
   bool UpShownEnabled() const { return upEnabled_; }
   bool DownShownEnabled() const { return downEnabled_; }
 
-  QWidget* picFrame = nullptr;
-  QWidget* picScroller = nullptr;
-  std::array<QLabel*, kLines> lblDescriptions{};
-  QLabel* picUp = nullptr;
-  QLabel* picDown = nullptr;
-  AniButton* btnUnderstood = nullptr;
+  QWidget* picFrame_ = nullptr;
+  QWidget* picScroller_ = nullptr;
+  std::array<QLabel*, kLines> lblDescriptions_{};
+  QLabel* picUp_ = nullptr;
+  QLabel* picDown_ = nullptr;
+  AniButton* btnUnderstood_ = nullptr;
 
  protected:
   void paintEvent(QPaintEvent*) override;

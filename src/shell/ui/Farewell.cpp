@@ -32,8 +32,8 @@ FarewellBox::FarewellBox(Game&, QWidget* parent) : QWidget(parent, Qt::Window | 
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
   };
-  Label1 = label("Label1", "Thank you for playing Kalvoris!", QRect(12, 22, kWidth - 24, 62));
-  Label2 = label("Label2", "The colonists of Salamis will be waiting for your return.", QRect(12, 98, kWidth - 24, 80));
+  thanksLabel_ = label("Label1", "Thank you for playing Kalvoris!", QRect(12, 22, kWidth - 24, 62));
+  waitingLabel_ = label("Label2", "The colonists of Salamis will be waiting for your return.", QRect(12, 98, kWidth - 24, 80));
 
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   if (s) {

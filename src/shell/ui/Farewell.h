@@ -16,8 +16,8 @@ class FarewellBox : public QWidget {
   static constexpr int kWidth = 328;
   static constexpr int kHeight = 200;
   explicit FarewellBox(Game& g, QWidget* parent = nullptr);
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
+  QLabel* thanksLabel_ = nullptr;  // Label1
+  QLabel* waitingLabel_ = nullptr;  // Label2
   // Shape1: at (1, 1), 1 pixel less than the inner width and height.
   QRect Shape1() const { return QRect(1, 1, width() - 1, height() - 1); }
 

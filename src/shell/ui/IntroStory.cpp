@@ -84,46 +84,46 @@ IntroStory::IntroStory(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWin
   setPalette(pal);
   setAutoFillBackground(true);
 
-  Picture1 = new QWidget(this);
-  Picture1->setObjectName("Picture1");
-  Picture1->setFixedSize(329, 393);
-  QPalette p1 = Picture1->palette();
+  page_ = new QWidget(this);
+  page_->setObjectName("Picture1");
+  page_->setFixedSize(329, 393);
+  QPalette p1 = page_->palette();
   p1.setColor(QPalette::Window, Qt::black);
-  Picture1->setPalette(p1);
-  Picture1->setAutoFillBackground(true);
+  page_->setPalette(p1);
+  page_->setAutoFillBackground(true);
 
-  Picture2 = new QLabel(Picture1);
-  Picture2->setObjectName("Picture2");
-  Picture2->move(32, 8);
-  Picture2->setStyleSheet("QLabel { background: #c0c0c0; }");
+  picture_ = new QLabel(page_);
+  picture_->setObjectName("Picture2");
+  picture_->move(32, 8);
+  picture_->setStyleSheet("QLabel { background: #c0c0c0; }");
 
-  Label2 = new QLabel("(Click to continue)", Picture1);
-  Label2->setObjectName("Label2");
+  continueLabel_ = new QLabel("(Click to continue)", page_);
+  continueLabel_->setObjectName("Label2");
   QFont f2 = GameFont("Arial", 8.25);
   f2.setItalic(true);
-  Label2->setFont(f2);
-  Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Label2->setStyleSheet("QLabel { color: rgb(255, 215, 215); background: transparent; }");
-  Label2->setGeometry(32, 208, 266, 17);
+  continueLabel_->setFont(f2);
+  continueLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  continueLabel_->setStyleSheet("QLabel { color: rgb(255, 215, 215); background: transparent; }");
+  continueLabel_->setGeometry(32, 208, 266, 17);
 
-  Label1 = new QLabel(Picture1);
-  Label1->setObjectName("Label1");
-  Label1->setFont(GameFont("Arial", 9));
-  Label1->setWordWrap(true);
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setStyleSheet("QLabel { color: white; background: transparent; }");
-  Label1->setGeometry(6, 231, 314, 153);
+  storyLabel_ = new QLabel(page_);
+  storyLabel_->setObjectName("Label1");
+  storyLabel_->setFont(GameFont("Arial", 9));
+  storyLabel_->setWordWrap(true);
+  storyLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  storyLabel_->setStyleSheet("QLabel { color: white; background: transparent; }");
+  storyLabel_->setGeometry(6, 231, 314, 153);
 
-  for (QWidget* w : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Picture2),
-                     static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2)})
+  for (QWidget* w : {static_cast<QWidget*>(page_), static_cast<QWidget*>(picture_),
+                     static_cast<QWidget*>(storyLabel_), static_cast<QWidget*>(continueLabel_)})
     w->installEventFilter(this);
 
   for (int n = 1; n <= kStoryPages; ++n) picArrayHolder[static_cast<std::size_t>(n)] = ContainerPicture(StoryPagePicture(n));
 
   // The load: the first page.
-  Picture2->setPixmap(picArrayHolder[1]);
-  Picture2->resize(PictureSize(picArrayHolder[1]));
-  Label1->setText(Q(StoryPageText(1)));
+  picture_->setPixmap(picArrayHolder[1]);
+  picture_->resize(PictureSize(picArrayHolder[1]));
+  storyLabel_->setText(Q(StoryPageText(1)));
   PlacePage();
 }
 
@@ -132,11 +132,11 @@ void IntroStory::PlacePage() {
   // never pushed past the bottom of a small screen.
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   const QSize sz = s ? s->geometry().size() : size();
-  int left = static_cast<int>(RoundEven(sz.width() / 2.0 - Picture1->width() / 2.0));
-  int top = static_cast<int>(RoundEven(sz.height() / 2.0 - Picture1->height() / 2.0 + 50));
-  top = std::max(0, std::min(top, sz.height() - Picture1->height()));
+  int left = static_cast<int>(RoundEven(sz.width() / 2.0 - page_->width() / 2.0));
+  int top = static_cast<int>(RoundEven(sz.height() / 2.0 - page_->height() / 2.0 + 50));
+  top = std::max(0, std::min(top, sz.height() - page_->height()));
   left = std::max(0, left);
-  Picture1->move(left, top);
+  page_->move(left, top);
 }
 
 void IntroStory::showEvent(QShowEvent* e) {
@@ -152,14 +152,14 @@ void IntroStory::NextPage() {
   turning_ = true;
   if (PageIndex >= 0 && PageIndex <= 9) {
     const int page = PageIndex + 2;
-    Label1->setText(Q(StoryPageText(page)));
+    storyLabel_->setText(Q(StoryPageText(page)));
     const QPixmap& pic = picArrayHolder[static_cast<std::size_t>(page)];
-    Picture2->setPixmap(pic);
-    Picture2->resize(PictureSize(pic));
+    picture_->setPixmap(pic);
+    picture_->resize(PictureSize(pic));
     shownPage_ = page;
     ++PageIndex;
     turning_ = false;
-    Picture1->repaint();  // text and picture appear together, without yielding
+    page_->repaint();  // text and picture appear together, without yielding
     return;
   }
   turning_ = false;

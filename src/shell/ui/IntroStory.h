@@ -24,10 +24,10 @@ class IntroStory : public QWidget {
   Q_OBJECT
  public:
   explicit IntroStory(Game& g);
-  QWidget* Picture1 = nullptr;
-  QLabel* Picture2 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
+  QWidget* page_ = nullptr;  // Picture1
+  QLabel* picture_ = nullptr;  // Picture2
+  QLabel* storyLabel_ = nullptr;  // Label1
+  QLabel* continueLabel_ = nullptr;  // Label2
   // picArrayHolder(1) .. picArrayHolder(11): index 0 unused.
   std::array<QPixmap, kStoryPages + 1> picArrayHolder;
   // The number of pages turned.

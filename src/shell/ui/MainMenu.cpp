@@ -38,7 +38,7 @@ void Tell(QWidget* parent, const char* text) {
   ExecDialog(box);
 }
 
-// The picture box Image1: the title artwork, on which the label and the
+// The picture box artBox_: the title artwork, on which the label and the
 // buttons stand.
 class ArtBox : public QWidget {
  public:
@@ -58,16 +58,16 @@ MainMenu::MainMenu(Game& g, QWidget* parent) : GameDialog(g, kArtWidth + 4, kArt
   setWindowTitle("Main Menu");
   setAttribute(Qt::WA_DeleteOnClose);
 
-  Image1 = new ArtBox(this);
-  Image1->setObjectName("Image1");
-  Image1->setGeometry(2, 2, kArtWidth, kArtHeight);
+  artBox_ = new ArtBox(this);
+  artBox_->setObjectName("Image1");
+  artBox_->setGeometry(2, 2, kArtWidth, kArtHeight);
 
-  Label2 = new QLabel("Version 1.00", Image1);
-  Label2->setObjectName("Label2");
-  Label2->setGeometry(0, 190, kArtWidth, 16);
-  Label2->setAlignment(Qt::AlignCenter);
-  Label2->setFont(GameFont("Arial", 8.25));
-  Label2->setStyleSheet("QLabel { color: rgb(255, 0, 0); background: transparent; }");
+  versionLabel_ = new QLabel("Version 1.00", artBox_);
+  versionLabel_->setObjectName("Label2");
+  versionLabel_->setGeometry(0, 190, kArtWidth, 16);
+  versionLabel_->setAlignment(Qt::AlignCenter);
+  versionLabel_->setFont(GameFont("Arial", 8.25));
+  versionLabel_->setStyleSheet("QLabel { color: rgb(255, 0, 0); background: transparent; }");
 
   struct Spec {
     AniButton** slot;
@@ -77,18 +77,18 @@ MainMenu::MainMenu(Game& g, QWidget* parent) : GameDialog(g, kArtWidth + 4, kArt
     void (MainMenu::*click)();
   };
   const Spec buttons[] = {
-      {&Command1, "Command1", "&New", 3, 210, &MainMenu::NewClick},
-      {&AniPushButton1, "AniPushButton1", "&Resume", 96, 210, &MainMenu::ResumeClick},
-      {&Command6, "Command6", "&Intro", 189, 210, &MainMenu::IntroClick},
-      {&Command3, "Command3", "&Save", 3, 237, &MainMenu::SaveClick},
-      {&Command2, "Command2", "&Load", 96, 237, &MainMenu::LoadClick},
-      {&Command5, "Command5", "&Options", 189, 237, &MainMenu::OptionsClick},
-      {&Command7, "Command7", "&Help", 3, 264, &MainMenu::HelpClick},
-      {&AniPushButton2, "AniPushButton2", "&Credits", 96, 264, &MainMenu::CreditsClick},
-      {&Command4, "Command4", "&Quit", 189, 264, &MainMenu::QuitClick},
+      {&newButton_, "Command1", "&New", 3, 210, &MainMenu::NewClick},
+      {&resumeButton_, "AniPushButton1", "&Resume", 96, 210, &MainMenu::ResumeClick},
+      {&introButton_, "Command6", "&Intro", 189, 210, &MainMenu::IntroClick},
+      {&saveButton_, "Command3", "&Save", 3, 237, &MainMenu::SaveClick},
+      {&loadButton_, "Command2", "&Load", 96, 237, &MainMenu::LoadClick},
+      {&optionsButton_, "Command5", "&Options", 189, 237, &MainMenu::OptionsClick},
+      {&helpButton_, "Command7", "&Help", 3, 264, &MainMenu::HelpClick},
+      {&creditsButton_, "AniPushButton2", "&Credits", 96, 264, &MainMenu::CreditsClick},
+      {&quitButton_, "Command4", "&Quit", 189, 264, &MainMenu::QuitClick},
   };
   for (const Spec& s : buttons) {
-    auto* b = new AniButton(g, s.caption, Image1);
+    auto* b = new AniButton(g, s.caption, artBox_);
     b->setObjectName(s.name);
     b->setGeometry(s.left, s.top, 91, 25);
     connect(b, &QPushButton::clicked, this, s.click);
@@ -98,11 +98,11 @@ MainMenu::MainMenu(Game& g, QWidget* parent) : GameDialog(g, kArtWidth + 4, kArt
   // The first showing in a run builds the new-game state; later showings let
   // the player resume and save.
   if (IsTrue(g.GameInitialized)) {
-    AniPushButton1->setEnabled(true);
-    Command3->setEnabled(true);
+    resumeButton_->setEnabled(true);
+    saveButton_->setEnabled(true);
   } else {
-    AniPushButton1->setEnabled(false);
-    Command3->setEnabled(false);
+    resumeButton_->setEnabled(false);
+    saveButton_->setEnabled(false);
     g.BackdropsOn = kTrue;
     g.SoundEffectsOn = kTrue;
     g.MusicOn = kTrue;

@@ -19,17 +19,17 @@ class MainMenu : public GameDialog {
  public:
   explicit MainMenu(Game& g, QWidget* parent = nullptr);
 
-  QWidget* Image1 = nullptr;
-  QLabel* Label2 = nullptr;
-  AniButton* Command1 = nullptr;        // &New
-  AniButton* AniPushButton1 = nullptr;  // &Resume
-  AniButton* Command6 = nullptr;        // &Intro
-  AniButton* Command3 = nullptr;        // &Save
-  AniButton* Command2 = nullptr;        // &Load
-  AniButton* Command5 = nullptr;        // &Options
-  AniButton* Command7 = nullptr;        // &Help
-  AniButton* AniPushButton2 = nullptr;  // &Credits
-  AniButton* Command4 = nullptr;        // &Quit
+  QWidget* artBox_ = nullptr;  // Image1
+  QLabel* versionLabel_ = nullptr;  // Label2
+  AniButton* newButton_ = nullptr;  // Command1: &New
+  AniButton* resumeButton_ = nullptr;  // AniPushButton1: &Resume
+  AniButton* introButton_ = nullptr;  // Command6: &Intro
+  AniButton* saveButton_ = nullptr;  // Command3: &Save
+  AniButton* loadButton_ = nullptr;  // Command2: &Load
+  AniButton* optionsButton_ = nullptr;  // Command5: &Options
+  AniButton* helpButton_ = nullptr;  // Command7: &Help
+  AniButton* creditsButton_ = nullptr;  // AniPushButton2: &Credits
+  AniButton* quitButton_ = nullptr;  // Command4: &Quit
 
   void NewClick();
   void ResumeClick();

@@ -30,43 +30,43 @@ OptionsWindow::OptionsWindow(Game& g, QWidget* parent) : GameDialog(g, kWidth, k
   setWindowTitle("Options");
   setAttribute(Qt::WA_DeleteOnClose);
 
-  SSPanel1 = new SSPanel("Sound && Music Setup", this);
-  SSPanel1->setObjectName("SSPanel1");
-  SSPanel1->setGeometry(8, 8, 138, 84);
-  SSCheck1 = new SSCheck("&Sound Effects", SSPanel1);
-  SSCheck1->setObjectName("SSCheck1");
-  SSCheck1->setGeometry(12, 28, 118, 20);
-  SSCheck2 = new SSCheck("&Music", SSPanel1);
-  SSCheck2->setObjectName("SSCheck2");
-  SSCheck2->setGeometry(12, 54, 118, 20);
+  soundPanel_ = new SSPanel("Sound && Music Setup", this);
+  soundPanel_->setObjectName("SSPanel1");
+  soundPanel_->setGeometry(8, 8, 138, 84);
+  soundEffectsBox_ = new SSCheck("&Sound Effects", soundPanel_);
+  soundEffectsBox_->setObjectName("SSCheck1");
+  soundEffectsBox_->setGeometry(12, 28, 118, 20);
+  musicBox_ = new SSCheck("&Music", soundPanel_);
+  musicBox_->setObjectName("SSCheck2");
+  musicBox_->setGeometry(12, 54, 118, 20);
 
-  SSPanel2 = new SSPanel("Button Style", this);
-  SSPanel2->setObjectName("SSPanel2");
-  SSPanel2->setGeometry(153, 8, 138, 84);
-  Option1 = new SSOption("&High Color", SSPanel2);
-  Option1->setObjectName("Option1");
-  Option1->setGeometry(12, 28, 118, 20);
-  Option2 = new SSOption("&256 Color", SSPanel2);
-  Option2->setObjectName("Option2");
-  Option2->setGeometry(12, 54, 118, 20);
+  buttonStylePanel_ = new SSPanel("Button Style", this);
+  buttonStylePanel_->setObjectName("SSPanel2");
+  buttonStylePanel_->setGeometry(153, 8, 138, 84);
+  highColourOption_ = new SSOption("&High Color", buttonStylePanel_);
+  highColourOption_->setObjectName("Option1");
+  highColourOption_->setGeometry(12, 28, 118, 20);
+  palettedOption_ = new SSOption("&256 Color", buttonStylePanel_);
+  palettedOption_->setObjectName("Option2");
+  palettedOption_->setGeometry(12, 54, 118, 20);
 
-  SSCommand1 = new AniButton(g, "Sa&ve Setup", this);
-  SSCommand1->setObjectName("SSCommand1");
-  SSCommand1->setGeometry(31, 102, 91, 25);
-  SSCommand2 = new AniButton(g, "&Close", this);
-  SSCommand2->setObjectName("SSCommand2");
-  SSCommand2->setGeometry(177, 102, 91, 25);
-  connect(SSCommand1, &QPushButton::clicked, this, &OptionsWindow::SaveSetup);
-  connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
+  saveSetupButton_ = new AniButton(g, "Sa&ve Setup", this);
+  saveSetupButton_->setObjectName("SSCommand1");
+  saveSetupButton_->setGeometry(31, 102, 91, 25);
+  closeButton_ = new AniButton(g, "&Close", this);
+  closeButton_->setObjectName("SSCommand2");
+  closeButton_->setGeometry(177, 102, 91, 25);
+  connect(saveSetupButton_, &QPushButton::clicked, this, &OptionsWindow::SaveSetup);
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 
   // The load.
   CentreOnScreen();
-  SSCommand1->SetStyleFile(g.ButtonStyleFile);
-  SSCommand2->SetStyleFile(g.ButtonStyleFile);
-  SSCheck1->setChecked(IsTrue(g.SoundEffectsOn));
-  SSCheck2->setChecked(IsTrue(g.MusicOn));
-  if (g.ButtonStyleFile != kDefaultButtonStyle) Option2->setChecked(true);
-  else Option1->setChecked(true);
+  saveSetupButton_->SetStyleFile(g.ButtonStyleFile);
+  closeButton_->SetStyleFile(g.ButtonStyleFile);
+  soundEffectsBox_->setChecked(IsTrue(g.SoundEffectsOn));
+  musicBox_->setChecked(IsTrue(g.MusicOn));
+  if (g.ButtonStyleFile != kDefaultButtonStyle) palettedOption_->setChecked(true);
+  else highColourOption_->setChecked(true);
 }
 
 OptionsWindow::~OptionsWindow() = default;
@@ -80,13 +80,13 @@ void OptionsWindow::paintEvent(QPaintEvent*) {
 
 void OptionsWindow::SaveSetup() {
   Game& g = game();
-  g.ButtonStyleFile = std::string(Option1->isChecked() ? kDefaultButtonStyle : kSimpleButtonStyle);
+  g.ButtonStyleFile = std::string(highColourOption_->isChecked() ? kDefaultButtonStyle : kSimpleButtonStyle);
   // The colony screen (while a game runs) and the main menu take the new look
   // at once; every other window takes it when it is next opened.
   if (g.AASATechLevel != 0) RestyleButtons(FindWindow(WindowId::ColonyScreen), g.ButtonStyleFile);
   RestyleButtons(FindWindow(WindowId::MainMenu), g.ButtonStyleFile);
-  g.SoundEffectsOn = SSCheck1->isChecked() ? kTrue : kFalse;
-  SetMusicOption(g, SSCheck2->isChecked());
+  g.SoundEffectsOn = soundEffectsBox_->isChecked() ? kTrue : kFalse;
+  SetMusicOption(g, musicBox_->isChecked());
   SaveSettings(g);
   close();
 }

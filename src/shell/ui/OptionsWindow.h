@@ -21,14 +21,14 @@ class OptionsWindow : public GameDialog {
   static constexpr int kHeight = 137;
   explicit OptionsWindow(Game& g, QWidget* parent = nullptr);
   ~OptionsWindow() override;
-  SSPanel* SSPanel1 = nullptr;
-  SSCheck* SSCheck1 = nullptr;  // "&Sound Effects"
-  SSCheck* SSCheck2 = nullptr;  // "&Music"
-  SSPanel* SSPanel2 = nullptr;
-  SSOption* Option1 = nullptr;  // "&High Color"
-  SSOption* Option2 = nullptr;  // "&256 Color"
-  AniButton* SSCommand1 = nullptr;  // "Sa&ve Setup"
-  AniButton* SSCommand2 = nullptr;  // "&Close"
+  SSPanel* soundPanel_ = nullptr;  // SSPanel1
+  SSCheck* soundEffectsBox_ = nullptr;  // SSCheck1: "&Sound Effects"
+  SSCheck* musicBox_ = nullptr;  // SSCheck2: "&Music"
+  SSPanel* buttonStylePanel_ = nullptr;  // SSPanel2
+  SSOption* highColourOption_ = nullptr;  // Option1: "&High Color"
+  SSOption* palettedOption_ = nullptr;  // Option2: "&256 Color"
+  AniButton* saveSetupButton_ = nullptr;  // SSCommand1: "Sa&ve Setup"
+  AniButton* closeButton_ = nullptr;  // SSCommand2: "&Close"
 
  protected:
   void paintEvent(QPaintEvent*) override;

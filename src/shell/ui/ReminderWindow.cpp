@@ -63,46 +63,46 @@ ReminderWindow::ReminderWindow(Game& g, QWidget* parent)
   setPalette(pal);
   setAutoFillBackground(true);
 
-  lblReminder = new QLabel("Reminder:", this);
-  lblReminder->setObjectName("lblReminder");
-  lblReminder->setFont(GameFont("MS Sans Serif", 9.75, true));
-  lblReminder->setStyleSheet("QLabel { color: white; background: transparent; }");
-  lblReminder->setGeometry(10, 8, 120, 18);
+  lblReminder_ = new QLabel("Reminder:", this);
+  lblReminder_->setObjectName("lblReminder");
+  lblReminder_->setFont(GameFont("MS Sans Serif", 9.75, true));
+  lblReminder_->setStyleSheet("QLabel { color: white; background: transparent; }");
+  lblReminder_->setGeometry(10, 8, 120, 18);
 
-  lblMessageText = new QLabel(this);
-  lblMessageText->setObjectName("lblMessageText");
-  lblMessageText->setFont(GameFont("MS Sans Serif", 8.25));
-  lblMessageText->setStyleSheet("QLabel { color: white; background: transparent; }");
-  lblMessageText->setWordWrap(true);
-  lblMessageText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblMessageText->setGeometry(10, 30, kWidth - 20, kHeight - 74);
+  lblMessageText_ = new QLabel(this);
+  lblMessageText_->setObjectName("lblMessageText");
+  lblMessageText_->setFont(GameFont("MS Sans Serif", 8.25));
+  lblMessageText_->setStyleSheet("QLabel { color: white; background: transparent; }");
+  lblMessageText_->setWordWrap(true);
+  lblMessageText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  lblMessageText_->setGeometry(10, 30, kWidth - 20, kHeight - 74);
 
-  btnOkay = new QPushButton("&Okay", this);
-  btnOkay->setObjectName("btnOkay");
-  btnOkay->setFont(GameFont("MS Sans Serif", 8.25));
-  btnOkay->setGeometry(10, kHeight - 36, 81, 25);
-  btnOkay->setDefault(true);
-  btnOkay->setAutoDefault(true);
-  connect(btnOkay, &QPushButton::clicked, this, &ReminderWindow::Okay);
+  btnOkay_ = new QPushButton("&Okay", this);
+  btnOkay_->setObjectName("btnOkay");
+  btnOkay_->setFont(GameFont("MS Sans Serif", 8.25));
+  btnOkay_->setGeometry(10, kHeight - 36, 81, 25);
+  btnOkay_->setDefault(true);
+  btnOkay_->setAutoDefault(true);
+  connect(btnOkay_, &QPushButton::clicked, this, &ReminderWindow::Okay);
 
-  Picture1 = new QWidget(this);
-  Picture1->setObjectName("Picture1");
-  Picture1->setGeometry(kWidth - 214, kHeight - 34, 204, 21);
-  QPalette pp = Picture1->palette();
+  buttonStrip_ = new QWidget(this);
+  buttonStrip_->setObjectName("Picture1");
+  buttonStrip_->setGeometry(kWidth - 214, kHeight - 34, 204, 21);
+  QPalette pp = buttonStrip_->palette();
   pp.setColor(QPalette::Window, Qt::black);
-  Picture1->setPalette(pp);
-  Picture1->setAutoFillBackground(true);
-  chkNoMessage = new WhiteCheckBox("Don't show this message again", Picture1);
-  chkNoMessage->setObjectName("chkNoMessage");
-  chkNoMessage->setFont(GameFont("MS Sans Serif", 8.25));
-  chkNoMessage->setGeometry(2, 1, 200, 19);
+  buttonStrip_->setPalette(pp);
+  buttonStrip_->setAutoFillBackground(true);
+  chkNoMessage_ = new WhiteCheckBox("Don't show this message again", buttonStrip_);
+  chkNoMessage_->setObjectName("chkNoMessage");
+  chkNoMessage_->setFont(GameFont("MS Sans Serif", 8.25));
+  chkNoMessage_->setGeometry(2, 1, 200, 19);
 
   // The load: the box cleared, the text, then the flag as it stands in the file.
-  chkNoMessage->setChecked(false);
-  lblMessageText->setText(Q(g.MessageText));
-  chkNoMessage->setChecked(IsTrue(ReadReminderFlag(g, record_)));
+  chkNoMessage_->setChecked(false);
+  lblMessageText_->setText(Q(g.MessageText));
+  chkNoMessage_->setChecked(IsTrue(ReadReminderFlag(g, record_)));
 
-  btnOkay->setFocus();
+  btnOkay_->setFocus();
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   if (s) {
     const QRect a = s->geometry();
@@ -130,7 +130,7 @@ void ReminderWindow::keyPressEvent(QKeyEvent* e) {
 
 void ReminderWindow::Okay() {
   // The flag is written every time, also when the box was not ticked.
-  WriteReminderFlag(g_, record_, chkNoMessage->isChecked() ? 1 : 0);
+  WriteReminderFlag(g_, record_, chkNoMessage_->isChecked() ? 1 : 0);
   close();
 }
 

@@ -19,11 +19,11 @@ class ReminderWindow : public QWidget {
   static constexpr int kHeight = 262;
   // Loads itself from MessageKind (the reminder's record) and MessageText.
   explicit ReminderWindow(Game& g, QWidget* parent = nullptr);
-  QLabel* lblReminder = nullptr;
-  QLabel* lblMessageText = nullptr;
-  QWidget* Picture1 = nullptr;
-  QCheckBox* chkNoMessage = nullptr;
-  QPushButton* btnOkay = nullptr;
+  QLabel* lblReminder_ = nullptr;
+  QLabel* lblMessageText_ = nullptr;
+  QWidget* buttonStrip_ = nullptr;  // Picture1
+  QCheckBox* chkNoMessage_ = nullptr;
+  QPushButton* btnOkay_ = nullptr;
   // The outline shpBorder: left 1, top 1, 1 less than the inner size.
   QRect shpBorder() const { return QRect(1, 1, width() - 1, height() - 1); }
 

@@ -67,24 +67,24 @@ SaveLoadWindow::SaveLoadWindow(Game& g, QWidget* parent) : GameDialog(g, kWidth,
   setWindowTitle("Save/Load");
   setAttribute(Qt::WA_DeleteOnClose);
 
-  SSPanel1 = new SSPanel(QString(), this);
-  SSPanel1->setObjectName("SSPanel1");
-  SSPanel1->setGeometry(10, 8, 523, 185);
+  slotPanel_ = new SSPanel(QString(), this);
+  slotPanel_->setObjectName("SSPanel1");
+  slotPanel_->setGeometry(10, 8, 523, 185);
 
   auto* validator = new SlotNameValidator(this);
   for (int k = 0; k < kSlots; ++k) {
     const bool right = k >= 5;
     const int row = k % 5;
     const QString caption = k < 9 ? QStringLiteral("Saved Game &%1:").arg(k + 1) : QStringLiteral("Saved Game 1&0:");
-    auto* o = new SSOption(caption, SSPanel1);
+    auto* o = new SSOption(caption, slotPanel_);
     o->setObjectName(QStringLiteral("SSOption1(%1)").arg(k));
     o->setGeometry(right ? 268 : 12, right ? kOptionTopsRight[row] : kOptionTopsLeft[row], 97, 19);
     o->setFont(GameFont("MS Sans Serif", 8));
     o->setStyleSheet("QRadioButton { spacing: 2px; }");  // "Saved Game 10:" fits its 97 pixels
     connect(o, &SSOption::optionClick, this, [this, k] { OptionClick(k); });
-    SSOption1[static_cast<std::size_t>(k)] = o;
+    slotOptions_[static_cast<std::size_t>(k)] = o;
 
-    auto* t = new QLineEdit(SSPanel1);
+    auto* t = new QLineEdit(slotPanel_);
     t->setObjectName(QStringLiteral("Text1(%1)").arg(k));
     t->setGeometry(right ? 368 : 112, kBoxTops[row], 143, 23);
     t->setMaxLength(static_cast<int>(kSlotNameLength));
@@ -92,9 +92,9 @@ SaveLoadWindow::SaveLoadWindow(Game& g, QWidget* parent) : GameDialog(g, kWidth,
     t->setFont(GameFont("MS Sans Serif", 8));
     t->setReadOnly(k != 0);
     t->installEventFilter(this);
-    Text1[static_cast<std::size_t>(k)] = t;
+    slotNames_[static_cast<std::size_t>(k)] = t;
   }
-  SSOption1[0]->setChecked(true);
+  slotOptions_[0]->setChecked(true);
 
   auto button = [&](AniButton*& b, const char* name, const char* caption, int left) {
     b = new AniButton(g, caption, this);
@@ -102,25 +102,25 @@ SaveLoadWindow::SaveLoadWindow(Game& g, QWidget* parent) : GameDialog(g, kWidth,
     b->setGeometry(left, 200, 92, 25);
     b->setFont(GameFont("Arial", 8.25, true));
   };
-  button(Command1, "Command1", "&Save", 9);
-  button(btnDelete, "btnDelete", "&Delete Game", 108);
-  button(AniPushButton1, "AniPushButton1", "&Cancel", 207);
-  btnDelete->SetClickSounds(false);
-  connect(Command1, &QPushButton::clicked, this, &SaveLoadWindow::ActionClick);
-  connect(btnDelete, &QPushButton::clicked, this, &SaveLoadWindow::DeleteClick);
-  connect(AniPushButton1, &QPushButton::clicked, this, &SaveLoadWindow::CancelClick);
+  button(actionButton_, "Command1", "&Save", 9);
+  button(btnDelete_, "btnDelete", "&Delete Game", 108);
+  button(cancelButton_, "AniPushButton1", "&Cancel", 207);
+  btnDelete_->SetClickSounds(false);
+  connect(actionButton_, &QPushButton::clicked, this, &SaveLoadWindow::ActionClick);
+  connect(btnDelete_, &QPushButton::clicked, this, &SaveLoadWindow::DeleteClick);
+  connect(cancelButton_, &QPushButton::clicked, this, &SaveLoadWindow::CancelClick);
 }
 
 bool SaveLoadWindow::SavingMode() const { return windowTitle() == "Save"; }
 
 void SaveLoadWindow::SetMode(bool save) {
   setWindowTitle(save ? "Save" : "Load");
-  Command1->setText(save ? "&Save" : "&Load");
+  actionButton_->setText(save ? "&Save" : "&Load");
 }
 
 int SaveLoadWindow::ChosenSlot() const {
   for (int k = 0; k < kSlots; ++k)
-    if (SSOption1[static_cast<std::size_t>(k)]->isChecked()) return k;
+    if (slotOptions_[static_cast<std::size_t>(k)]->isChecked()) return k;
   return -1;
 }
 
@@ -129,7 +129,7 @@ void SaveLoadWindow::ApplyLocks() {
   if (mode != "Save" && mode != "Load") return;  // the design's locks until the opener sets a mode
   const int chosen = ChosenSlot();
   locking_ = true;
-  for (int k = 0; k < kSlots; ++k) Text1[static_cast<std::size_t>(k)]->setReadOnly(!(mode == "Save" && k == chosen));
+  for (int k = 0; k < kSlots; ++k) slotNames_[static_cast<std::size_t>(k)]->setReadOnly(!(mode == "Save" && k == chosen));
   locking_ = false;
 }
 
@@ -143,7 +143,7 @@ bool SaveLoadWindow::eventFilter(QObject* o, QEvent* e) {
   // while saving.
   if (e->type() == QEvent::ReadOnlyChange && !locking_) {
     for (int k = 0; k < kSlots; ++k) {
-      QLineEdit* t = Text1[static_cast<std::size_t>(k)];
+      QLineEdit* t = slotNames_[static_cast<std::size_t>(k)];
       if (o != t || t->isReadOnly()) continue;
       const QString mode = windowTitle();
       if ((mode == "Save" && k != ChosenSlot()) || mode == "Load") {
@@ -164,13 +164,13 @@ void SaveLoadWindow::ActionClick() {
   Game& g = game();
   const int s = ChosenSlot();
   if (s < 0) return;
-  const QString typed = Text1[static_cast<std::size_t>(s)]->text();
+  const QString typed = slotNames_[static_cast<std::size_t>(s)]->text();
   const std::string name = S(typed);
   try {
     // A save or load that failed has said so and changed nothing: the window
     // stays open for another slot or Cancel.
-    const bool saving = Command1->text() == "&Save";
-    if (!saving && Command1->text() != "&Load") return;
+    const bool saving = actionButton_->text() == "&Save";
+    if (!saving && actionButton_->text() != "&Load") return;
     // The hourglass only once the box's checks have passed.
     const bool refused = IsFreeSlotName(name) || (saving && name.empty());
     std::optional<Hourglass> h;
@@ -197,10 +197,10 @@ void SaveLoadWindow::Finish() {
 void SaveLoadWindow::DeleteClick() {
   const int s = ChosenSlot();
   if (s < 0) return;
-  Text1[static_cast<std::size_t>(s)]->setText(Q(std::string(Marker::EmptySlot)));
+  slotNames_[static_cast<std::size_t>(s)]->setText(Q(std::string(Marker::EmptySlot)));
   Hourglass h;
   if (!DeleteSlot(game(), s))  // the box shows what the slot kept
-    Text1[static_cast<std::size_t>(s)]->setText(Q(ShownSlotName(RepairSlotTable(game())[static_cast<std::size_t>(s)])));
+    slotNames_[static_cast<std::size_t>(s)]->setText(Q(ShownSlotName(RepairSlotTable(game())[static_cast<std::size_t>(s)])));
 }
 
 void SaveLoadWindow::CancelClick() { close(); }
@@ -220,11 +220,11 @@ SaveLoadWindow* OpenSaveLoadWindow(Game& g) {
   w->CentreOnScreen();
   const SavedGameNames names = PrepareSlots(g);
   for (int k = 0; k < SaveLoadWindow::kSlots; ++k)
-    w->Text1[static_cast<std::size_t>(k)]->setText(Q(ShownSlotName(names[static_cast<std::size_t>(k)])));
+    w->slotNames_[static_cast<std::size_t>(k)]->setText(Q(ShownSlotName(names[static_cast<std::size_t>(k)])));
   // Over the main menu, which stays in sight, disabled, and comes back when
   // the window goes.
   ShowOver(w, FindWindow(WindowId::MainMenu), Cover::Opener);
-  for (AniButton* b : {w->Command1, w->btnDelete, w->AniPushButton1}) b->SetStyleFile(g.ButtonStyleFile);
+  for (AniButton* b : {w->actionButton_, w->btnDelete_, w->cancelButton_}) b->SetStyleFile(g.ButtonStyleFile);
   return w;
 }
 

@@ -21,12 +21,12 @@ class SaveLoadWindow : public GameDialog {
   static constexpr int kSlots = 10;
   explicit SaveLoadWindow(Game& g, QWidget* parent = nullptr);
 
-  SSPanel* SSPanel1 = nullptr;
-  std::array<SSOption*, kSlots> SSOption1{};
-  std::array<QLineEdit*, kSlots> Text1{};
-  AniButton* Command1 = nullptr;        // the action button, "&Save" or "&Load"
-  AniButton* btnDelete = nullptr;       // "&Delete Game"
-  AniButton* AniPushButton1 = nullptr;  // "&Cancel"
+  SSPanel* slotPanel_ = nullptr;  // SSPanel1
+  std::array<SSOption*, kSlots> slotOptions_{};  // SSOption1
+  std::array<QLineEdit*, kSlots> slotNames_{};  // Text1
+  AniButton* actionButton_ = nullptr;  // Command1: the action button, "&Save" or "&Load"
+  AniButton* btnDelete_ = nullptr;       // "&Delete Game"
+  AniButton* cancelButton_ = nullptr;  // AniPushButton1: "&Cancel"
 
   // What the main menu's Save and Load do after the window has loaded: the
   // caption "Save" or "Load" and the action button's caption to match.

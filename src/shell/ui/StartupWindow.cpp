@@ -29,19 +29,19 @@ StartupWindow::StartupWindow(Game& g) : QWidget(nullptr, Qt::Window | Qt::Framel
   setPalette(pal);
   setAutoFillBackground(true);
 
-  imgMain = new QLabel(this);
-  imgMain->setObjectName("imgMain");
-  imgMain->setPixmap(ContainerPicture(kSlidePublisher));
-  imgMain->resize(PictureSize(imgMain->pixmap()));
-  imgMain->hide();  // until the set-up is done
+  imgMain_ = new QLabel(this);
+  imgMain_->setObjectName("imgMain");
+  imgMain_->setPixmap(ContainerPicture(kSlidePublisher));
+  imgMain_->resize(PictureSize(imgMain_->pixmap()));
+  imgMain_->hide();  // until the set-up is done
 
   sourceNames_ = {kSlidePublisher2, kSlideMaker, kSlideTitle};
-  for (std::size_t i = 0; i < imgSource.size(); ++i) imgSource[i] = ContainerPicture(sourceNames_[i]);
+  for (std::size_t i = 0; i < imgSource_.size(); ++i) imgSource_[i] = ContainerPicture(sourceNames_[i]);
 
-  tmrChanger = new QTimer(this);
-  tmrChanger->setObjectName("tmrChanger");
-  tmrChanger->setInterval(StartupSlideInterval());
-  connect(tmrChanger, &QTimer::timeout, this, &StartupWindow::Tick);
+  tmrChanger_ = new QTimer(this);
+  tmrChanger_->setObjectName("tmrChanger");
+  tmrChanger_->setInterval(StartupSlideInterval());
+  connect(tmrChanger_, &QTimer::timeout, this, &StartupWindow::Tick);
 }
 
 void StartupWindow::Load() {
@@ -53,17 +53,17 @@ void StartupWindow::Load() {
     return;
   }
   if (finished_) return;
-  tmrChanger->start();
+  tmrChanger_->start();
   StartupSettings(g_);
   CentreSlide();
-  imgMain->show();
-  shownSlides << kSlidePublisher;
+  imgMain_->show();
+  shownSlides_ << kSlidePublisher;
   emit slideShown(kSlidePublisher);
   if (g_.WSwitch == 0) {
     // Without /w the second publisher's logo is dropped from the sequence.
-    imgSource[0] = imgSource[1];
+    imgSource_[0] = imgSource_[1];
     sourceNames_[0] = sourceNames_[1];
-    imgSource[1] = imgSource[2];
+    imgSource_[1] = imgSource_[2];
     sourceNames_[1] = sourceNames_[2];
   }
   BringToTop(this);
@@ -71,7 +71,7 @@ void StartupWindow::Load() {
 }
 
 void StartupWindow::CentreSlide() {
-  imgMain->move((width() - imgMain->width()) / 2, (height() - imgMain->height()) / 2);
+  imgMain_->move((width() - imgMain_->width()) / 2, (height() - imgMain_->height()) / 2);
 }
 
 void StartupWindow::resizeEvent(QResizeEvent* e) {
@@ -86,22 +86,22 @@ void StartupWindow::Tick() {
     return;
   }
   const auto i = static_cast<std::size_t>(SlideIndex);
-  if (i >= imgSource.size()) {  // a switch other than 0 or 1: end after the title
+  if (i >= imgSource_.size()) {  // a switch other than 0 or 1: end after the title
     Finish(WindowId::IntroStory);
     return;
   }
-  imgMain->setPixmap(imgSource[i]);
-  imgMain->resize(PictureSize(imgSource[i]));
+  imgMain_->setPixmap(imgSource_[i]);
+  imgMain_->resize(PictureSize(imgSource_[i]));
   ++SlideIndex;
   CentreSlide();
-  shownSlides << sourceNames_[i];
+  shownSlides_ << sourceNames_[i];
   emit slideShown(sourceNames_[i]);
 }
 
 void StartupWindow::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     // Enter skips the story; only once the slides are up.
-    if (tmrChanger->isActive()) Finish(WindowId::MainMenu);
+    if (tmrChanger_->isActive()) Finish(WindowId::MainMenu);
     return;
   }
   QWidget::keyPressEvent(e);
@@ -110,7 +110,7 @@ void StartupWindow::keyPressEvent(QKeyEvent* e) {
 void StartupWindow::Finish(WindowId next) {
   if (finished_) return;
   finished_ = true;
-  tmrChanger->stop();
+  tmrChanger_->stop();
   LoadBGScene(g_);
   emit handedOver(QLatin1String(FormName(next)));
   try {

@@ -26,14 +26,14 @@ class StartupWindow : public QWidget {
   // The load: everything before the first slide, then the slide timer on.
   void Load();
 
-  QLabel* imgMain = nullptr;
-  // imgSource(0) .. imgSource(2).
-  std::array<QPixmap, 3> imgSource;
-  QTimer* tmrChanger = nullptr;
+  QLabel* imgMain_ = nullptr;
+  // imgSource_(0) .. imgSource_(2).
+  std::array<QPixmap, 3> imgSource_;
+  QTimer* tmrChanger_ = nullptr;
   // The number of slide changes made.
   Int16 SlideIndex = 0;
   // The pictures shown so far, by name, in order (the first slide included).
-  QStringList shownSlides;
+  QStringList shownSlides_;
   bool Finished() const { return finished_; }
 
  signals:

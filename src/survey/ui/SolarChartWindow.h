@@ -26,22 +26,22 @@ class SolarChartWindow : public GameDialog {
   // The chart's selected sector; lives and dies with the window.
   SectorFlags ChartSector;
 
-  QLabel* Label1 = nullptr;  // "Planet:"
-  QLabel* Label2 = nullptr;  // the chosen body's name
-  QLabel* Label3 = nullptr;  // "Description:"
-  QListWidget* List1 = nullptr;
-  QLabel* Image1 = nullptr;        // the body's picture
-  QPlainTextEdit* Label4 = nullptr;  // the body's description
-  SSPanel* SSPanel1 = nullptr;     // "Region Explored:"
-  SectorMapWidget* Picture2 = nullptr;
-  QLabel* Picture8 = nullptr;  // occupant icon, over
-  QLabel* Image33 = nullptr;   // the terrain icon
-  QLabel* Label30 = nullptr;   // the sector's text
-  AniButton* SSCommand9 = nullptr;  // "&Close"
-  QLabel* Picture1 = nullptr;       // the one-pixel colour-table carrier
-  QTimer* Timer1 = nullptr;
+  QLabel* planetCaption_ = nullptr;  // Label1: "Planet:"
+  QLabel* bodyNameLabel_ = nullptr;  // Label2: the chosen body's name
+  QLabel* descriptionCaption_ = nullptr;  // Label3: "Description:"
+  QListWidget* bodyList_ = nullptr;  // List1
+  QLabel* bodyPicture_ = nullptr;  // Image1: the body's picture
+  QPlainTextEdit* descriptionText_ = nullptr;  // Label4: the body's description
+  SSPanel* regionPanel_ = nullptr;  // SSPanel1: "Region Explored:"
+  SectorMapWidget* sectorMap_ = nullptr;  // Picture2
+  QLabel* occupantIcon_ = nullptr;  // Picture8: occupant icon, over
+  QLabel* terrainIcon_ = nullptr;  // Image33: the terrain icon
+  QLabel* sectorText_ = nullptr;  // Label30: the sector's text
+  AniButton* closeButton_ = nullptr;  // SSCommand9: "&Close"
+  QLabel* colourCarrier_ = nullptr;  // Picture1: the one-pixel colour-table carrier
+  QTimer* raiseTimer_ = nullptr;  // Timer1
 
-  // List1's Click: name, picture and description of the chosen body, then the
+  // bodyList_'s Click: name, picture and description of the chosen body, then the
   // flagged sector pressed again on the map.
   void ListClick();
 
