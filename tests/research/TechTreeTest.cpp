@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 
 #include "colony/FirstWorld.h"
 #include "colony/Founding.h"
@@ -107,6 +108,86 @@ const std::vector<Rule>& Rules() {
   return rules;
 }
 
+// What each topic costs, in the order of the counters.
+struct Cost {
+  const char* topic;
+  Int32 cost;
+};
+constexpr Cost kCosts[] = {
+    {"Escort", 1000},
+    {"Carrier", 10000},
+    {"Stealth Fighter", 5000},
+    {"Dreadnought", 15000},
+    {"Laser Cannon 1", 500},
+    {"Laser Cannon 2", 700},
+    {"Laser Cannon 3", 900},
+    {"Ion Cannon 1", 750},
+    {"Ion Cannon 2", 950},
+    {"Photon Torpedo 1", 1000},
+    {"Photon Torpedo 2", 1500},
+    {"Nuclear Drone", 8000},
+    {"Antimatter Mine", 5000},
+    {"Chemical Propulsions 2", 800},
+    {"Ion Propulsions 1", 3000},
+    {"Ion Propulsions 2", 3500},
+    {"Photon Propulsions 1", 5000},
+    {"Photon Propulsions 2", 8000},
+    {"Titanium Armor", 1000},
+    {"Carbon-Carbon Fiber Armor", 2000},
+    {"Advanced Composite Armor", 5000},
+    {"Energy Shield 1", 900},
+    {"Energy Shield 2", 1000},
+    {"Energy Shield 3", 1200},
+    {"Energy Shield 4", 1400},
+    {"Energy Shield 5", 1600},
+    {"Phased Energy Shield 1", 2000},
+    {"Phased Energy Shield 2", 2300},
+    {"Phased Energy Shield 3", 2600},
+    {"Phased Energy Shield 4", 3000},
+    {"Fuel Cell 2", 2000},
+    {"Plasma Generator 1", 4500},
+    {"Plasma Generator 2", 5000},
+    {"Fusion Reactor 1", 8000},
+    {"Fusion Reactor 2", 9000},
+    {"Nuclear Power Plant", 7000},
+    {"Antimatter Power Plant", 10000},
+    {"Research Center", 3500},
+    {"Recreation Facility", 1500},
+    {"University", 5500},
+    {"Medical Center", 2500},
+    {"Energy Shield (Building)", 4000},
+    {"Energy Shield 2 (Building)", 3000},
+    {"Gun Tower", 8000},
+    {"Commerce Center", 5000},
+    {"Buisness", 5000},
+    {"Bank", 5000},
+    {"Subsystem 2", 2000},
+    {"Subsystem 3", 5000},
+    {"Tetracarbonite", 9000},
+    {"Space Exploration", 50000},
+    {"Heavy Transports", 50000},
+    {"Mass Destruction", 15000},
+    {"Stealth Technology", 2000},
+    {"Vessel Technology", 500},
+    {"Jet Propulsion", 500},
+    {"Antimatter", 10000},
+    {"Alien Technology", 15000},
+    {"Alien History", 10000},
+    {"Commercialization", 15000},
+    {"Terraformation", 20000},
+    {"Stealth Probe", 3000},
+    {"Virus Cure", 1000},
+};
+static_assert(std::size(kCosts) == kTechCount);
+
+// The cost of a topic as the table above gives it, found by the topic's name.
+Int32 CostOf(int topic) {
+  for (const Cost& c : kCosts)
+    if (kTechNames[static_cast<std::size_t>(topic)] == c.topic) return c.cost;
+  ADD_FAILURE() << "no cost for " << kTechNames[static_cast<std::size_t>(topic)];
+  return 0;
+}
+
 struct TreeFixture : ::testing::Test {
   test::TestGame tg;
   Game& g = tg.g;
@@ -145,7 +226,7 @@ TEST_F(TreeFixture, EveryRuleOpensItsTopicAtItsCostAndNeedsEachOfItsConditions) 
     };
     prepare(-2, true);
     OpenTopics(g);
-    EXPECT_EQ(g.Technologies.Get(r.topic), TopicCost(r.topic)) << name;
+    EXPECT_EQ(g.Technologies.Get(r.topic), CostOf(r.topic)) << name;
     for (int n : r.needs) {
       prepare(n, true);
       g.Technologies.Set(n, 7);  // open but not researched counts as not researched
@@ -161,15 +242,20 @@ TEST_F(TreeFixture, EveryRuleOpensItsTopicAtItsCostAndNeedsEachOfItsConditions) 
 }
 
 TEST_F(TreeFixture, TheCostsOfTheTree) {
-  const std::vector<std::pair<int, Int32>> costs = {
-      {Escort, 1000},        {Carrier, 10000},          {Dreadnought, 15000},    {LaserCannon3, 900},
-      {IonCannon2, 950},     {AntimatterMine, 5000},    {PhotonPropulsions2, 8000}, {PhasedEnergyShield4, 3000},
-      {University, 5500},    {EnergyShield2Building, 3000}, {SpaceExploration, 50000}, {HeavyTransports, 50000},
-      {AlienTechnology, 15000}, {AlienHistory, 10000},  {Terraformation, 20000},  {VirusCure, 1000}};
-  for (auto [t, c] : costs) EXPECT_EQ(TopicCost(t), c) << kTechNames[static_cast<std::size_t>(t)];
+  // Every counter in its place, under its name, at its cost.
+  for (int t = 0; t < kTechCount; ++t) {
+    const Cost& c = kCosts[static_cast<std::size_t>(t)];
+    EXPECT_EQ(kTechNames[static_cast<std::size_t>(t)], c.topic) << t;
+    EXPECT_EQ(TechIndexByName(c.topic), t) << c.topic;
+    EXPECT_EQ(TopicCost(t), c.cost) << c.topic;
+  }
+  EXPECT_EQ(TopicCost(-1), 0);
+  EXPECT_EQ(TopicCost(kTechCount), 0);
   // The two interstellar topics keep their whole cost in 32 bits.
   g.Technologies.Set(HeavyTransports, TopicCost(HeavyTransports));
   EXPECT_EQ(g.Technologies.Get(HeavyTransports), 50000);
+  g.Technologies.Set(SpaceExploration, TopicCost(SpaceExploration));
+  EXPECT_EQ(g.Technologies.Get(SpaceExploration), 50000);
 }
 
 TEST_F(TreeFixture, ATopicOpensOnceAndNeverCloses) {
