@@ -63,6 +63,7 @@ TEST(RivalResearch, CountdownsFallByTheUpperIndexPlusOneAndLevelsRiseBelowZero) 
   };
   const Case cases[] = {
       {1, 50, 2, 1, 47},      // 50 - 2 - 1
+      {1, 2, 2, 1, -1},       // 0 is not below 0: no rise yet
       {1, 1, 2, 2, 274},      // below 0: level 2 and 275, then one less
       {4, 0, 6, 5, 452},
       {7, -3, 2, 8, 999},
@@ -118,7 +119,8 @@ TEST(RivalRelations, BothWordsOfAPairFollowTheMeanOfTheTwoMoods) {
   // Moods drift before the pairs are set; the words follow the moods as they
   // came out, the mean rounded down.
   const std::array<Int16, 3> cases[] = {{79, 79, 50}, {80, 79, 50}, {80, 80, 50}, {55, 54, 20},
-                                        {40, 39, 90}, {70, 69, 10}, {-30, 0, 120}};
+                                        {40, 39, 90}, {70, 69, 10}, {-30, 0, 120},
+                                        {70, 70, 55}, {55, 55, 40}};
   for (const auto& moods : cases) {
     bool exact = false;
     for (int seed = 1; seed <= 60 && !exact; ++seed) {
@@ -221,6 +223,36 @@ TEST(RivalMoods, MoodsWanderAndArePulledTowardsTheirRest) {
   EXPECT_NEAR(g.RebelMood, 40, 20);
 }
 
+TEST(RivalMoods, AtItsRestValueAMoodIsPulledUpOneAboveItDown) {
+  // SEAM rests at 45 (2 down, 2 up), AASA at 43 (2, 2), the URF at 40 (4, 1).
+  const std::array<int, 3> rest = {45, 43, 40}, down = {2, 2, 4}, up = {2, 2, 1};
+  for (int above = 0; above <= 1; ++above) {
+    SCOPED_TRACE(above ? "one above the rest" : "at the rest");
+    World w;
+    Game& g = w.g;
+    std::array<int, 3> wentDown{}, wentUp{};
+    for (int t = 0; t < 2000; ++t) {
+      std::array<Int16*, 3> moods = {&g.SEAMMood, &g.AASAMood, &g.RebelMood};
+      for (int k = 0; k < 3; ++k) *moods[k] = static_cast<Int16>(rest[k] + above);
+      NationsTurn(g);
+      for (int k = 0; k < 3; ++k) {
+        wentDown[k] += *moods[k] == rest[k] + above - down[k];
+        wentUp[k] += *moods[k] == rest[k] + above + up[k];
+      }
+    }
+    // The pull is one turn in five; a wander of the same size one in 50.
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      if (above) {
+        EXPECT_GT(wentDown[k], 3 * wentUp[k]);
+      } else {
+        EXPECT_GT(wentUp[k], 3 * wentDown[k]);
+      }
+      EXPECT_GT(wentDown[k] + wentUp[k], 300);
+    }
+  }
+}
+
 TEST(RivalMoods, TheAliensMoodFollowsTheTurn) {
   const std::pair<Int16, Int16> cases[] = {{1, 0}, {9, 0}, {10, 1}, {299, 29}, {300, 30}};
   for (auto [turn, mood] : cases) {
@@ -240,6 +272,7 @@ TEST(PlayerEvents, EachWordChangesByChanceWithItsMessage) {
     Int16 mood;
     const char* message;  // nullptr: the word never changes at this mood
     const char* newWord;
+    int buildings = 5;    // of the player's colony: 5 is not worth a raid
   };
   const Case cases[] = {
       {"AASA", "Peace Great", 90, "The AASA has just terminated the stategic alliance with you.", "Peace Good"},
@@ -274,35 +307,92 @@ TEST(PlayerEvents, EachWordChangesByChanceWithItsMessage) {
        "War Passive"},
       {"AASA", "War Agressive", 20, nullptr, nullptr},
       {"SEAM", "Never Met", 20, nullptr, nullptr},
+      // Each mood threshold from both sides: above 67, above 55, below 45,
+      // below 40 (the raid and the war), above 40.
+      {"AASA", "Peace Great", 67, nullptr, nullptr},
+      {"AASA", "Peace Great", 68, "The AASA has just terminated the stategic alliance with you.", "Peace Good"},
+      {"SEAM", "Peace Good", 55, nullptr, nullptr},
+      {"SEAM", "Peace Good", 56, "SEAM has just closed trade lines.", "Peace OK"},
+      {"AASA", "Peace Good", 55, nullptr, nullptr},
+      {"AASA", "Peace Good", 56, "The AASA has just closed trade lines.", "Peace OK"},
+      {"URF", "Peace OK", 45, nullptr, nullptr},
+      {"URF", "Peace OK", 44,
+       "The Rebels have just terminated official relations.  Perhaps you should manage your relations better, "
+       "commander.",
+       "War Passive"},
+      {"SEAM", "War Passive", 40, nullptr, nullptr, 20},  // no raid on a colony worth raiding, no war
+      {"SEAM", "War Passive", 39, "SEAM has declared war on you.", "War Agressive"},
+      {"AASA", "War Agressive", 40, nullptr, nullptr},
+      {"AASA", "War Agressive", 41,
+       "The AASA have surrendered to our superior forces.  I suggest you seize this opportunity to make peace.",
+       "War Passive"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.nation << " " << c.word << " " << c.mood);
     World w;
     Game& g = w.g;
-    w.SetBuildings(0, 5);
+    w.SetBuildings(0, c.buildings);
     Text& word = std::string(c.nation) == "AASA" ? g.AASARelation
                  : std::string(c.nation) == "SEAM" ? g.SEAMRelation
                                                    : g.RebelRelation;
     Int16& mood = std::string(c.nation) == "AASA" ? g.AASAMood
                   : std::string(c.nation) == "SEAM" ? g.SEAMMood
                                                     : g.RebelMood;
-    int turns = 0;
-    for (; turns < 2500; ++turns) {
+    // The moods drift before the events: only the turns whose mood stayed
+    // where the row puts it count, the others are played again.
+    std::vector<std::string> messages;
+    int kept = 0;
+    bool changed = false;
+    for (int turns = 0; turns < 2500 && !changed; ++turns) {
       word = c.word;
       mood = c.mood;
+      w.tg.player.log.clear();
       NationsTurn(g);
-      if (word != c.word) break;
+      if (mood != c.mood) continue;
+      ++kept;
+      const auto shown = w.tg.player.Messages();
+      messages.insert(messages.end(), shown.begin(), shown.end());
+      changed = word != c.word;
     }
-    const auto messages = w.tg.player.Messages();
     if (!c.message) {
-      EXPECT_EQ(word, c.word);
+      EXPECT_FALSE(changed) << word;
       EXPECT_TRUE(messages.empty()) << messages.front();
+      EXPECT_GT(kept, 1000);  // enough turns for every draw of the row to have hit
       continue;
     }
+    ASSERT_TRUE(changed);
     EXPECT_EQ(word, c.newWord);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], std::string("message 1 picAdvisor: ") + c.message);
     EXPECT_TRUE(w.raids.empty());  // no colony worth raiding
+  }
+}
+
+TEST(PlayerEvents, AtWarPassiveOnlyAMoodBelow40Raids) {
+  const std::pair<Int16, bool> cases[] = {{39, true}, {40, false}};
+  for (auto [at, raids] : cases) {
+    SCOPED_TRACE(testing::Message() << "mood " << at);
+    World w;
+    Game& g = w.g;
+    w.SetBuildings(0, 20);
+    std::size_t raided = 0;
+    int kept = 0;
+    for (int t = 0; t < 2500; ++t) {
+      g.AASARelation = "War Passive";  // a declared war is taken back: the raids go on
+      g.AASAMood = at;
+      const std::size_t before = w.raids.size();
+      NationsTurn(g);
+      if (g.AASAMood != at) continue;  // the events saw a drifted mood
+      ++kept;
+      raided += w.raids.size() - before;
+    }
+    EXPECT_GT(kept, 1000);
+    if (raids) {
+      EXPECT_GT(raided, 10u);  // one turn in 50
+      EXPECT_LT(raided, 45u);
+    } else {
+      EXPECT_EQ(raided, 0u);
+    }
   }
 }
 
@@ -489,6 +579,49 @@ TEST(Raids, TheAliensRaidAfterTurn300OrOnceTheyHaveKilledProbesAtAres) {
     NationsTurn(w.g);
   }
   EXPECT_NEAR(static_cast<double>(w.raids.size()) / 3000, 1.0 / 150 + 1.0 / 100, 0.006);
+}
+
+TEST(Raids, TheLevelBonusIsDrawnAgainOnlyAbove10) {
+  // AASA's levels add up to 53: the first share is a fifth of Int(53 r),
+  // rounded, 0 to 10, and 10 (48 to 52) stands. A full raid of 9 needs a
+  // share of 5 at a base of 4 (23 to 52) or 4 at a base of 5 (18 to 52):
+  // (30 + 35) / 106 of the raids. A share of 10 drawn again would leave
+  // 5 / 53 fewer.
+  World w;
+  Game& g = w.g;
+  w.SetBuildings(0, 20);
+  for (auto& colony : g.AASAColonies) colony.Level = 0;
+  g.AASAColonies[0].Level = 53;
+  for (int t = 0; t < 45000; ++t) {
+    g.AASARelation = "War Agressive";
+    g.AASAMood = 20;  // no surrender
+    NationsTurn(g);
+  }
+  ASSERT_GT(w.raids.size(), 1000u);
+  const auto full = std::count_if(w.raids.begin(), w.raids.end(), [](const RaidCall& r) { return r.force == 9; });
+  EXPECT_NEAR(static_cast<double>(full) / static_cast<double>(w.raids.size()), 65.0 / 106, 0.045);
+}
+
+TEST(Raids, TheSecondAlienChanceNeedsTwoProbesLostAtAresAndATurnAbove375) {
+  struct Case {
+    Int16 turn, probesLost;
+    double rate;
+  };
+  const double first = 1.0 / 150, both = 1.0 / 150 + 149.0 / 150 / 100;
+  const Case cases[] = {{375, 2, first}, {376, 2, both}, {400, 1, first}, {400, 2, both}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "turn " << c.turn << " probes lost " << c.probesLost);
+    World w;
+    Game& g = w.g;
+    w.SetBuildings(0, 12);
+    g.StoryState.AresProbesLost = c.probesLost;
+    constexpr int kTurns = 12000;
+    for (int t = 0; t < kTurns; ++t) {
+      g.TurnNumber = c.turn;
+      NationsTurn(g);
+    }
+    EXPECT_NEAR(static_cast<double>(w.raids.size()) / kTurns, c.rate, 0.004);
+  }
 }
 
 // The raid handed to the space battle's own set-up: an undefended colony is
