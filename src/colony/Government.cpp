@@ -70,6 +70,13 @@ bool MeetParty(Game& g, const std::string& party) {
   return false;
 }
 
+std::string LeaderCaption(const std::string& party) {
+  if (party == "AASA") return "AASA Leader:";
+  if (party == "SEAM") return "SEAM Leader:";
+  if (party == "URF") return "URF Leader:";
+  return {};
+}
+
 void ApplyPolicies(Game& g, const PolicyBoxes& b) {
   const int ci = g.SelectedColonyFirst();
   if (ci < static_cast<int>(g.Colonies.size())) g.Colonies[ci].ReproductionAllowed = ToBool16(b[0]);

@@ -35,6 +35,9 @@ std::vector<std::string> ContactParties(const Game& g);
 // "&Meet" with an agency: true when the Diplomacy window is to open (AASA,
 // SEAM, URF); the aliens answer with a message.
 bool MeetParty(Game& g, const std::string& party);
+// The caption the Diplomacy window gets from "&Meet" with an agency: "AASA
+// Leader:", "SEAM Leader:" or "URF Leader:".
+std::string LeaderCaption(const std::string& party);
 // The window's unload: the ticks take effect.
 void ApplyPolicies(Game& g, const PolicyBoxes& boxes);
 

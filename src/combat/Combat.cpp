@@ -223,4 +223,6 @@ BombardmentResult BombardColony(Game& g, int colonyIndex, int strength) {
   return res;
 }
 
+BombardmentResult BombardFromPlanetLabel(Game& g) { return BombardColony(g, 0, 3); }
+
 }  // namespace kv

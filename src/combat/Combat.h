@@ -37,6 +37,9 @@ struct BombardmentResult {
 // buildings (never the control center), the colony screen switches to the
 // colony, and the advisor reports the damage.
 BombardmentResult BombardColony(Game& g, int colonyIndex, int strength);
+// The colony screen's double click on its planet label: the first colony is
+// bombarded with strength 3, whatever colony is shown.
+BombardmentResult BombardFromPlanetLabel(Game& g);
 
 
 }  // namespace kv

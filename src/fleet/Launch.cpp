@@ -216,6 +216,22 @@ std::vector<std::string> CarrierDestinations(const GameState& g, const std::stri
 }
 
 std::vector<std::string> ProbeDestinations() { return {kChartOrder.begin(), kChartOrder.end()}; }
+
+int VehicleTabTopic(VehicleTab tab) {
+  switch (tab) {
+    case kTabCarrier: return Tech::Carrier;
+    case kTabEscort: return Tech::Escort;
+    case kTabFighter: return Tech::StealthFighter;
+    case kTabDreadnought: return Tech::Dreadnought;
+    default: return -1;
+  }
+}
+
+bool VehicleTabShown(const TechState& t, VehicleTab tab) {
+  const int topic = VehicleTabTopic(tab);
+  return topic < 0 || t.Researched(topic);
+}
+
 std::vector<std::string> WarshipDestinations() { return {kLandingOrder.begin(), kLandingOrder.end()}; }
 
 std::string WarshipLocation(const Warship& w) {

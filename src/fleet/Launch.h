@@ -88,6 +88,15 @@ int StepBack(const std::vector<V>& arr, Int16& position, Int16& current) {
   return -1;
 }
 
+// The tabs of the Vehicles window, one per vessel kind.
+enum VehicleTab : int { kTabProbe = 0, kTabTransport = 1, kTabCarrier = 2, kTabEscort = 3, kTabFighter = 4, kTabDreadnought = 5 };
+inline constexpr int kVehicleTabCount = 6;
+// The topic whose research shows a tab (Carrier, Escort, Stealth Fighter,
+// Dreadnought); -1 for the Probe and Transport tabs, which are always shown.
+int VehicleTabTopic(VehicleTab tab);
+// Whether the window shows the tab: only a shown tab's panel can launch.
+bool VehicleTabShown(const TechState& t, VehicleTab tab);
+
 // The warship panels.
 enum class WarshipClass { Escort, StealthFighter, Dreadnought };
 

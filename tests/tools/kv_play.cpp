@@ -88,16 +88,18 @@ KV_PLAY_COMMAND("answer", [](Session& s, const std::string& a) {
 KV_PLAY_COMMAND("set", [](Session& s, const std::string& a) {
   // A path may hold blanks ("Technologies.Counters.Jet Propulsion") and so may
   // a value ("Corinthian Asteroids"). A value in double quotes is taken as it
-  // stands; otherwise the path is the shortest leading part of the line that
-  // names a field, and the rest of the line is the value.
+  // stands; otherwise the path is the longest leading part of the line that
+  // names a field ("Technologies.Counters.Energy Shield 2 (Building) -1" sets
+  // "Energy Shield 2 (Building)", not "Energy Shield 2"), and the rest of the
+  // line is the value.
   std::string err = "set needs PATH VALUE";
   if (a.size() >= 2 && a.back() == '"') {
     const auto open = a.rfind('"', a.size() - 2);
     if (open != std::string::npos && open > 0 && a[open - 1] == ' ')
       err = SetStateField(s.g, Trim(a.substr(0, open)), a.substr(open + 1, a.size() - open - 2));
   } else {
-    for (auto sp = a.find(' '); sp != std::string::npos; sp = a.find(' ', sp + 1)) {
-      err = SetStateField(s.g, a.substr(0, sp), Trim(a.substr(sp + 1)));
+    for (auto sp = a.rfind(' '); sp != std::string::npos && sp > 0; sp = a.rfind(' ', sp - 1)) {
+      err = SetStateField(s.g, Trim(a.substr(0, sp)), Trim(a.substr(sp + 1)));
       if (err != kNoSuchField) break;
     }
   }

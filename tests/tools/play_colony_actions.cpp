@@ -1,5 +1,6 @@
 // kv_play: what the player does on a colony, through the same rules as the
-// Build dialog, destroy mode, the Government window and the Manufacture window.
+// Build dialog, destroy mode, the Government window, the Manufacture window and
+// the colony screen's planet label.
 #include <algorithm>
 #include <cctype>
 
@@ -7,6 +8,7 @@
 #include "colony/Building.h"
 #include "colony/ColonyReport.h"
 #include "colony/Government.h"
+#include "combat/Combat.h"
 
 namespace kv::play {
 namespace {
@@ -90,6 +92,14 @@ KV_PLAY_COMMAND("product", [](Session& s, const std::string& a) {
   if (std::find(offered.begin(), offered.end(), name) == offered.end())
     return s.Error("the Manufacture window does not offer " + name);
   c.Products[tile] = name;
+});
+
+// bombard: the double click on the colony screen's planet label, which
+// bombards the first colony with strength 3 whatever colony is shown.
+KV_PLAY_COMMAND("bombard", [](Session& s, const std::string& a) {
+  if (!a.empty()) return s.Error("bombard takes nothing: the planet label always bombards the first colony");
+  BombardFromPlanetLabel(s.g);
+  s.Flush();
 });
 
 }  // namespace

@@ -150,6 +150,18 @@ void Launch(Session& s, const std::string& a) {
   auto base = [&](const auto& arr, int v) {
     return !vesselOk || v < 0 ? std::string() : arr[static_cast<std::size_t>(v)].Colony;
   };
+  // Only the tabs the Vehicles window shows can be clicked.
+  const VehicleTab tab = kind == "transport"     ? kTabTransport
+                         : kind == "carrier"     ? kTabCarrier
+                         : kind == "escort"      ? kTabEscort
+                         : kind == "fighter"     ? kTabFighter
+                         : kind == "dreadnought" ? kTabDreadnought
+                                                 : kTabProbe;
+  if (!VehicleTabShown(s.g.Technologies, tab)) {
+    const std::string topic(kTechNames[static_cast<std::size_t>(VehicleTabTopic(tab))]);
+    s.Error("the Vehicles window shows no " + topic + " tab before " + topic + " is researched");
+    return;
+  }
   LaunchResult r = LaunchResult::Refused;
   if (kind == "transport") {
     const int v = pick(f.Transports, f.TransportUpper, "transport");

@@ -74,31 +74,29 @@ KV_PLAY_COMMAND("disaster", [](Session& s, const std::string& a) {
   s.Flush();
 });
 
-// The Diplomacy window's partner, as Meet hands it over. Only a party that the
-// Government window's contact list offers can be met.
+// The Government window's "&Meet" on a party of its contact list, which opens
+// the Diplomacy window with that partner (a party never met is now at "War
+// Passive", and met). False, with what the player was shown, when no talk opens.
 bool Partner(Session& s, const std::string& nation, std::string& caption) {
   const auto parties = ContactParties(s.g);
-  if ((nation == "AASA" || nation == "SEAM" || nation == "URF") &&
-      std::find(parties.begin(), parties.end(), nation) == parties.end()) {
+  if (nation == "None" || std::find(parties.begin(), parties.end(), nation) == parties.end()) {
     std::string all;
     for (const auto& p : parties) all += (all.empty() ? "" : ", ") + p;
-    s.Error("the Government window's contact list offers no " + nation + " (it offers " + all + ")");
+    s.Error("the Government window's contact list offers no " + (nation.empty() ? "party" : nation) + " (it offers " +
+            all + ")");
     return false;
   }
-  if (nation == "AASA") {
-    s.g.CurrentTalk.Agency = "AASA";
-    caption = "AASA Leader:";
-  } else if (nation == "SEAM") {
-    s.g.CurrentTalk.Agency = "SEAM";
-    caption = "SEAM Leader:";
-  } else if (nation == "URF") {
-    s.g.CurrentTalk.Agency = "Rebels";
-    caption = "URF Leader:";
-  } else {
-    s.Error("the partner is AASA, SEAM or URF (" + nation + ")");
+  if (!MeetParty(s.g, nation)) {  // the aliens do not answer
+    s.Flush();
+    s.Error("no talk opens with " + nation);
     return false;
   }
+  caption = LeaderCaption(nation);
   return true;
+}
+
+bool Listed(const TalkTopics& t, const std::string& topic) {
+  return std::find(t.topics.begin(), t.topics.end(), topic) != t.topics.end();
 }
 
 // topics NATION: the Diplomacy window's relation line and topic list.
@@ -117,9 +115,7 @@ KV_PLAY_COMMAND("talk", [](Session& s, const std::string& a) {
   if (!Partner(s, a.substr(0, sp), caption)) return;
   const std::string topic = sp == std::string::npos ? std::string() : a.substr(sp + 1);
   const TalkTopics t = ListTalkTopics(s.g);
-  bool listed = false;
-  for (const auto& x : t.topics) listed = listed || x == topic;
-  if (!listed) {
+  if (!Listed(t, topic)) {
     s.Error("\"" + topic + "\" is not in the list at " + t.relationLine);
     return;
   }
@@ -139,6 +135,11 @@ void Gift(Session& s, const std::string& a) {
   std::string nation, item, caption;
   in >> nation;
   if (!Partner(s, nation, caption)) return;
+  // The gift panel opens by "Give Gift" in the topic list.
+  if (const TalkTopics t = ListTalkTopics(s.g); !Listed(t, "Give Gift")) {
+    s.Error("\"Give Gift\" is not in the list at " + t.relationLine);
+    return;
+  }
   GiftAmounts amounts{};
   while (in >> item) {
     const auto eq = item.find('=');

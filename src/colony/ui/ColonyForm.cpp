@@ -275,7 +275,7 @@ void ColonyForm::ConnectControls() {
   connect(planetLabel_, &ClickLabel::doubleClicked, this, [this] {
     if (Busy()) return;
     try {
-      BombardColony(g_, 0, 3);
+      BombardFromPlanetLabel(g_);
     } catch (const GameEnded&) {
       return;
     }

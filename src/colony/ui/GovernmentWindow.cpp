@@ -69,7 +69,7 @@ void GovernmentWindow::Meet() {
     if (MeetParty(g, party)) {
       OpenWindow(g, WindowId::Diplomacy);  // over this window, disabled until it goes
       if (auto* d = FindWindow<DiplomacyWindow>(WindowId::Diplomacy))
-        d->partyLabel_->setText(party == "AASA" ? "AASA Leader:" : party == "SEAM" ? "SEAM Leader:" : "URF Leader:");
+        d->partyLabel_->setText(Q(LeaderCaption(party)));
     }
   } catch (const GameEnded&) {
   }

@@ -105,7 +105,8 @@ VehiclesWindow::VehiclesWindow(Game& g, QWidget* parent) : GameDialog(g, 632, 27
     tabs[i] = b;
   }
   tabs[kTabProbe]->setChecked(true);
-  for (int i = 2; i < 6; ++i) tabs[i]->hide();
+  for (int i = 0; i < 6; ++i)
+    if (!VehicleTabShown(t, VehicleTab(i))) tabs[i]->hide();
 
   closeButton_ = new AniButton(g, "&Close", this);
   closeButton_->setGeometry(9, 238, 92, 25);
@@ -149,13 +150,8 @@ VehiclesWindow::VehiclesWindow(Game& g, QWidget* parent) : GameDialog(g, 632, 27
   newColonyOption_->setGeometry(144, 120, 110, 16);
   spaceProbeOption_->setChecked(true);
 
-  if (t.Researched(Tech::Carrier)) tabs[kTabCarrier]->show();
-  for (int tab : {kTabEscort, kTabFighter, kTabDreadnought}) {
-    const int tech = tab == kTabEscort ? Tech::Escort : tab == kTabFighter ? Tech::StealthFighter : Tech::Dreadnought;
-    if (!t.Researched(tech)) continue;
-    tabs[tab]->show();
-    panels[tab].map->FirstDrawing();
-  }
+  for (VehicleTab tab : {kTabEscort, kTabFighter, kTabDreadnought})
+    if (VehicleTabShown(t, tab)) panels[tab].map->FirstDrawing();
   panels[kTabProbe].map->FirstDrawing();
   for (int i = 0; i < 6; ++i) panels[i].frame->setVisible(i == kTabProbe);
 

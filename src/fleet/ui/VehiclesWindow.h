@@ -18,8 +18,14 @@ class SSOption;
 class SSPanel;
 class SectorMapWidget;
 
-// Tabs in the window's own numbering.
-enum VehicleTab : int { kTabProbe = 0, kTabTransport = 1, kTabCarrier = 2, kTabEscort = 3, kTabFighter = 4, kTabDreadnought = 5 };
+// Tabs in the window's own numbering (the launch rules' tabs).
+using ::kv::VehicleTab;
+using ::kv::kTabProbe;
+using ::kv::kTabTransport;
+using ::kv::kTabCarrier;
+using ::kv::kTabEscort;
+using ::kv::kTabFighter;
+using ::kv::kTabDreadnought;
 
 // The four panel maps' sector records live as long as the program, so a
 // reopened window shows the sector chosen before it was closed.
