@@ -543,20 +543,26 @@ TEST(Raids, ThePossibleForcesAreThoseTheNationsTurnDraws) {
 TEST(Raids, TheAliensRaidAfterTurn300OrOnceTheyHaveKilledProbesAtAres) {
   struct Case {
     Int16 turn, probesLost;
-    bool raids;
+    double rate;  // raids a turn
   };
-  const Case cases[] = {{300, 5, false}, {301, 0, true}, {370, 0, true}, {376, 2, true}};
+  // One chance in 150 after turn 300; when it fails, one in 100 more after
+  // turn 375 with two probes or more lost at Ares.
+  const double first = 1.0 / 150, both = 1.0 / 150 + 149.0 / 150 / 100;
+  const Case cases[] = {{300, 5, 0},     {301, 0, first}, {370, 0, first}, {376, 2, both},
+                        {375, 2, first}, {400, 1, first}, {400, 2, both}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "turn " << c.turn << " probes lost " << c.probesLost);
     World w;
     Game& g = w.g;
     w.SetBuildings(0, 12);
     g.StoryState.AresProbesLost = c.probesLost;
-    for (int t = 0; t < 1500; ++t) {
+    constexpr int kTurns = 12000;
+    for (int t = 0; t < kTurns; ++t) {
       g.TurnNumber = c.turn;
       NationsTurn(g);
     }
-    EXPECT_EQ(!w.raids.empty(), c.raids);
+    EXPECT_EQ(!w.raids.empty(), c.rate > 0);
+    EXPECT_NEAR(static_cast<double>(w.raids.size()) / kTurns, c.rate, 0.004);
     for (const RaidCall& r : w.raids) {
       EXPECT_EQ(r.side, Side::Aliens);
       EXPECT_EQ(r.attacker, Side::Aliens);
@@ -564,7 +570,7 @@ TEST(Raids, TheAliensRaidAfterTurn300OrOnceTheyHaveKilledProbesAtAres) {
       EXPECT_GE(r.force, 1);
       EXPECT_LE(r.force, 5);
     }
-    if (c.raids) {
+    if (c.rate > 0) {
       EXPECT_NE(std::find(w.tg.player.log.begin(), w.tg.player.log.end(),
                           "message 2 picALIEN_A: The aliens have attacked you at Plymouth."),
                 w.tg.player.log.end());
@@ -600,28 +606,6 @@ TEST(Raids, TheLevelBonusIsDrawnAgainOnlyAbove10) {
   ASSERT_GT(w.raids.size(), 1000u);
   const auto full = std::count_if(w.raids.begin(), w.raids.end(), [](const RaidCall& r) { return r.force == 9; });
   EXPECT_NEAR(static_cast<double>(full) / static_cast<double>(w.raids.size()), 65.0 / 106, 0.045);
-}
-
-TEST(Raids, TheSecondAlienChanceNeedsTwoProbesLostAtAresAndATurnAbove375) {
-  struct Case {
-    Int16 turn, probesLost;
-    double rate;
-  };
-  const double first = 1.0 / 150, both = 1.0 / 150 + 149.0 / 150 / 100;
-  const Case cases[] = {{375, 2, first}, {376, 2, both}, {400, 1, first}, {400, 2, both}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "turn " << c.turn << " probes lost " << c.probesLost);
-    World w;
-    Game& g = w.g;
-    w.SetBuildings(0, 12);
-    g.StoryState.AresProbesLost = c.probesLost;
-    constexpr int kTurns = 12000;
-    for (int t = 0; t < kTurns; ++t) {
-      g.TurnNumber = c.turn;
-      NationsTurn(g);
-    }
-    EXPECT_NEAR(static_cast<double>(w.raids.size()) / kTurns, c.rate, 0.004);
-  }
 }
 
 // The raid handed to the space battle's own set-up: an undefended colony is
