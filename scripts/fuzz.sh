@@ -1,49 +1,68 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in a small build of their own
-# (build-fuzz/: the rules only, no windows) and runs each one briefly.
-# Needs the packages of setup.sh; installs clang when it is missing.
+# (build-fuzz/: the rules only, no windows) and runs each one briefly, from its
+# seed corpus in the tree (tests/fuzz/corpus/<target>/) and what earlier runs
+# added (build-fuzz/corpus/<target>/). Installs clang and its libFuzzer runtime
+# when they are missing (Debian: clang, libclang-rt-dev, the packages that
+# follow the default clang). Every step that cannot be done fails the run, as
+# does every sanitizer finding; what the fuzzer finds is kept in
+# build-fuzz/artifacts/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-have_fuzzer() { compgen -G "/usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a" >/dev/null; }
-if ! command -v clang++ >/dev/null || ! have_fuzzer; then
+fail() {
+  echo "fuzz: $*" >&2
+  exit 1
+}
+
+# clang links a libFuzzer program with the sanitizers (the runtime is there).
+mkdir -p build-fuzz
+can_fuzz() {
+  command -v clang++ >/dev/null || { echo "no clang++ on the PATH" >build-fuzz/probe.log; return 1; }
+  printf '%s\n' '#include <cstddef>' '#include <cstdint>' \
+    'extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }' >build-fuzz/probe.cpp
+  clang++ -fsanitize=fuzzer,address,undefined build-fuzz/probe.cpp -o build-fuzz/probe >build-fuzz/probe.log 2>&1
+}
+if ! can_fuzz; then
+  echo "fuzz: installing clang and its libFuzzer runtime"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev >/dev/null 2>&1 ||
-    { apt-get update -qq && apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev >/dev/null 2>&1; } || true
-fi
-if ! command -v clang++ >/dev/null || ! have_fuzzer; then
-  echo "fuzz: clang with libFuzzer is not available; fuzz targets skipped"
-  exit 0
+  { apt-get update -qq && apt-get install -y -qq --no-install-recommends clang libclang-rt-dev; } >build-fuzz/install.log 2>&1 ||
+    { tail -20 build-fuzz/install.log; fail "clang and libclang-rt-dev could not be installed (see build-fuzz/install.log)"; }
+  can_fuzz || { tail -20 build-fuzz/probe.log; fail "clang cannot link a libFuzzer program (see build-fuzz/probe.log)"; }
 fi
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/kalvoris-ccache}"
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_NOHASHDIR=1
-mkdir -p build-fuzz
-if [ ! -f build-fuzz/CMakeCache.txt ]; then
-  if ! cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKV_BUILD_FUZZERS=ON \
-      -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fsanitize=fuzzer-no-link" >build-fuzz/configure.log 2>&1; then
-    tail -20 build-fuzz/configure.log
-    rm -f build-fuzz/CMakeCache.txt
-    echo "fuzz: the clang build could not be configured; fuzz targets not run"
-    exit 0
-  fi
+# Configured every time, so a build-fuzz/ of an older script takes today's flags.
+if ! cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKV_BUILD_FUZZERS=ON \
+    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fsanitize=fuzzer-no-link" \
+    >build-fuzz/configure.log 2>&1; then
+  tail -20 build-fuzz/configure.log
+  fail "the clang build could not be configured (see build-fuzz/configure.log)"
 fi
+
+# A finding stops the target at once: the sanitizers do not recover, and
+# libFuzzer keeps the input that caused it.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}halt_on_error=1"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}halt_on_error=1:print_stacktrace=1"
 targets=$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
+[ -n "$targets" ] || fail "no fuzz targets in tests/fuzz"
 for t in $targets; do
-  # A target that does not build with clang is reported, not fatal: the game
-  # itself is built and tested with g++ (scripts/test.sh).
   if ! cmake --build build-fuzz -j "$(nproc)" --target "$t" >"build-fuzz/$t.build.log" 2>&1; then
     grep -E 'error' "build-fuzz/$t.build.log" | head -20
-    echo "fuzz: $t does not build with clang (see build-fuzz/$t.build.log); not run"
-    continue
+    fail "$t does not build with clang (see build-fuzz/$t.build.log)"
   fi
-  mkdir -p "build-fuzz/corpus/$t"
-  # A short run: the target must start, read and refuse garbage without a fault.
-  if ! build-fuzz/bin/"$t" -max_total_time=15 -max_len=4096 "build-fuzz/corpus/$t" >"build-fuzz/$t.log" 2>&1; then
+  seeds="tests/fuzz/corpus/$t"
+  [ -n "$(ls -A "$seeds" 2>/dev/null)" ] || fail "$t has no seed corpus in $seeds"
+  mkdir -p "build-fuzz/corpus/$t" "build-fuzz/artifacts/$t"
+  # A short run: new inputs go to the first folder (the build's), the seeds
+  # in the tree are only read.
+  if ! build-fuzz/bin/"$t" -max_total_time=15 -max_len=4096 -artifact_prefix="build-fuzz/artifacts/$t/" \
+      "build-fuzz/corpus/$t" "$seeds" >"build-fuzz/$t.log" 2>&1; then
     tail -40 "build-fuzz/$t.log"
-    echo "fuzz: $t found a fault"
-    exit 1
+    fail "$t found a fault; the input is in build-fuzz/artifacts/$t/ (replay: build-fuzz/bin/$t FILE)"
   fi
+  grep -q 'Done [0-9]* runs' "build-fuzz/$t.log" || { tail -20 "build-fuzz/$t.log"; fail "$t did not run"; }
   echo "fuzz: $t $(grep -o 'Done [0-9]* runs.*' "build-fuzz/$t.log" | tail -1)"
 done

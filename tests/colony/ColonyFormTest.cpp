@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <tuple>
 
 #include "colony/ColonyMap.h"
 #include "colony/Founding.h"
@@ -92,7 +93,10 @@ TEST_F(ScreenFixture, ANewGameOpensOnPlymouth) {
   // The tour of the colony screen, once the window is up.
   EXPECT_EQ(player.Lines("window"), std::vector<std::string>{"window: Form9"});
   EXPECT_EQ(g.MessageKind, 3);
-  // The map shows colony 0's tiles.
+  // The map shows colony 0's tiles, numbered row by row, 8 to a row: 16
+  // begins the third row, 51 is the fourth of the seventh.
+  for (auto [tile, column, row] : {std::tuple{0, 0, 0}, {7, 7, 0}, {16, 0, 2}, {51, 3, 6}, {55, 7, 6}})
+    EXPECT_EQ(form->groundMapPic_[tile]->geometry(), QRect(column * 57, row * 57, 57, 57)) << tile;
   EXPECT_EQ(TileImage(16), Picture("Control"));
   for (int i = 0; i < kTileCount; ++i)
     EXPECT_EQ(TileImage(i), Picture(std::string(TilePictureName(g, 0, i)).c_str())) << i;

@@ -8,8 +8,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <QDir>
-
 #include "colony/Building.h"
 #include "colony/ColonyReport.h"
 #include "colony/FirstWorld.h"
@@ -19,6 +17,7 @@
 #include "colony/ui/GovernmentWindow.h"
 #include "colony/ui/ManufactureWindow.h"
 #include "common/ScriptedPlayer.h"
+#include "shell/Grab.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Threed.h"
@@ -65,7 +64,7 @@ TEST_F(ColonyWindows, BuildDialogBuildsTheSelectedKind) {
         d->buildingList_->findItems("Mine", Qt::MatchExactly).first()));
     EXPECT_EQ(d->nameLabel_->text(), "Mine");
     EXPECT_EQ(d->oreLabel_->text(), "Ore: 25");
-    d->grab().save(QDir::tempPath() + "/kv-form4.png");
+    test::SaveGrab(d, "Form4_mine");
     QTest::mouseClick(d->buildButton_, Qt::LeftButton);
   });
   EXPECT_TRUE(ui::RunBuildDialog(g));
@@ -98,7 +97,7 @@ TEST_F(ColonyWindows, BuildingInformationShowsTheTile) {
   auto* w = ui::ShowBuildingInfo(g);
   EXPECT_EQ(w->nameLabel_->text(), "Building: Habitat");
   EXPECT_EQ(w->maintenanceLabel_->text(), "Maintenance: 1 Ore, 1 Power, 1 Air 2 MU");
-  w->grab().save(QDir::tempPath() + "/kv-form16.png");
+  test::SaveGrab(w, "Form16");
   form1.setEnabled(false);
   QTest::mouseClick(w->doneButton_, Qt::LeftButton);
   EXPECT_TRUE(form1.isEnabled());
@@ -113,7 +112,7 @@ TEST_F(ColonyWindows, GovernmentPoliciesTakeEffectOnClose) {
   EXPECT_FALSE(w->boxes_[2]->isEnabled());  // anti-crime after turn 300
   EXPECT_FALSE(w->meetButton_->isEnabled());  // "None" listed: no Meet
   EXPECT_EQ(w->partyList_->item(0)->text(), "None");
-  w->grab().save(QDir::tempPath() + "/kv-form2.png");
+  test::SaveGrab(w, "Form2");
   w->boxes_[0]->setChecked(true);
   w->boxes_[1]->setChecked(true);
   w->boxes_[5]->setChecked(true);
@@ -158,7 +157,7 @@ TEST_F(ColonyWindows, ManufactureSelectsAndCancelsProjects) {
   for (int i = 0; i < w->projectList_->count(); ++i) items << w->projectList_->item(i)->text();
   EXPECT_EQ(items, (QStringList{"Luxury", "Probe", "Transport", "Escort"}));
   EXPECT_EQ(w->currentProjectLabel_->text(), "Current Project: [None]");
-  w->grab().save(QDir::tempPath() + "/kv-form3.png");
+  test::SaveGrab(w, "Form3");
   w->projectList_->setCurrentRow(1);
   QTest::mouseClick(w->Command2, Qt::LeftButton);
   EXPECT_EQ(g.Colonies[0].Products[17], "Probe");
@@ -186,7 +185,7 @@ TEST_F(ColonyWindows, BaseInformationReport) {
   EXPECT_EQ(w->L("Label9")->text(), "Probes: 2");
   EXPECT_EQ(w->L("Label36")->text(), "Sector: Central");
   EXPECT_FALSE(w->L("Label38")->isVisibleTo(w));
-  w->grab().save(QDir::tempPath() + "/kv-form6.png");
+  test::SaveGrab(w, "Form6");
   w->close();
   EXPECT_TRUE(form1.isEnabled());
 }

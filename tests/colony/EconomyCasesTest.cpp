@@ -2,13 +2,13 @@
 // fixture; every expected figure is worked out by hand from the game's rules.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <optional>
 
 #include "colony/Economy.h"
 #include "common/EconomyFixture.h"
 #include "common/ScriptedPlayer.h"
+#include "common/TestNames.h"
 
 namespace kv {
 namespace {
@@ -213,12 +213,7 @@ TEST_P(EconomyCases, FiguresAfterTheTurnsMatchTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colony, EconomyCases, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<EconomyCase>& i) {
-                           std::string n;
-                           for (const char* p = i.param.name; *p; ++p)
-                             n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return n;
-                         });
+                         [](const ::testing::TestParamInfo<EconomyCase>& i) { return test::CaseName(i.param.name); });
 
 TEST(EconomyCasesMessages, CollapseTellsThePlayerOnce) {
   test::TestGame tg;

@@ -11,6 +11,7 @@
 
 #include "colony/ui/ColonyForm.h"
 #include "common/ScriptedPlayer.h"
+#include "common/TestNames.h"
 #include "shell/Interaction.h"
 #include "shell/Reminders.h"
 #include "shell/ui/EndOnSignal.h"
@@ -81,7 +82,8 @@ TEST_P(EndOnSignalInATurn, EndsTheTurnThatWaitsForAWindow) {
   EXPECT_FALSE(Visible("Form22")) << "no farewell box";
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndOnSignalInATurn, ::testing::ValuesIn(ui::kEndSignals));
+INSTANTIATE_TEST_SUITE_P(Signals, EndOnSignalInATurn, ::testing::ValuesIn(ui::kEndSignals),
+                         [](const auto& p) { return test::SignalName(p.param); });
 
 // A modal advisor box is open; a second signal comes while the end runs.
 TEST_F(EndOnSignal, EndsFromAModalBoxAndOnlyOnce) {

@@ -122,8 +122,10 @@ TEST(BattleGeometry, BeamHitTestByLateralDistanceOffsetAndRange) {
   // Straight ahead at 199 and 200 pixels with range 200.
   EXPECT_TRUE(BeamHits(200, 300, 90, 399, 300, 200));
   EXPECT_FALSE(BeamHits(200, 300, 90, 400, 300, 200));
-  // Exactly 90 degrees off: only when nearer than 20.
-  EXPECT_TRUE(BeamHits(200, 300, 0, 219, 300, 600));
+  // Exactly 90 degrees off: only when nearer than 20, to the left of a ship
+  // heading down as to the right of one heading up (the first two above).
+  EXPECT_TRUE(BeamHits(200, 300, 180, 181, 300, 600));
+  EXPECT_FALSE(BeamHits(200, 300, 180, 180, 300, 600));
   EXPECT_FALSE(BeamHits(200, 300, 0, 240, 300, 600));
   // Behind the ship: never.
   EXPECT_FALSE(BeamHits(200, 300, 0, 200, 350, 600));

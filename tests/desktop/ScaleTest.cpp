@@ -14,12 +14,20 @@
 #include <cstdlib>
 
 #include "common/ScriptedPlayer.h"
+#include "desktop/Desktop.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Registry.h"
 #include "survey/ui/SectorMapWidget.h"
 
 namespace kv {
 namespace {
+
+// A grab kept to be looked at when KV_GRAB_DIR names a folder, one for each
+// server: the bare and wm runs go side by side.
+void KeepGrab(const QImage& image, const char* name) {
+  if (const char* keep = std::getenv("KV_GRAB_DIR"))
+    image.save(QString("%1/%2_%3.png").arg(keep, name, QString::fromStdString(desktop::Mode())));
+}
 
 bool InScaledRun() { return std::getenv("KV_SCALED_RUN") != nullptr; }
 
@@ -108,7 +116,7 @@ void TheMainMenuShowsTheTitleArtSharp() {
   EXPECT_LT(toSharp, toBlown / 2) << "sharp " << toSharp << ", blown up " << toBlown;
   std::printf("title art on the screen: %.2f from the 2x picture, %.2f from the 1x one made bigger\n", toSharp,
               toBlown);
-  if (const char* keep = std::getenv("KV_GRAB_DIR")) shot.save(QString(keep) + "/Form7_scale2.png");
+  KeepGrab(shot.toImage(), "Form7_scale2");
   menu->close();
 }
 
@@ -130,7 +138,7 @@ void TheSectorMapIsDrawnWithTheScreensPixels() {
     for (const auto& [other, opt] : points)
       EXPECT_EQ(map.Image().pixel(opt * 2), other == sector ? qRgb(0, 255, 0) : qRgb(0, 128, 0));
   }
-  if (const char* keep = std::getenv("KV_GRAB_DIR")) map.Image().save(QString(keep) + "/sectormap_scale2.png");
+  KeepGrab(map.Image(), "sectormap_scale2");
 }
 
 // The scaled run's checks exist in that run only.

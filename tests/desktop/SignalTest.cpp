@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/TestNames.h"
 #include "shell/Reminders.h"
 #include "shell/Settings.h"
 #include "state/Game.h"
@@ -208,9 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, OtherProgramEndsOnSignal,
                          ::testing::Combine(::testing::Values("Help", "Credits", "Genstart"),
                                             ::testing::Values(SIGTERM, SIGINT, SIGHUP)),
                          [](const auto& p) {
-                           const int s = std::get<1>(p.param);
-                           return std::string(std::get<0>(p.param)) +
-                                  (s == SIGTERM ? "Term" : s == SIGINT ? "Int" : "Hup");
+                           return std::string(std::get<0>(p.param)) + kv::test::SignalName(std::get<1>(p.param));
                          });
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The vehicle overview: its rows and the grid.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QTableWidget>
 #include <QTest>
 
 #include "common/ScriptedPlayer.h"
 #include "fleet/Overview.h"
 #include "fleet/ui/VehicleOverview.h"
+#include "shell/Grab.h"
 #include "shell/ui/AniButton.h"
 
 namespace kv {
@@ -62,7 +62,7 @@ TEST_F(OverviewFixture, GridHasHeadersRowsAndTwoBlankRows) {
   EXPECT_EQ(w->vesselGrid_->rowCount(), 1 + 3 + 2);
   EXPECT_EQ(w->vesselGrid_->item(0, 4)->text(), "Turns to Dest");
   EXPECT_EQ(w->vesselGrid_->item(3, 0)->text(), "Transport 0");
-  w->grab().save(QDir::tempPath() + "/kv-form12.png");
+  test::SaveGrab(w, "Form12");
   QTest::mouseClick(w->closeButton_, Qt::LeftButton);
   EXPECT_TRUE(vehicles.isEnabled());
 }

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QTest>
 
 #include "common/ScriptedPlayer.h"
 #include "fleet/ui/VehiclesWindow.h"
+#include "shell/Grab.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/Threed.h"
 #include "survey/ui/SectorMapWidget.h"
@@ -65,7 +65,7 @@ TEST_F(VehiclesFixture, NewGameShowsProbeAndTransportOnly) {
   EXPECT_EQ(w->panels[ui::kTabTransport].list->count(), 1);
   EXPECT_EQ(w->panels[ui::kTabProbe].list->currentText(), "Kalvoris");
   EXPECT_EQ(w->panels[ui::kTabProbe].text->text(), "No sector information for a star.");
-  w->grab().save(QDir::tempPath() + "/kv-form10.png");
+  test::SaveGrab(w, "Form10");
   w->close();
 }
 

@@ -7,34 +7,14 @@
 #include <cstring>
 #include <string>
 
-#include "colony/FirstWorld.h"
-#include "colony/Founding.h"
+#include "fuzz/SoundSlot.h"
 #include "shell/SavedGame.h"
 #include "state/Game.h"
 #include "state/Reflect.h"
 
-namespace {
-
-const kv::SlotImage& SoundSlot() {
-  static const kv::SlotImage image = [] {
-    kv::Game g;
-    g.rng.Seed(5);
-    kv::InitGameState(g);
-    kv::BuildFirstWorld(g);
-    g.Events.AddEvent(3, "A probe was lost at Ares.");
-    kv::SlotImage im;
-    kv::SlotError e;
-    if (!kv::EncodeSlot(g, im, e)) __builtin_trap();
-    return im;
-  }();
-  return image;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
-  kv::SlotImage image = SoundSlot();
+  kv::SlotImage image = kv::fuzz::SoundSlot();
   // Byte 0 picks the file; byte 1 says how: even replaces the whole file,
   // odd overwrites it from the offset in bytes 2 and 3 (the file grows where
   // the input runs past its end); 255 removes the file.

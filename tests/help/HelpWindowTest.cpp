@@ -3,10 +3,9 @@
 // text fits its page.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +16,7 @@
 
 #include "help/CoverPicture.h"
 #include "help/HelpWindow.h"
+#include "shell/Grab.h"
 
 namespace {
 
@@ -44,13 +44,6 @@ struct OpenHelp {
 QString PageTitle(const HelpWindow& w, int page) {
   const auto& labels = w.PageLabels(page);
   return labels.empty() ? QString() : labels.front()->text();
-}
-
-// Saves a grab as build/grabs/<name>.png, to be looked at.
-void SaveGrab(QWidget* w, const QString& name) {
-  const QString dir = QCoreApplication::applicationDirPath() + "/../grabs";
-  QDir().mkpath(dir);
-  w->grab().save(dir + "/" + name + ".png");
 }
 
 TEST(HelpWindow, OpensOnTheCoverWithItsCaptionAndLayout) {
@@ -88,7 +81,7 @@ TEST(HelpWindow, OpensOnTheCoverWithItsCaptionAndLayout) {
   auto* toc_title = h.w.findChild<QLabel*>("lblTOC");
   ASSERT_NE(toc_title, nullptr);
   EXPECT_EQ(toc_title->text(), "Table Of Contents");
-  SaveGrab(&h.w, "help_page01_cover");
+  kv::test::SaveGrab(&h.w, "help_page01_cover");
 }
 
 TEST(HelpWindow, PagingStopsAtBothEnds) {
@@ -287,13 +280,28 @@ TEST(HelpWindow, EveryPageTextFitsItsPage) {
   }
 }
 
-TEST(HelpWindow, GrabsOfSomePages) {
+// The window draws the page it shows, and that page alone, at the page area:
+// what it draws there is the page's own picture, text on it, and no other
+// page's.
+TEST(HelpWindow, ShowPageDrawsThatPageAlone) {
   OpenHelp h;
+  QImage previous;
   for (int n : {2, 5, 8, 11, 27, 33, 37, 38}) {
     h.w.ShowPage(n);
-    SaveGrab(&h.w, QString("help_page%1").arg(n + 1, 2, 10, QChar('0')));
+    EXPECT_EQ(h.PageText(), QString("(Page %1/39)").arg(n + 1));
+    const QString file = kv::test::SaveGrab(&h.w, QString("help_page%1").arg(n + 1, 2, 10, QChar('0')));
+    const QImage drawn = QImage(file).copy(HelpWindow::kPageRect).convertToFormat(QImage::Format_RGB32);
+    const QImage page = h.w.Page(n)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(drawn, page) << "page " << n + 1 << " is not what the window draws there";
+    // The title is drawn where its label lies: ink on the page's paper.
+    const QRect title = h.w.PageLabels(n).front()->geometry();
+    int ink = 0;
+    for (int y = title.top(); y <= title.bottom(); ++y)
+      for (int x = title.left(); x <= title.right(); ++x) ink += drawn.pixel(x, y) != drawn.pixel(0, 0);
+    EXPECT_GT(ink, 40) << "page " << n + 1 << ": no title drawn";
+    EXPECT_NE(drawn, previous) << "page " << n + 1 << " looks like the page before it";
+    previous = drawn;
   }
-  SUCCEED();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -23,6 +22,7 @@
 #include "common/StandInColonyScreen.h"
 #include "research/Research.h"
 #include "research/ui/ScienceWindow.h"
+#include "shell/Grab.h"
 #include "shell/ui/AniButton.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Registry.h"
@@ -124,7 +124,7 @@ TEST_F(ScienceWindowFixture, ANewGameShowsTheFirstStarterAndRefusesToResearchIt)
                                                             "have already invented it."}));
   EXPECT_TRUE(w && w->isVisible());
   EXPECT_EQ(g.Technologies.CurrentTopic, "");
-  w->grab().save(QDir::tempPath() + "/kv-form5-new-game.png");
+  test::SaveGrab(w, "Form5_new_game");
 }
 
 TEST_F(ScienceWindowFixture, ChoosingAnOpenTopicSetsItAndGivesTheColonyScreenBack) {
@@ -139,7 +139,7 @@ TEST_F(ScienceWindowFixture, ChoosingAnOpenTopicSetsItAndGivesTheColonyScreenBac
   EXPECT_GT(RedPixels(*w), 20);
   EXPECT_EQ(w->descriptionText_->toPlainText().toStdString(), TopicProposal(Tech::JetPropulsion));
   EXPECT_EQ(w->pictureShown_, 3);
-  w->grab().save(QDir::tempPath() + "/kv-form5-open-topic.png");
+  test::SaveGrab(w, "Form5_open_topic");
   g.ModalWait = kTrue;
   QTest::mouseClick(w->researchButton_, Qt::LeftButton);
   QCoreApplication::processEvents();
@@ -180,7 +180,7 @@ TEST_F(ScienceWindowFixture, ResearchedTopicsShowTheirTextsAndAnEntryOfNoCategor
   EXPECT_EQ(w->pictureShown_, 7);
   EXPECT_TRUE(w->descriptionText_->toPlainText().startsWith("We have been able to translate"));
   EXPECT_TRUE(w->descriptionText_->toPlainText().endsWith("to find out what the aliens were talking about."));
-  w->grab().save(QDir::tempPath() + "/kv-form5-alien-history.png");
+  test::SaveGrab(w, "Form5_alien_history");
   Select(*w, "Virus Cure");
   EXPECT_EQ(w->pictureShown_, 7);
   EXPECT_EQ(w->entryLabel_->text(), "Virus Cure");
@@ -239,7 +239,7 @@ TEST_F(ScienceWindowFixture, WinGameShowsTheEndStartsTheCreditsProgramAndQuits) 
   EXPECT_EQ(w->statusPanel_->CaptionColour(), QColor(255, 0, 0));
   EXPECT_EQ(w->pictureShown_, 8);
   EXPECT_EQ(w->descriptionText_->toPlainText(), "This option will launch your Heavy Transports.");
-  w->grab().save(QDir::tempPath() + "/kv-form5-win-game.png");
+  test::SaveGrab(w, "Form5_win_game");
   g.ModalWait = kTrue;
   QTest::mouseClick(w->researchButton_, Qt::LeftButton);
   QCoreApplication::processEvents();

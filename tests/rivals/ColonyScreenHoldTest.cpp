@@ -8,6 +8,7 @@
 #include "common/ScriptedPlayer.h"
 #include "common/StandInColonyScreen.h"
 #include "shell/Interaction.h"
+#include "shell/ui/ColonyLink.h"
 #include "shell/ui/QtPlayer.h"
 
 namespace kv {
@@ -42,17 +43,29 @@ TEST(ColonyScreenHold, ARaidDisablesTheScreenAndItsTimerAndGivesThemBack) {
   g.ui = &tg.player;
 }
 
-TEST(ColonyScreenHold, WithoutAColonyScreenNothingHappens) {
+// No colony screen yet (the start-up): the hold and its
+// release leave every other window as it was, through the player interface
+// and without one.
+TEST(ColonyScreenHold, WithoutAColonyScreenNoOtherWindowIsHeld) {
   test::TestGame tg;
   Game& g = tg.g;
   ui::QtPlayer player(g);
   g.ui = &player;
-  DisableColonyScreen(g);
-  EnableColonyScreen(g);
-  g.ui = nullptr;
-  DisableColonyScreen(g);
-  EnableColonyScreen(g);
-  SUCCEED();
+  QWidget other;
+  other.setObjectName("Form5");
+  other.show();
+  ASSERT_EQ(ui::ColonyScreen(), nullptr);
+  for (PlayerInterface* through : {static_cast<PlayerInterface*>(&player), static_cast<PlayerInterface*>(nullptr)}) {
+    g.ui = through;
+    const char* how = through ? "through the player" : "without a player";
+    DisableColonyScreen(g);
+    EXPECT_TRUE(other.isEnabled()) << how;
+    EnableColonyScreen(g);
+    EXPECT_TRUE(other.isEnabled()) << how;
+    EXPECT_TRUE(other.isVisible()) << how;
+  }
+  EXPECT_EQ(ui::ColonyScreen(), nullptr);
+  g.ui = &tg.player;
 }
 
 }  // namespace

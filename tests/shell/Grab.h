@@ -1,4 +1,5 @@
-// Saves a grab of a window as build/grabs/<name>.png, to be looked at.
+// Grabs to be looked at go to build/grabs/<name>.png: a folder of the build's
+// own, never the shared temporary folder.
 #pragma once
 
 #include <QCoreApplication>
@@ -7,10 +8,15 @@
 
 namespace kv::test {
 
-inline QString SaveGrab(QWidget* w, const QString& name) {
+// build/grabs/<name>.png, its folder made.
+inline QString GrabFile(const QString& name) {
   const QString dir = QCoreApplication::applicationDirPath() + "/../grabs";
   QDir().mkpath(dir);
-  const QString file = dir + "/" + name + ".png";
+  return dir + "/" + name + ".png";
+}
+
+inline QString SaveGrab(QWidget* w, const QString& name) {
+  const QString file = GrabFile(name);
   w->grab().save(file);
   return file;
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -16,6 +17,7 @@
 #include "colony/Turn.h"
 #include "common/ScriptedPlayer.h"
 #include "common/TestFiles.h"
+#include "common/TestNames.h"
 #include "fleet/Compaction.h"
 #include "fleet/Launch.h"
 #include "shell/SaveSlots.h"
@@ -557,6 +559,16 @@ struct Damage {
   int value = 0;
 };
 
+// "ints_kva_SetI16_at588_minus1": the file, the damage, where and what.
+std::string DamageName(const ::testing::TestParamInfo<Damage>& i) {
+  const Damage& d = i.param;
+  static constexpr const char* kKinds[] = {"Truncate", "Oversize", "Missing", "SetI16", "SetByte"};
+  std::string n = test::CaseName(d.file) + "_" + kKinds[d.kind];
+  if (d.kind == Damage::SetI16 || d.kind == Damage::SetByte)
+    n += "_at" + std::to_string(d.at) + "_" + (d.value < 0 ? "minus" : "") + std::to_string(std::abs(d.value));
+  return n;
+}
+
 class DamagedSlotTest : public SavedGameTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(DamagedSlotTest, IsRefusedAndTheGameGoesOn) {
@@ -626,7 +638,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"col map 1.kva", Damage::SetI16, 0, -1},
         Damage{"planets.kva", Damage::SetI16, 8, -4},         // a probe count
         Damage{"eship.kva", Damage::SetByte, 3, 10},          // weapon code
-        Damage{"events.kva", Damage::SetI16, 4, -1}));        // Disasters
+        Damage{"events.kva", Damage::SetI16, 4, -1}),         // Disasters
+    DamageName);
 
 TEST_F(SavedGameTest, MissingOrFreeSlotDirectoryIsRefused) {
   const GameState snap = g;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ScriptedPlayer.h"
+#include "common/TestNames.h"
 #include "shell/Settings.h"
 
 namespace kv {
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return b;
                  }(),
                  true, kFalse, kTrue, kSimp}),
-    [](const auto& param) { return "case" + std::to_string(param.index); });
+    [](const auto& param) { return test::CaseName(param.param.what); });
 
 TEST(Settings, SaveNeverWritesAForeignStyleName) {
   test::TestGame tg;

@@ -17,11 +17,7 @@
 namespace kv::startup_test {
 
 // Where a grab that is not a widget goes (beside the widgets' grabs).
-inline QString ImageGrabFile(const QString& name) {
-  const QString dir = QCoreApplication::applicationDirPath() + "/../grabs";
-  QDir().mkpath(dir);
-  return dir + "/" + name + ".png";
-}
+inline QString ImageGrabFile(const QString& name) { return test::GrabFile(name); }
 
 // The visible top-level window of that object name.
 inline QWidget* VisibleWindow(const char* name) {

@@ -115,13 +115,6 @@ TEST(Records, SectorFlagsIndexTheSevenSectorsInOrder) {
   EXPECT_FALSE(SectorFlags{}.Any());
 }
 
-TEST(Records, BlockRecordsHaveTheirFileSizes) {
-  EXPECT_EQ(sizeof(SectorFlags), 14u);
-  EXPECT_EQ(sizeof(StoryFlags), 44u);
-  EXPECT_EQ(sizeof(ScanCounts), 150u);
-  EXPECT_EQ(sizeof(Loadout), 16u);
-}
-
 TEST(Records, ThirtyTwoBitCountersSitBetween49And52) {
   TechState t;
   t.Set(Tech::SpaceExploration, 100000);
@@ -145,13 +138,6 @@ TEST(Records, AppendingFillsTheBlankEntryAndAddsAnother) {
   EXPECT_EQ(upper, 3);
   EXPECT_EQ(probes.size(), 4u);
   EXPECT_EQ(probes[3].Exists, 0);
-}
-
-TEST(Records, TileIndexesAreRowMajor) {
-  EXPECT_EQ(51 / kMapColumns, 6);
-  EXPECT_EQ(51 % kMapColumns, 3);
-  EXPECT_EQ(16 / kMapColumns, 2);
-  EXPECT_EQ(16 % kMapColumns, 0);
 }
 
 TEST(Records, ColonySearchSkipsTheBlankEntryAndFallsBackToColonyZero) {

@@ -2,10 +2,10 @@
 // shows for each kind of body; the probe launches' refusals and missions.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QLabel>
 
 #include "common/ScriptedPlayer.h"
+#include "shell/Grab.h"
 #include "survey/ProbeLaunch.h"
 #include "survey/SectorDescription.h"
 #include "survey/SectorMap.h"
@@ -45,7 +45,7 @@ TEST_F(MapFixture, EachSectorFillsAloneAndIsRecorded) {
                                                  << kSectorNames[static_cast<int>(other)];
     }
   }
-  map->Image().save(QDir::tempPath() + "/kv-sectormap.png");
+  map->Image().save(test::GrabFile("sectormap_clicks"));
 }
 
 TEST_F(MapFixture, ClicksOnLinesOutlineAndBackgroundAreIgnored) {
