@@ -1,5 +1,7 @@
 #include "colony/ColonyMap.h"
 
+#include "state/Player.h"
+
 namespace kv {
 
 std::string_view TilePictureName(const Game& g, int colonyIndex, int tile) {

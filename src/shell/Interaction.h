@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/Game.h"
+#include "state/Player.h"
 
 namespace kv {
 

@@ -7,8 +7,9 @@
 #include <stdexcept>
 
 #include "state/GameState.h"
-#include "state/Player.h"
 #include "state/Random.h"
+#include "state/Types.h"
+#include "state/Windows.h"
 
 namespace kv {
 
@@ -21,6 +22,7 @@ struct GameEnded : std::exception {
 
 struct MusicState;  // the play lists and the temporary songs (shell/Music.h)
 struct Battle;      // the combat objects of the real-time battle (combat/Battle.h)
+class PlayerInterface;  // the player interface (state/Player.h)
 
 struct Game : GameState {
   Random rng;

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/ui/Registry.h"
+#include "shell/ui/GameWindows.h"
 
 namespace kv::desktop {
 std::string Mode() {

@@ -9,6 +9,7 @@
 
 #include "common/ScriptedPlayer.h"
 #include "shell/Reminders.h"
+#include "shell/ui/GameWindows.h"
 #include "shell/ui/Registry.h"
 
 namespace kv {

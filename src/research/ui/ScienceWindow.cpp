@@ -14,7 +14,7 @@
 #include "shell/ui/Backdrop.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/Fonts.h"
-#include "shell/ui/MainMenu.h"
+#include "shell/ui/OutsidePrograms.h"
 #include "shell/ui/Pictures.h"
 #include "shell/ui/Threed.h"
 #include "shell/ui/Latin1.h"

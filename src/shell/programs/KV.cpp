@@ -8,6 +8,7 @@
 #include "shell/audio/Midi.h"
 #include "shell/ui/EndOnSignal.h"
 #include "shell/ui/QtPlayer.h"
+#include "shell/ui/GameWindows.h"
 #include "shell/ui/Registry.h"
 
 int main(int argc, char** argv) {

@@ -1,4 +1,5 @@
-// Every window of the game, by id, with what opens it.
+#include "shell/ui/GameWindows.h"
+
 #include "colony/ui/BaseInfoWindow.h"
 #include "colony/ui/BuildingInfoWindow.h"
 #include "colony/ui/ColonyForm.h"

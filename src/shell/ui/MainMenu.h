@@ -3,9 +3,6 @@
 // screen.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include "shell/ui/GameDialog.h"
 
 class QLabel;
@@ -55,15 +52,6 @@ class MainMenu : public GameDialog {
 // Shows the main menu (a new one after each unload) over the backdrop.
 MainMenu* OpenMainMenu(Game& g);
 
-// How an outside program is started.
-enum class Outside {
-  Detached,      // left to itself (Genstart, which outlives the game)
-  GiveKeysBack,  // watched: when it ends, the window that had the keys gets them back
-};
-// Starts a program that lies beside the game, by its absolute path, without a
-// shell and without waiting. False when it cannot be started.
-bool StartProgramBeside(const Game& g, const QString& name, const QStringList& args,
-                        Outside how = Outside::Detached);
 // Error texts of the menu, shown in a message box titled "Kalvoris".
 inline constexpr const char* kNoHelpText = "The help file does not exist!";
 inline constexpr const char* kNoGenstartText =

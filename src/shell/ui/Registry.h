@@ -1,7 +1,7 @@
-// The game's windows by id: GameWindows() lists every window with the opener
-// for each thing it is opened for (RegisterGameWindows, in GameWindows.cpp,
-// puts that list in place; the program and the test main call it once), and
-// the windows find each other's live instance here.
+// The game's windows by id: the openers in place for each thing a window is
+// opened for (RegisterGameWindows, in GameWindows.h, puts the game's list in
+// place; the program and the test main call it once), and the windows find
+// each other's live instance here.
 #pragma once
 
 #include <QWidget>
@@ -23,8 +23,6 @@ struct WindowEntry {
   WindowRequest request;
   WindowOpener open;
 };
-// Every window of the game with its openers: the one list.
-void RegisterGameWindows();
 
 // The window of that id while it exists (shown or hidden), or nullptr.
 QWidget* FindWindow(WindowId id);
