@@ -1,6 +1,6 @@
 #include "colony/ColonyMap.h"
 
-#include "state/Player.h"
+#include "player/Player.h"
 
 namespace kv {
 

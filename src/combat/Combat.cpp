@@ -6,10 +6,10 @@
 
 #include "colony/ColonyDamage.h"
 #include "colony/ColonyMap.h"
+#include "colony/ResourcePanel.h"
 #include "combat/BattleSetUp.h"
 #include "combat/DefenceVolley.h"
-#include "colony/ResourcePanel.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "colony/ColonyMap.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "player/Interaction.h"
 #include "rivals/Disasters.h"
-#include "shell/Interaction.h"
 
 namespace kv {
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "colony/ColonyMap.h"
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "colony/ResourcePanel.h"
 #include "common/ScriptedPlayer.h"
+#include "game/FirstWorld.h"
 
 namespace kv {
 namespace {

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/ui/GameWindows.h"
+#include "app/GameWindows.h"
 
 namespace kv::desktop {
 std::string Mode() {

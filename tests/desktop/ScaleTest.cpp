@@ -14,9 +14,9 @@
 #include <cstdlib>
 
 #include "common/ScriptedPlayer.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
 #include "survey/ui/SectorMapWidget.h"
+#include "ui/Pictures.h"
+#include "ui/Registry.h"
 
 namespace kv {
 namespace {

@@ -17,8 +17,8 @@
 #include <functional>
 #include <vector>
 
-#include "shell/Reminders.h"
-#include "shell/Settings.h"
+#include "program/Reminders.h"
+#include "program/Settings.h"
 #include "state/Game.h"
 
 namespace {

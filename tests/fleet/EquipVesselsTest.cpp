@@ -8,8 +8,8 @@
 #include "common/ScriptedPlayer.h"
 #include "fleet/Equipment.h"
 #include "fleet/ui/EquipVessels.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/Threed.h"
+#include "ui/AniButton.h"
+#include "ui/Threed.h"
 
 namespace kv {
 namespace {

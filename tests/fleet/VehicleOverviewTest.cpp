@@ -8,7 +8,7 @@
 #include "common/ScriptedPlayer.h"
 #include "fleet/Overview.h"
 #include "fleet/ui/VehicleOverview.h"
-#include "shell/ui/AniButton.h"
+#include "ui/AniButton.h"
 
 namespace kv {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "common/ScriptedPlayer.h"
 #include "fleet/ui/VehiclesWindow.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/Threed.h"
 #include "survey/ui/SectorMapWidget.h"
+#include "ui/AniButton.h"
+#include "ui/Threed.h"
 
 namespace kv {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
-#include "shell/SavedGame.h"
+#include "game/FirstWorld.h"
+#include "save/SavedGame.h"
 #include "state/Game.h"
 #include "state/Reflect.h"
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
+#include "game/FirstWorld.h"
 #include "research/Research.h"
 
 namespace kv {

@@ -7,8 +7,8 @@
 
 #include "common/ScriptedPlayer.h"
 #include "common/StandInColonyScreen.h"
-#include "shell/Interaction.h"
-#include "shell/ui/QtPlayer.h"
+#include "player/Interaction.h"
+#include "ui/QtPlayer.h"
 
 namespace kv {
 namespace {

@@ -1,7 +1,7 @@
 // kv_play: the new game.
 #include "PlayCommands.h"
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
+#include "game/FirstWorld.h"
 
 namespace kv::play {
 namespace {

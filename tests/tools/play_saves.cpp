@@ -5,8 +5,8 @@
 
 #include "PlayCommands.h"
 #include "colony/Founding.h"
-#include "shell/SaveSlots.h"
-#include "shell/SavedGame.h"
+#include "save/SaveSlots.h"
+#include "save/SavedGame.h"
 
 namespace kv::play {
 namespace {

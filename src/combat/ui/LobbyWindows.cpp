@@ -13,12 +13,12 @@
 #include "combat/ui/BattlegroundPicture.h"
 #include "combat/ui/CombatScreen.h"
 #include "fleet/ui/EquipVessels.h"
-#include "shell/Interaction.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
-#include "shell/ui/Latin1.h"
+#include "player/Interaction.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
+#include "ui/Pictures.h"
+#include "ui/Registry.h"
 
 namespace kv::ui {
 
