@@ -25,9 +25,11 @@
 #
 #   kv_check_layers(srcroot)
 #
-# then reads every #include "folder/Name.h" of the rule libraries' files and
-# stops the configure step when a file includes a header of a folder its
-# library neither is nor reaches through its uses.
+# then reads every #include "..." of every file of every folder, at any depth
+# of path, and stops the configure step when a file includes a header of a
+# folder its library neither is nor reaches through its uses; when a source
+# file lies in a folder that is no library; or when a library that does not
+# link Qt includes a Qt header.
 
 set_property(GLOBAL PROPERTY KV_LAYERS "")
 set(KV_STATE_LIBRARY kv_state)
@@ -140,19 +142,30 @@ endfunction()
 function(kv_check_layers srcroot)
   get_property(libs GLOBAL PROPERTY KV_LAYERS)
   set(faults)
+  set(owned)
   foreach(lib IN LISTS libs)
     get_property(folder GLOBAL PROPERTY "KV_FOLDER_OF_${lib}")
-    get_property(qt GLOBAL PROPERTY "KV_QT_${lib}")
-    if(NOT folder OR qt)
+    if(NOT folder)
       continue()
     endif()
     _kv_reach(${lib} reach)
+    get_property(qt GLOBAL PROPERTY "KV_QT_${lib}")
     file(GLOB files ${srcroot}/${folder}/*.cpp ${srcroot}/${folder}/*.h)
+    list(APPEND owned ${files})
     foreach(f IN LISTS files)
       file(RELATIVE_PATH rel ${srcroot} ${f})
-      file(STRINGS ${f} includes REGEX "^#include \"[a-z]+/[A-Za-z0-9_]+\\.h\"")
+      file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
       foreach(line IN LISTS includes)
-        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+        if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<(Q[A-Za-z]*)")
+          if(NOT qt)
+            list(APPEND faults "  ${rel} (${lib}, no Qt) includes <${CMAKE_MATCH_1}>")
+          endif()
+          continue()
+        endif()
+        if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+          continue()
+        endif()
+        set(header ${CMAKE_MATCH_1})
         _kv_layer_of_include(${srcroot} ${f} ${header} owner)
         if(owner AND NOT owner IN_LIST reach)
           list(APPEND faults "  ${rel} (${lib}) includes ${header} (${owner})")
@@ -160,8 +173,16 @@ function(kv_check_layers srcroot)
       endforeach()
     endforeach()
   endforeach()
+  # Every source lies in a folder that is a library.
+  file(GLOB_RECURSE all ${srcroot}/*.cpp ${srcroot}/*.h)
+  foreach(f IN LISTS all)
+    if(NOT f IN_LIST owned)
+      file(RELATIVE_PATH rel ${srcroot} ${f})
+      list(APPEND faults "  ${rel} belongs to no library: move it into the folder of its layer")
+    endif()
+  endforeach()
   if(faults)
     string(JOIN "\n" text ${faults})
-    message(FATAL_ERROR "Rule libraries include what they do not link (add the use, or move the code where it belongs):\n${text}")
+    message(FATAL_ERROR "A library includes what it does not link (add the use, or move the code where it belongs):\n${text}")
   endif()
 endfunction()
