@@ -337,6 +337,7 @@ void ColonyForm::Load() {
   RefreshColonyList();
   show();
   BringToTop(this);  // the reminder below gives the keys back to it
+  ClampResourcePanel(g_);
   RefreshPanel();
   SetTileCursors(Mode::Look);
   // The first-time tour of the colony screen, over the visible window.
@@ -404,7 +405,7 @@ void ColonyForm::SetValue(Row row, long long value, bool red) {
 }
 
 void ColonyForm::RefreshPanel() {
-  const ResourcePanelView v = ClampResourcePanel(g_);
+  const ResourcePanelView v = ResourcePanelOf(g_);
   SetValue(Colonists, v.people, v.peopleRed);
   SetValue(Money, v.money);
   SetValue(Food, v.food, v.foodRed);
@@ -459,6 +460,7 @@ void ColonyForm::ColonyListClick() {
   for (int i = 0; i <= g_.ColonyUpper && i < static_cast<int>(g_.Colonies.size()); ++i) {
     if (g_.Colonies[i].Name != g_.SelectedColonyName) continue;
     DrawColonyMap(i);
+    ClampResourcePanel(g_);
     RefreshPanel();
     ShowColonyLabels(i);
   }
