@@ -1,7 +1,5 @@
 #include "colony/ColonyMap.h"
 
-#include "player/Player.h"
-
 namespace kv {
 
 std::string_view TilePictureName(const Game& g, int colonyIndex, int tile) {
@@ -58,11 +56,6 @@ std::string_view TilePictureName(const Game& g, int colonyIndex, int tile) {
     case Tile::ControlCenter: return tile == 51 ? "AControl" : "Control";
     default: return {};
   }
-}
-
-void DrawColonyMap(Game& g, int colonyIndex) {
-  if (colonyIndex < 0 || colonyIndex >= static_cast<int>(g.Colonies.size())) return;
-  if (g.ui) g.ui->DrawColonyMap(colonyIndex);
 }
 
 }  // namespace kv

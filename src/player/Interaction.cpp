@@ -35,13 +35,17 @@ void OpenWindow(Game& g, WindowId id, WindowMode mode) {
   CheckEnding(g);
 }
 
-void WaitWhileBusy(Game& g) {
+void WaitWhile(Game& g, const std::function<bool()>& busy) {
   do {
     CheckEnding(g);
-    if (g.ui) g.ui->ProcessEvents();
+    if (g.ui) g.ui->WaitForEvents(busy);
     CheckEnding(g);
     if (!g.ui) break;  // nobody could ever clear the flag
-  } while (IsTrue(g.ModalWait));
+  } while (busy());
+}
+
+void WaitWhileBusy(Game& g) {
+  WaitWhile(g, [&g] { return IsTrue(g.ModalWait); });
 }
 
 void PlaySoundEffect(Game& g, const std::string& fileName) {
@@ -51,6 +55,13 @@ void PlaySoundEffect(Game& g, const std::string& fileName) {
 void RefreshScreen(Game& g, ScreenPart part) {
   if (g.ui) g.ui->Refresh(part);
 }
+
+void DrawColonyMap(Game& g, int colonyIndex) {
+  if (colonyIndex < 0 || colonyIndex >= static_cast<int>(g.Colonies.size())) return;
+  if (g.ui) g.ui->DrawColonyMap(colonyIndex);
+}
+
+bool CanOpenWindow(const Game& g, WindowId id) { return g.ui && g.ui->CanOpenWindow(id); }
 
 void DisableColonyScreen(Game& g) {
   if (g.ui) g.ui->HoldColonyScreen();

@@ -2,6 +2,7 @@
 // through these functions, which also stop the turn once the program is ending.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "player/Player.h"
@@ -19,11 +20,20 @@ bool AskYesNo(Game& g, const std::string& text, const std::string& title = "Kalv
 std::string AskLine(Game& g, const std::string& prompt, const std::string& title = "Kalvoris",
                     const std::string& initial = "");
 void OpenWindow(Game& g, WindowId id, WindowMode mode = WindowMode::Show);
+// Yields to the event loop at least once, then for as long as `busy` holds
+// (sleeping between events, not spinning).
+void WaitWhile(Game& g, const std::function<bool()>& busy);
 // Yields to the event loop at least once, then for as long as ModalWait is -1.
 void WaitWhileBusy(Game& g);
 // A wave sound from the program folder, only while sound effects are on.
 void PlaySoundEffect(Game& g, const std::string& fileName);
 void RefreshScreen(Game& g, ScreenPart part);
+// DrawColonyMap(ColonyIndex): the colony screen's ground map shows that
+// colony. An index outside Colonies draws nothing.
+void DrawColonyMap(Game& g, int colonyIndex);
+// Whether the program has that window (a step that would wait for a window
+// that is not there must not wait).
+bool CanOpenWindow(const Game& g, WindowId id);
 // The colony screen disabled with its auto-turn timer off (a raid is coming),
 // and given back (enabled, timer on only while AutoTurn is -1, to the front).
 void DisableColonyScreen(Game& g);

@@ -3,6 +3,7 @@
 // implement it with a scripted stand-in that records what was shown.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "state/Types.h"
@@ -38,6 +39,12 @@ class PlayerInterface {
   virtual bool CanOpenWindow(WindowRequest request) { (void)request; return true; }
   // One pass of the event loop: every pending window event is handled.
   virtual void ProcessEvents() = 0;
+  // One pass while a rule waits for a window to close: like ProcessEvents, but
+  // it may sleep until an event comes as long as `stillWaiting` holds.
+  virtual void WaitForEvents(const std::function<bool()>& stillWaiting) {
+    (void)stillWaiting;
+    ProcessEvents();
+  }
   // A wave sound from the program folder, asynchronous.
   virtual void PlaySound(const std::string& fileName) = 0;
   // Draw part of the colony screen again from the state.

@@ -62,6 +62,11 @@ void QtPlayer::ProcessEvents() {
   if (IsTrue(g_.ModalWait) && !g_.Ending) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
+void QtPlayer::WaitForEvents(const std::function<bool()>& stillWaiting) {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (stillWaiting() && !g_.Ending) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 void QtPlayer::PlaySound(const std::string& fileName) { audio::PlayWave(g_.GamePath(fileName).string()); }
 
 void QtPlayer::Refresh(ScreenPart part) {

@@ -19,6 +19,7 @@ class QtPlayer : public PlayerInterface {
   void OpenWindow(WindowRequest request) override;
   bool CanOpenWindow(WindowRequest request) override;
   void ProcessEvents() override;
+  void WaitForEvents(const std::function<bool()>& stillWaiting) override;
   void PlaySound(const std::string& fileName) override;
   void Refresh(ScreenPart part) override;
   void DrawColonyMap(int colonyIndex) override;
