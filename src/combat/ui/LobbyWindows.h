@@ -73,6 +73,8 @@ class DefenceLobby : public BattleLobby {
   void Start();
   void Leave();
   void Equip();
+  // What btnSurrender_ does, decided with its caption at each refresh.
+  bool surrenders_ = true;
   bool closed_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "fleet/Equipment.h"
 #include "fleet/ui/EquipVessels.h"
 #include "fleet/ui/VehicleOverview.h"
 #include "player/Interaction.h"
@@ -132,9 +133,10 @@ VehiclesWindow::VehiclesWindow(Game& g, QWidget* parent) : GameDialog(g, 632, 27
     OpenVehicleOverview(game());
   });
   connect(equipButton_, &QPushButton::clicked, this, [this] {
-    const int option = CurrentTab == kTabEscort ? 0 : CurrentTab == kTabCarrier ? 1
-                     : CurrentTab == kTabFighter ? 2 : CurrentTab == kTabDreadnought ? 3 : -1;
-    OpenEquipVessels(game(), option);
+    // The warships' tabs by their battle type; the probe and transport have none.
+    constexpr Int16 kTabShipType[6] = {0, 0, ShipType::Carrier, ShipType::Escort, ShipType::StealthFighter,
+                                       ShipType::Dreadnought};
+    OpenEquipVessels(game(), CurrentTab >= 0 && CurrentTab < 6 ? EquipOptionOf(kTabShipType[CurrentTab]) : -1);
   });
   if (!t.Researched(Tech::Escort)) equipButton_->hide();
 
