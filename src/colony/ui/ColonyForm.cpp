@@ -21,6 +21,7 @@
 #include "colony/ResourcePanel.h"
 #include "colony/ui/BuildDialog.h"
 #include "combat/Combat.h"
+#include "game/FirstWorld.h"
 #include "player/Interaction.h"
 #include "program/Music.h"
 #include "program/Reminders.h"
@@ -321,19 +322,11 @@ void ColonyForm::Load() {
     const QRect a = s->geometry();
     move(a.left() + (a.width() - width()) / 2, a.top() + (a.height() - height()) / 2);
   }
-  // The first world: ground, map, stocks and the rival nations.
-  GenerateColonyGround(g_);
+  // The first world: ground, map, stocks and the rival nations. It draws
+  // through the player interface; the screen draws itself here as well, for a
+  // player that does not forward the drawing to it.
+  BuildFirstWorld(g_);
   DrawColonyMap(0);
-  InitColonyResources(g_, 0);
-  if (!g_.Colonies.empty()) {
-    const Colony& c = g_.Colonies[0];
-    SetValue(Food, c.Food);
-    SetValue(Ore, c.Ore);
-    SetValue(Power, c.Power);
-    SetValue(Air, c.Air);
-    SetValue(Colonists, c.People);
-  }
-  InitRivals(g_);
   RefreshColonyList();
   show();
   BringToTop(this);  // the reminder below gives the keys back to it

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/NewGame.h"
 #include "player/Interaction.h"
 #include "program/Music.h"
 #include "program/Settings.h"
@@ -101,12 +102,7 @@ MainMenu::MainMenu(Game& g, QWidget* parent) : GameDialog(g, kArtWidth + 4, kArt
   } else {
     resumeButton_->setEnabled(false);
     saveButton_->setEnabled(false);
-    g.BackdropsOn = kTrue;
-    g.SoundEffectsOn = kTrue;
-    g.MusicOn = kTrue;
-    g.SpareFlag = kTrue;
-    g.GameInitialized = kTrue;
-    InitGameState(g);
+    NewGameState(g);
   }
   CentreOnScreen();
 }
