@@ -1,34 +1,38 @@
-# The rules as libraries, one per subsystem, each linking only what it uses.
+# A folder is a library, and its place in the tree is its layer.
 #
-#   kv_rule_library(NAME SOURCES file.cpp... [USES lib...])
+#   kv_layer(NAME FOLDER dir [USES lib...] [LINKS target...] [QT] [ALONE]
+#            [MAINS file.cpp...] [EXTRA file...])
 #
-# declares a static rule library over the game state. A library may only USE
-# libraries declared before it, so the uses form no cycle by construction. The
-# configure step then reads every #include "folder/Name.h" of the library's
-# sources and of their headers (Name.cpp with Name.h) and stops with an error
-# when the header belongs to a library that is neither the library itself nor
-# one it uses, directly or through others (and the state, under all, includes
-# nothing but itself): an include that would close a cycle between subsystems
-# cannot come in unnoticed.
+# declares the static library NAME of the folder src/dir: every .cpp and .h
+# directly in it (a folder beneath it is a library of its own). It links
+# kv_state (but for the state itself and an ALONE library, which knows nothing
+# of the game), the libraries it USES, and the outside LINKS (Qt, SDL). QT runs
+# moc over it (and allows Qt's headers). MAINS are the folder's program files
+# (one main() each): they stay out of the library and are checked like it;
+# the caller makes the programs. A library may only USE libraries declared
+# before it, so the uses form no cycle by construction.
 #
-#   kv_rule_group(NAME MEMBERS lib...)
+#   kv_layer_group(NAME MEMBERS lib...)
 #
 # is for subsystems whose rules really call each other: the members are linked
 # together as one group (the linker reads them until nothing is left open), may
 # include each other, and later libraries use the group by its NAME only (each
 # member declares its own uses first).
+#
+#   kv_layer_all(NAME USES lib...)
+#
+# names several libraries as one (an interface library), e.g. all the rules.
+#
+#   kv_check_layers(srcroot)
+#
+# then reads every #include "..." of every file of every folder, at any depth
+# of path, and stops the configure step when a file includes a header of a
+# folder its library neither is nor reaches through its uses; when a source
+# file lies in a folder that is no library; or when a library that does not
+# link Qt includes a Qt header.
 
-set_property(GLOBAL PROPERTY KV_RULE_LIBRARIES "")
-
-# The library that owns a source or header: by its own list, else the folder's.
-function(_kv_owner_of file out)
-  get_property(owner GLOBAL PROPERTY "KV_OWNER_${file}")
-  if(NOT owner)
-    get_filename_component(dir ${file} DIRECTORY)
-    get_property(owner GLOBAL PROPERTY "KV_FOLDER_OWNER_${dir}")
-  endif()
-  set(${out} "${owner}" PARENT_SCOPE)
-endfunction()
+set_property(GLOBAL PROPERTY KV_LAYERS "")
+set(KV_STATE_LIBRARY kv_state)
 
 # Everything `lib` may include: itself, its group, and what it uses, transitively.
 function(_kv_reach lib out)
@@ -48,39 +52,50 @@ function(_kv_reach lib out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-function(kv_rule_library name)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;USES")
-  get_property(declared GLOBAL PROPERTY KV_RULE_LIBRARIES)
-  foreach(use IN LISTS ARG_USES)
+function(_kv_check_uses name)
+  get_property(declared GLOBAL PROPERTY KV_LAYERS)
+  foreach(use IN LISTS ARGN)
     if(NOT use IN_LIST declared)
-      message(FATAL_ERROR "${name} uses ${use}, which is not declared before it: the rule libraries must form no cycle")
+      message(FATAL_ERROR "${name} uses ${use}, which is not declared before it: the libraries must form no cycle")
     endif()
-  endforeach()
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC kv_state)
-  foreach(use IN LISTS ARG_USES)
     get_property(is_member GLOBAL PROPERTY "KV_GROUP_OF_${use}")
     if(is_member)
       message(FATAL_ERROR "${name} uses ${use} of the group ${is_member}: use the group")
     endif()
-    target_link_libraries(${name} PUBLIC ${use})
-  endforeach()
-  set_property(GLOBAL PROPERTY "KV_USES_${name}" ${ARG_USES})
-  set_property(GLOBAL PROPERTY "KV_SOURCES_${name}" ${ARG_SOURCES})
-  set_property(GLOBAL APPEND PROPERTY KV_RULE_LIBRARIES ${name})
-  foreach(src IN LISTS ARG_SOURCES)
-    get_filename_component(dir ${src} DIRECTORY)
-    get_filename_component(stem ${src} NAME_WE)
-    set_property(GLOBAL PROPERTY "KV_OWNER_${src}" ${name})
-    set_property(GLOBAL PROPERTY "KV_OWNER_${dir}/${stem}.h" ${name})
-    get_property(folder_owner GLOBAL PROPERTY "KV_FOLDER_OWNER_${dir}")
-    if(NOT folder_owner)
-      set_property(GLOBAL PROPERTY "KV_FOLDER_OWNER_${dir}" ${name})
-    endif()
   endforeach()
 endfunction()
 
-function(kv_rule_group name)
+function(kv_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "QT;ALONE" "FOLDER" "USES;LINKS;MAINS;EXTRA")
+  _kv_check_uses(${name} ${ARG_USES})
+  set(dir ${CMAKE_SOURCE_DIR}/src/${ARG_FOLDER})
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  set(mains)
+  foreach(m IN LISTS ARG_MAINS)
+    list(APPEND mains ${dir}/${m})
+  endforeach()
+  if(mains)
+    list(REMOVE_ITEM sources ${mains})
+  endif()
+  add_library(${name} STATIC ${sources} ${ARG_EXTRA})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  set(uses ${ARG_USES})
+  if(NOT name STREQUAL KV_STATE_LIBRARY AND NOT ARG_ALONE)
+    list(PREPEND uses ${KV_STATE_LIBRARY})
+  endif()
+  target_link_libraries(${name} PUBLIC ${uses} ${ARG_LINKS})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+  set_property(GLOBAL PROPERTY "KV_FOLDER_OF_${name}" ${ARG_FOLDER})
+  set_property(GLOBAL PROPERTY "KV_LAYER_OF_${ARG_FOLDER}" ${name})
+  set_property(GLOBAL PROPERTY "KV_QT_${name}" ${ARG_QT})
+  set_property(GLOBAL PROPERTY "KV_MAINS_${name}" ${mains})
+  set_property(GLOBAL PROPERTY "KV_USES_${name}" ${uses})
+  set_property(GLOBAL APPEND PROPERTY KV_LAYERS ${name})
+endfunction()
+
+function(kv_layer_group name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "MEMBERS")
   add_library(${name} INTERFACE)
   string(JOIN "," members ${ARG_MEMBERS})
@@ -89,56 +104,85 @@ function(kv_rule_group name)
     set_property(GLOBAL PROPERTY "KV_GROUP_OF_${m}" ${name})
   endforeach()
   set_property(GLOBAL PROPERTY "KV_MEMBERS_${name}" ${ARG_MEMBERS})
-  set_property(GLOBAL APPEND PROPERTY KV_RULE_LIBRARIES ${name})
+  set_property(GLOBAL APPEND PROPERTY KV_LAYERS ${name})
 endfunction()
 
-# Checks every declared library's includes against what it may reach.
-function(kv_check_rule_layers srcroot)
-  get_property(libs GLOBAL PROPERTY KV_RULE_LIBRARIES)
+function(kv_layer_all name)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES")
+  _kv_check_uses(${name} ${ARG_USES})
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE ${ARG_USES})
+  set_property(GLOBAL PROPERTY "KV_USES_${name}" ${ARG_USES})
+  set_property(GLOBAL APPEND PROPERTY KV_LAYERS ${name})
+endfunction()
+
+# The library of the folder that holds `header` (a path as an include writes
+# it, found beside the including file first, then under srcroot); empty when
+# it is no header of ours.
+function(_kv_layer_of_include srcroot from header out)
+  set(${out} "" PARENT_SCOPE)
+  get_filename_component(fromdir ${from} DIRECTORY)
+  if(EXISTS ${fromdir}/${header})
+    set(path ${fromdir}/${header})
+  elseif(EXISTS ${srcroot}/${header})
+    set(path ${srcroot}/${header})
+  else()
+    return()
+  endif()
+  get_filename_component(path ${path} ABSOLUTE)
+  get_filename_component(dir ${path} DIRECTORY)
+  file(RELATIVE_PATH folder ${srcroot} ${dir})
+  get_property(owner GLOBAL PROPERTY "KV_LAYER_OF_${folder}")
+  set(${out} "${owner}" PARENT_SCOPE)
+  if(NOT owner)
+    set(${out} "no library (${folder})" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(kv_check_layers srcroot)
+  get_property(libs GLOBAL PROPERTY KV_LAYERS)
   set(faults)
+  set(owned)
   foreach(lib IN LISTS libs)
-    get_property(sources GLOBAL PROPERTY "KV_SOURCES_${lib}")
-    if(NOT sources)
+    get_property(folder GLOBAL PROPERTY "KV_FOLDER_OF_${lib}")
+    if(NOT folder)
       continue()
     endif()
     _kv_reach(${lib} reach)
-    set(files)
-    foreach(src IN LISTS sources)
-      list(APPEND files ${src})
-      get_filename_component(dir ${src} DIRECTORY)
-      get_filename_component(stem ${src} NAME_WE)
-      if(EXISTS ${dir}/${stem}.h)
-        list(APPEND files ${dir}/${stem}.h)
-      endif()
-    endforeach()
+    get_property(qt GLOBAL PROPERTY "KV_QT_${lib}")
+    file(GLOB files ${srcroot}/${folder}/*.cpp ${srcroot}/${folder}/*.h)
+    list(APPEND owned ${files})
     foreach(f IN LISTS files)
-      file(STRINGS ${f} includes REGEX "^#include \"[a-z]+/[A-Za-z0-9_]+\\.h\"")
+      file(RELATIVE_PATH rel ${srcroot} ${f})
+      file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
       foreach(line IN LISTS includes)
-        string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
-        if(header MATCHES "^state/")
+        if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<(Q[A-Za-z]*)")
+          if(NOT qt)
+            list(APPEND faults "  ${rel} (${lib}, no Qt) includes <${CMAKE_MATCH_1}>")
+          endif()
           continue()
         endif()
-        _kv_owner_of(${srcroot}/${header} owner)
+        if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+          continue()
+        endif()
+        set(header ${CMAKE_MATCH_1})
+        _kv_layer_of_include(${srcroot} ${f} ${header} owner)
         if(owner AND NOT owner IN_LIST reach)
-          file(RELATIVE_PATH rel ${srcroot} ${f})
           list(APPEND faults "  ${rel} (${lib}) includes ${header} (${owner})")
         endif()
       endforeach()
     endforeach()
   endforeach()
-  # The state under everything includes nothing of the game but itself.
-  file(GLOB state_files ${srcroot}/state/*.h ${srcroot}/state/*.cpp)
-  foreach(f IN LISTS state_files)
-    file(STRINGS ${f} includes REGEX "^#include \"[a-z]+/")
-    foreach(line IN LISTS includes)
-      if(NOT line MATCHES "^#include \"state/")
-        file(RELATIVE_PATH rel ${srcroot} ${f})
-        list(APPEND faults "  ${rel} (kv_state) ${line}")
-      endif()
-    endforeach()
+  # Every source lies in a folder that is a library.
+  file(GLOB_RECURSE all ${srcroot}/*.cpp ${srcroot}/*.h)
+  foreach(f IN LISTS all)
+    if(NOT f IN_LIST owned)
+      file(RELATIVE_PATH rel ${srcroot} ${f})
+      list(APPEND faults "  ${rel} belongs to no library: move it into the folder of its layer")
+    endif()
   endforeach()
   if(faults)
     string(JOIN "\n" text ${faults})
-    message(FATAL_ERROR "Rule libraries include what they do not link (add the use, or move the code where it belongs):\n${text}")
+    message(FATAL_ERROR "A library includes what it does not link (add the use, or move the code where it belongs):\n${text}")
   endif()
 endfunction()

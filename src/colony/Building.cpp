@@ -1,6 +1,6 @@
 #include "colony/Building.h"
 
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

@@ -4,7 +4,7 @@
 
 #include "colony/ColonyMap.h"
 #include "colony/ResourcePanel.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

@@ -58,9 +58,4 @@ std::string_view TilePictureName(const Game& g, int colonyIndex, int tile) {
   }
 }
 
-void DrawColonyMap(Game& g, int colonyIndex) {
-  if (colonyIndex < 0 || colonyIndex >= static_cast<int>(g.Colonies.size())) return;
-  if (g.ui) g.ui->DrawColonyMap(colonyIndex);
-}
-
 }  // namespace kv

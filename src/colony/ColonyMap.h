@@ -1,9 +1,11 @@
 // The ground map of the colony screen: which picture of the Container store each
-// of the 56 tiles shows, and the request to draw a colony's map.
+// of the 56 tiles shows. The request to draw a colony's map (DrawColonyMap) is
+// the player interface's.
 #pragma once
 
 #include <string_view>
 
+#include "player/Interaction.h"
 #include "state/Game.h"
 
 namespace kv {
@@ -14,9 +16,5 @@ namespace kv {
 // map then shows nothing there rather than another colony's tile. A site whose
 // countdown has no frame under the money economy shows the first frame.
 std::string_view TilePictureName(const Game& g, int colonyIndex, int tile);
-
-// DrawColonyMap(ColonyIndex): the colony screen's ground map shows that
-// colony. An index outside Colonies draws nothing.
-void DrawColonyMap(Game& g, int colonyIndex);
 
 }  // namespace kv

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "colony/EconomyCounts.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

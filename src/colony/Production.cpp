@@ -9,7 +9,7 @@
 #include "colony/ColonyMap.h"
 #include "colony/Economy.h"
 #include "colony/EconomyCounts.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 
@@ -16,32 +16,26 @@ int DockedAt(const std::vector<V>& arr, Int16 upper, const std::string& colony) 
   return n;
 }
 
-bool ClampStock(Int16& v) {
-  if (v >= 1) return false;
-  v = 0;
-  return true;
+// A stock below 1 shows as 0, in red.
+Int16 Shown(Int16 v, bool& red) {
+  red = v < 1;
+  return red ? Int16{0} : v;
 }
 }  // namespace
 
-ResourcePanelView ClampResourcePanel(Game& g) {
+ResourcePanelView ResourcePanelOf(const Game& g) {
   ResourcePanelView v;
-  if (g.Colonies.empty()) g.Colonies.resize(1);
+  if (g.Colonies.empty()) return v;
   v.colony = g.SelectedColonyLast();
   if (v.colony >= static_cast<int>(g.Colonies.size())) v.colony = 0;
-  if (g.Money < 0) g.Money = 0;
-  Colony& c = g.Colonies[v.colony];
-  v.peopleRed = ClampStock(c.People);
-  v.oreRed = ClampStock(c.Ore);
-  v.foodRed = ClampStock(c.Food);
-  v.airRed = ClampStock(c.Air);
-  v.powerRed = ClampStock(c.Power);
+  const Colony& c = g.Colonies[v.colony];
+  v.people = Shown(c.People, v.peopleRed);
+  v.ore = Shown(c.Ore, v.oreRed);
+  v.food = Shown(c.Food, v.foodRed);
+  v.air = Shown(c.Air, v.airRed);
+  v.power = Shown(c.Power, v.powerRed);
   v.offline = IsTrue(c.Offline);
-  v.money = g.Money;
-  v.people = c.People;
-  v.ore = c.Ore;
-  v.food = c.Food;
-  v.air = c.Air;
-  v.power = c.Power;
+  v.money = std::max<Int32>(g.Money, 0);
 
   const Fleet& f = g.PlayerFleet;
   v.transports = DockedAt(f.Transports, f.TransportUpper, c.Name);
@@ -56,6 +50,19 @@ ResourcePanelView ClampResourcePanel(Game& g) {
   v.showEscorts = t.Researched(Tech::Escort);
   v.showStealthFighters = t.Researched(Tech::StealthFighter);
   v.showDreadnoughts = t.Researched(Tech::Dreadnought);
+  return v;
+}
+
+ResourcePanelView ClampResourcePanel(Game& g) {
+  if (g.Colonies.empty()) g.Colonies.resize(1);
+  const ResourcePanelView v = ResourcePanelOf(g);
+  if (g.Money < 0) g.Money = 0;
+  Colony& c = g.Colonies[v.colony];
+  c.People = v.people;
+  c.Ore = v.ore;
+  c.Food = v.food;
+  c.Air = v.air;
+  c.Power = v.power;
   return v;
 }
 

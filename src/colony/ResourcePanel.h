@@ -19,8 +19,12 @@ struct ResourcePanelView {
   bool showCarriers = false, showEscorts = false, showStealthFighters = false, showDreadnoughts = false;
 };
 
-// Chooses the colony, clamps its stocks and the money, and counts the docked
-// vessels. Calling it again gives the same view.
+// What the panel shows, without changing anything: the colony chosen, its
+// stocks (below 1 as 0, in red), the money (below 0 as 0) and the docked
+// vessels. The colony screen draws this.
+ResourcePanelView ResourcePanelOf(const Game& g);
+// The same view, with what it shows written into the state: the stocks below 1
+// and negative money become 0. Calling it again gives the same view.
 ResourcePanelView ClampResourcePanel(Game& g);
 
 // RefreshResourcePanel: the clamp above, then the colony screen shows the panel.

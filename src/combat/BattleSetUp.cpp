@@ -1,6 +1,6 @@
 #include "combat/BattleSetUp.h"
 
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

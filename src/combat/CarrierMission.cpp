@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "colony/Founding.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 #include "state/Codes.h"
 
 namespace kv {

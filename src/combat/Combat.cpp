@@ -1,15 +1,13 @@
 #include "combat/Combat.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "colony/ColonyDamage.h"
 #include "colony/ColonyMap.h"
+#include "colony/ResourcePanel.h"
 #include "combat/BattleSetUp.h"
 #include "combat/DefenceVolley.h"
-#include "colony/ResourcePanel.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 
@@ -166,13 +164,8 @@ void StartEnemyRaid(Game& g, Int16 side, int colonyIndex) {
   if (towers.guns > 0 || towers.shields > 0) {
     g.TempVariant = true;
     OpenWindow(g, WindowId::ColonyDefence);
-    while (g.TempVariant.Truth()) {
-      if (!g.ui) break;
-      g.ui->ProcessEvents();
-      CheckEnding(g);
-      // The window is read by the player: no need to spin.
-      if (g.TempVariant.Truth()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // Until the player has read the window (its close clears the flag).
+    if (g.TempVariant.Truth()) WaitWhile(g, [&g] { return g.TempVariant.Truth(); });
   }
 
   if (slots == 0) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fleet/Travel.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

@@ -8,7 +8,7 @@
 
 #include "combat/BattleRooms.h"
 #include "combat/BattleSetUp.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

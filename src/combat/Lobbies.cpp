@@ -5,7 +5,7 @@
 
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 
@@ -100,9 +100,9 @@ void DefenceLobbyUnload(Game& g) {
   g.ModalWait = kFalse;
 }
 
-std::string DefenceLobbyLeaveCaption(const GameState& g) {
-  return FirstLivingVessel(g) >= 0 && !AnyLivingEnemy(g, 16) ? "E&xit" : "Su&rrender";
-}
+bool DefenceLobbySurrenders(const GameState& g) { return !(FirstLivingVessel(g) >= 0 && !AnyLivingEnemy(g, 16)); }
+
+std::string DefenceLobbyLeaveCaption(const GameState& g) { return DefenceLobbySurrenders(g) ? "Su&rrender" : "E&xit"; }
 
 // ---- the attack lobby ------------------------------------------------------------------------
 
@@ -186,9 +186,9 @@ AttackOutcome AttackLobbyLeave(Game& g) {
   return AttackOutcome::Withdraw;
 }
 
-std::string AttackLobbyLeaveCaption(const GameState& g) {
-  return IsTrue(g.CombatVessels[0].Alive) && AnyLivingEnemy(g, 30) ? "&Retreat" : "&Exit";
-}
+bool AttackLobbyCanRetreat(const GameState& g) { return IsTrue(g.CombatVessels[0].Alive) && AnyLivingEnemy(g, 30); }
+
+std::string AttackLobbyLeaveCaption(const GameState& g) { return AttackLobbyCanRetreat(g) ? "&Retreat" : "&Exit"; }
 
 BattlegroundArgs AttackBattleground(const GameState& g) {
   auto size = [](Int16 level) { return static_cast<Int16>(level < 6 ? 1 : 2); };

@@ -24,8 +24,10 @@ void DefenceLobbyStart(Game& g);
 void DefenceLobbyLeave(Game& g, bool surrender);
 // Its unload: EquipFromCombat and RefillVessels cleared, ModalWait cleared.
 void DefenceLobbyUnload(Game& g);
-// The caption of its middle button: "E&xit" once every raider is destroyed and
-// a ship of ours is still alive, otherwise "Su&rrender".
+// What its middle button does: leave once every raider is destroyed and a ship
+// of ours is still alive, otherwise surrender.
+bool DefenceLobbySurrenders(const GameState& g);
+// The caption that says it: "Su&rrender" or "E&xit".
 std::string DefenceLobbyLeaveCaption(const GameState& g);
 
 // ---- the attack lobby ------------------------------------------------------------------------
@@ -41,8 +43,10 @@ enum class AttackOutcome {
 // then the outcome. Beaten and Withdraw open "frmColDestroyed" (the arrays and a
 // retreat at its colony choice, "frmColDestroyed:Launch").
 AttackOutcome AttackLobbyLeave(Game& g);
-// The caption of that button: "&Retreat" while the vessel and a defender are
-// alive, otherwise "&Exit".
+// Whether that button retreats (the vessel and a defender still alive: the
+// battle can go on) or only exits.
+bool AttackLobbyCanRetreat(const GameState& g);
+// Its caption: "&Retreat" or "&Exit".
 std::string AttackLobbyLeaveCaption(const GameState& g);
 
 // The battleground of the lobby's battle: Side 1..6, size class and colony.

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "combat/BattleRooms.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

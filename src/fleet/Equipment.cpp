@@ -2,6 +2,16 @@
 
 namespace kv {
 
+int EquipOptionOf(Int16 shipType) {
+  switch (shipType) {
+    case ShipType::Escort: return static_cast<int>(CombatClass::Escort);
+    case ShipType::Carrier: return static_cast<int>(CombatClass::Carrier);
+    case ShipType::StealthFighter: return static_cast<int>(CombatClass::StealthFighter);
+    case ShipType::Dreadnought: return static_cast<int>(CombatClass::Dreadnought);
+    default: return -1;
+  }
+}
+
 int BayCount(CombatClass c) {
   switch (c) {
     case CombatClass::Escort: return 2;

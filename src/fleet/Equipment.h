@@ -14,6 +14,10 @@ enum class CombatClass : int { Escort = 0, Carrier = 1, StealthFighter = 2, Drea
 // The class options' captions, by option index.
 inline constexpr std::array<std::string_view, 4> kCombatClassNames = {"Escort", "Carrier", "Stealth Fighter",
                                                                       "Dreadnought"};
+// The class option the Equip Vessels window opens on for a warship of that
+// battle type (ShipType::Escort, ...): its own class; -1 (no class chosen)
+// for any other value.
+int EquipOptionOf(Int16 shipType);
 // Bays of a class and the first DefaultLoadout byte of its run.
 int BayCount(CombatClass c);
 int FirstBayByte(CombatClass c);

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "fleet/Travel.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 #include "state/Codes.h"
 
 namespace kv {

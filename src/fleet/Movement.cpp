@@ -11,7 +11,7 @@
 #include "combat/Combat.h"
 #include "fleet/Sectors.h"
 #include "fleet/Travel.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 #include "state/Codes.h"
 
 namespace kv {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 #include "state/Codes.h"
 
 namespace kv {

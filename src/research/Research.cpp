@@ -4,7 +4,7 @@
 #include <array>
 
 #include "colony/ColonyMap.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 
@@ -304,7 +304,7 @@ void AdvanceResearch(Game& g) {
   // next topic; the turn goes on once it is closed.
   Pass(g);
   // Without that window there is nothing to wait for.
-  if (!g.ui || !g.ui->CanOpenWindow(WindowId::Science)) return;
+  if (!CanOpenWindow(g, WindowId::Science)) return;
   OpenWindow(g, WindowId::Science);
   g.ModalWait = kTrue;
   WaitWhileBusy(g);

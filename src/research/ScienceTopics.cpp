@@ -2,8 +2,8 @@
 // and texts, the choice of a topic and the winning end.
 #include <array>
 
+#include "player/Interaction.h"
 #include "research/Research.h"
-#include "shell/Interaction.h"
 
 namespace kv {
 

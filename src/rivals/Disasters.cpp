@@ -7,7 +7,7 @@
 #include "colony/ColonyDamage.h"
 #include "colony/ColonyMap.h"
 #include "colony/ResourcePanel.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

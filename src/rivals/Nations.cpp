@@ -9,7 +9,7 @@
 
 #include "combat/Combat.h"
 #include "fleet/Sectors.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "player/Interaction.h"
 #include "rivals/Nations.h"
-#include "shell/Interaction.h"
 
 namespace kv {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "player/Interaction.h"
 #include "rivals/Nations.h"
 #include "rivals/Story.h"
-#include "shell/Interaction.h"
 
 namespace kv {
 

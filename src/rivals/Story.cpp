@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "player/Interaction.h"
 #include "rivals/Disasters.h"
-#include "shell/Interaction.h"
 
 namespace kv {
 
@@ -361,7 +361,7 @@ void FirstTurn(Game& g) {
   // The Science window is shown without waiting; the turn waits here until it
   // closes and gives the colony screen back. A program without the window
   // goes on at once.
-  if (!g.ui || !g.ui->CanOpenWindow(WindowId::Science)) return;
+  if (!CanOpenWindow(g, WindowId::Science)) return;
   OpenWindow(g, WindowId::Science);
   DisableColonyScreen(g);
   g.ModalWait = kTrue;

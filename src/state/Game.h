@@ -7,8 +7,9 @@
 #include <stdexcept>
 
 #include "state/GameState.h"
-#include "state/Player.h"
 #include "state/Random.h"
+#include "state/Types.h"
+#include "state/Windows.h"
 
 namespace kv {
 
@@ -19,8 +20,9 @@ struct GameEnded : std::exception {
   const char* what() const noexcept override { return "the game has ended"; }
 };
 
-struct MusicState;  // the play lists and the temporary songs (shell/Music.h)
+struct MusicState;  // the play lists and the temporary songs (program/Music.h)
 struct Battle;      // the combat objects of the real-time battle (combat/Battle.h)
+class PlayerInterface;  // the player interface (player/Player.h)
 
 struct Game : GameState {
   Random rng;

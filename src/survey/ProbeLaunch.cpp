@@ -2,7 +2,7 @@
 
 #include "fleet/Sectors.h"
 #include "fleet/Travel.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #include "survey/Survey.h"
 
 #include "colony/Founding.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 
 namespace kv {
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/ScriptedPlayer.h"
-#include "shell/Music.h"
+#include "program/Music.h"
 
 namespace {
 

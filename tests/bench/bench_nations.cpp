@@ -3,10 +3,10 @@
 // at war with the player, so that the lost-vessel search runs each turn.
 #include <benchmark/benchmark.h>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "fleet/Compaction.h"
+#include "game/FirstWorld.h"
 #include "rivals/Nations.h"
 #include "rivals/Rivals.h"
 

@@ -3,9 +3,9 @@
 // researched (and, in the second case, completing on every turn).
 #include <benchmark/benchmark.h>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
+#include "game/FirstWorld.h"
 #include "research/Research.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
-#include "shell/SaveSlots.h"
-#include "shell/SavedGame.h"
+#include "game/FirstWorld.h"
+#include "save/SaveSlots.h"
+#include "save/SavedGame.h"
 
 namespace {
 

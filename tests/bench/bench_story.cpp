@@ -4,9 +4,9 @@
 // already given, so each turn tests every step and draws every disaster.
 #include <benchmark/benchmark.h>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
+#include "game/FirstWorld.h"
 #include "rivals/Rivals.h"
 
 namespace {

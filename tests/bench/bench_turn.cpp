@@ -1,11 +1,11 @@
 // One whole turn of a grown game: 50 colonies and 200 vessels.
 #include <benchmark/benchmark.h>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
-#include "colony/Turn.h"
 #include "common/ScriptedPlayer.h"
-#include "shell/Interaction.h"
+#include "game/FirstWorld.h"
+#include "game/Turn.h"
+#include "player/Interaction.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 
 #include "colony/ui/ColonyForm.h"
 #include "common/ScriptedPlayer.h"
-#include "shell/Interaction.h"
-#include "shell/Reminders.h"
-#include "shell/ui/QtPlayer.h"
-#include "shell/ui/Registry.h"
+#include "player/Interaction.h"
+#include "program/Reminders.h"
+#include "ui/QtPlayer.h"
+#include "ui/Registry.h"
 
 namespace kv {
 namespace {

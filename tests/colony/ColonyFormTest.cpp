@@ -15,9 +15,9 @@
 #include "colony/Founding.h"
 #include "colony/ui/ColonyForm.h"
 #include "common/ScriptedPlayer.h"
-#include "shell/Interaction.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/Pictures.h"
+#include "player/Interaction.h"
+#include "ui/AniButton.h"
+#include "ui/Pictures.h"
 
 namespace kv {
 namespace {

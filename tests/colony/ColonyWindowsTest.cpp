@@ -10,17 +10,17 @@
 
 #include "colony/Building.h"
 #include "colony/ColonyReport.h"
-#include "colony/FirstWorld.h"
 #include "colony/ui/BaseInfoWindow.h"
 #include "colony/ui/BuildDialog.h"
 #include "colony/ui/BuildingInfoWindow.h"
 #include "colony/ui/GovernmentWindow.h"
 #include "colony/ui/ManufactureWindow.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
-#include "shell/Grab.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Threed.h"
+#include "game/FirstWorld.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Threed.h"
 
 namespace kv {
 namespace {
@@ -202,7 +202,7 @@ TEST(CrimeLevels, FollowMorale) {
 }  // namespace kv
 
 #include "colony/Founding.h"
-#include "colony/Turn.h"
+#include "game/Turn.h"
 
 namespace kv {
 namespace {

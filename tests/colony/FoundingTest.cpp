@@ -4,10 +4,10 @@
 
 #include <array>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
-#include "shell/Interaction.h"
+#include "game/FirstWorld.h"
+#include "player/Interaction.h"
 
 namespace kv {
 namespace {

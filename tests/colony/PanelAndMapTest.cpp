@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "colony/ColonyMap.h"
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "colony/ResourcePanel.h"
 #include "common/ScriptedPlayer.h"
+#include "game/FirstWorld.h"
 
 namespace kv {
 namespace {
@@ -47,6 +47,31 @@ TEST_F(PanelFixture, NegativeStocksOfTheShownColonyAndMoneyBecomeZeroInRed) {
   // A second refresh shows the same.
   const ResourcePanelView w = ClampResourcePanel(g);
   EXPECT_TRUE(w.foodRed && w.airRed);
+}
+
+// The colony screen draws the panel from ResourcePanelOf: drawing shows what
+// the clamp would write but changes nothing; the clamp then gives the same view.
+TEST_F(PanelFixture, DrawingThePanelShowsTheClampWithoutWritingIt) {
+  g.Money = -30;
+  g.Colonies[0].Food = -5;
+  g.Colonies[0].Power = 0;
+  const GameState before = g.State();
+  const ResourcePanelView shown = ResourcePanelOf(g);
+  EXPECT_EQ(g.Money, -30);
+  EXPECT_EQ(g.Colonies[0].Food, -5);
+  EXPECT_EQ(shown.money, 0);
+  EXPECT_EQ(shown.food, 0);
+  EXPECT_TRUE(shown.foodRed && shown.powerRed);
+  EXPECT_FALSE(shown.airRed || shown.oreRed || shown.peopleRed);
+  const ResourcePanelView clamped = ClampResourcePanel(g);
+  EXPECT_EQ(g.Money, 0);
+  EXPECT_EQ(g.Colonies[0].Food, 0);
+  for (const ResourcePanelView* v : {&shown, &clamped}) {
+    EXPECT_EQ(v->food, shown.food);
+    EXPECT_EQ(v->people, before.Colonies[0].People);
+    EXPECT_EQ(v->foodRed, true);
+    EXPECT_EQ(v->transports, 1);
+  }
 }
 
 TEST_F(PanelFixture, ItShowsTheLastMatchOrColonyZeroAndCountsOnlyDockedVessels) {

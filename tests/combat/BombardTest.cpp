@@ -1,10 +1,10 @@
 // Bombardment of an undefended colony.
 #include <gtest/gtest.h>
 
-#include "colony/FirstWorld.h"
-#include "combat/Combat.h"
 #include "colony/Founding.h"
+#include "combat/Combat.h"
 #include "common/ScriptedPlayer.h"
+#include "game/FirstWorld.h"
 
 namespace kv {
 namespace {

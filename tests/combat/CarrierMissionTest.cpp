@@ -7,15 +7,15 @@
 #include <QTest>
 #include <QTimer>
 
-#include "colony/FirstWorld.h"
-#include "combat/CarrierMission.h"
 #include "colony/Founding.h"
+#include "combat/CarrierMission.h"
 #include "combat/ui/CarrierWindow.h"
 #include "common/ScriptedPlayer.h"
 #include "fleet/Movement.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/Threed.h"
+#include "game/FirstWorld.h"
 #include "state/Codes.h"
+#include "ui/AniButton.h"
+#include "ui/Threed.h"
 
 namespace kv {
 namespace {

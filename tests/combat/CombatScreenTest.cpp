@@ -12,14 +12,14 @@
 #include "combat/Battle.h"
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
-#include "combat/ui/LobbyWindows.h"
 #include "combat/ui/ChangeWeaponsWindow.h"
 #include "combat/ui/CombatScreen.h"
+#include "combat/ui/LobbyWindows.h"
 #include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
+#include "ui/AniButton.h"
+#include "ui/Pictures.h"
+#include "ui/Registry.h"
 
 namespace kv {
 namespace {

@@ -15,8 +15,8 @@
 #include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
 #include "fleet/ui/EquipVessels.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Registry.h"
+#include "ui/ColonyLink.h"
+#include "ui/Registry.h"
 
 namespace kv {
 namespace {

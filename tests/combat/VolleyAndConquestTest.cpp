@@ -12,7 +12,7 @@
 #include "combat/Lobbies.h"
 #include "combat/ui/ColonyDefenceWindow.h"
 #include "common/ScriptedPlayer.h"
-#include "shell/ui/ColonyLink.h"
+#include "ui/ColonyLink.h"
 
 namespace kv {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "player/Player.h"
 #include "state/Game.h"
-#include "state/Player.h"
 
 namespace kv::test {
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "shell/ui/ColonyLink.h"
+#include "ui/ColonyLink.h"
 
 namespace kv::test {
 

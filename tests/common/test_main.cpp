@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "shell/ui/Registry.h"
+#include "app/GameWindows.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

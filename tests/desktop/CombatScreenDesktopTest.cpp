@@ -19,8 +19,8 @@
 #include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
 #include "desktop/Desktop.h"
-#include "shell/ui/Registry.h"
 #include "state/Game.h"
+#include "ui/Registry.h"
 
 namespace kv {
 namespace {

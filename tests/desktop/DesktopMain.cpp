@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/ui/Registry.h"
+#include "app/GameWindows.h"
 
 namespace kv::desktop {
 std::string Mode() {

@@ -15,9 +15,9 @@
 
 #include "common/ScriptedPlayer.h"
 #include "desktop/Desktop.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
 #include "survey/ui/SectorMapWidget.h"
+#include "ui/Pictures.h"
+#include "ui/Registry.h"
 
 namespace kv {
 namespace {

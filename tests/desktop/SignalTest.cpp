@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "common/TestNames.h"
-#include "shell/Reminders.h"
-#include "shell/Settings.h"
+#include "program/Reminders.h"
+#include "program/Settings.h"
 #include "state/Game.h"
 
 namespace {

@@ -28,14 +28,14 @@
 #include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
 #include "desktop/Desktop.h"
-#include "shell/Reminders.h"
-#include "shell/ui/BGScene.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/MainMenu.h"
-#include "shell/ui/QtPlayer.h"
-#include "shell/ui/StartupWindow.h"
+#include "program/Reminders.h"
+#include "program/ui/MainMenu.h"
+#include "program/ui/StartupWindow.h"
 #include "state/Codes.h"
 #include "state/Windows.h"
+#include "ui/BGScene.h"
+#include "ui/ColonyLink.h"
+#include "ui/QtPlayer.h"
 
 namespace kv {
 namespace {

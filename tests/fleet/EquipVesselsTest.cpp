@@ -8,8 +8,8 @@
 #include "common/ScriptedPlayer.h"
 #include "fleet/Equipment.h"
 #include "fleet/ui/EquipVessels.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/Threed.h"
+#include "ui/AniButton.h"
+#include "ui/Threed.h"
 
 namespace kv {
 namespace {
@@ -28,6 +28,17 @@ struct EquipFixture : ::testing::Test {
     return l;
   }
 };
+
+// The Vehicles window's "Equip" and the defence lobby's both open the window on
+// the class of the warship at hand; anything else opens it with no class chosen.
+TEST(EquipOption, AWarshipOpensOnItsOwnClassAndAnythingElseOnNone) {
+  const struct {
+    Int16 shipType;
+    int option;
+  } cases[] = {{ShipType::Escort, 0}, {ShipType::Carrier, 1}, {ShipType::StealthFighter, 2},
+               {ShipType::Dreadnought, 3}, {0, -1}, {5, -1}, {-1, -1}};
+  for (const auto& c : cases) EXPECT_EQ(EquipOptionOf(c.shipType), c.option) << c.shipType;
+}
 
 TEST_F(EquipFixture, OffersOnlyTheBestOfEachFamily) {
   Research(Tech::Escort);

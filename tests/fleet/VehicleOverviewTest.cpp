@@ -4,11 +4,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "fleet/Overview.h"
 #include "fleet/ui/VehicleOverview.h"
-#include "shell/Grab.h"
-#include "shell/ui/AniButton.h"
+#include "ui/AniButton.h"
 
 namespace kv {
 namespace {

@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QTest>
 
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "fleet/ui/VehiclesWindow.h"
-#include "shell/Grab.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/Threed.h"
 #include "survey/ui/SectorMapWidget.h"
+#include "ui/AniButton.h"
+#include "ui/Threed.h"
 
 namespace kv {
 namespace {

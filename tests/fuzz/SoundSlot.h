@@ -3,9 +3,9 @@
 // so a seed's first byte picks the file it was made for.
 #pragma once
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
-#include "shell/SavedGame.h"
+#include "game/FirstWorld.h"
+#include "save/SavedGame.h"
 #include "state/Game.h"
 
 namespace kv::fuzz {

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "colony/Founding.h"
 #include "fuzz/SoundSlot.h"
-#include "shell/SavedGame.h"
+#include "game/FirstWorld.h"
+#include "save/SavedGame.h"
 #include "state/Game.h"
 #include "state/Reflect.h"
 

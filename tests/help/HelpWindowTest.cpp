@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "common/Grab.h"
 #include "help/CoverPicture.h"
 #include "help/HelpWindow.h"
-#include "shell/Grab.h"
 
 namespace {
 

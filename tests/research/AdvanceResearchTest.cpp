@@ -2,9 +2,9 @@
 // the current topic, completion and the Science window's wait.
 #include <gtest/gtest.h>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
+#include "game/FirstWorld.h"
 #include "research/Research.h"
 
 namespace kv {

@@ -2,9 +2,9 @@
 // completion (loadout, story flags, the map, the second pass, the wait).
 #include <gtest/gtest.h>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
+#include "game/FirstWorld.h"
 #include "research/Research.h"
 
 namespace kv {

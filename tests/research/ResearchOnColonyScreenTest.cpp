@@ -12,9 +12,9 @@
 #include "common/ScriptedPlayer.h"
 #include "research/Research.h"
 #include "research/ui/ScienceWindow.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Registry.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Registry.h"
 
 namespace kv {
 namespace {

@@ -16,17 +16,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "common/StandInColonyScreen.h"
+#include "game/FirstWorld.h"
 #include "research/Research.h"
 #include "research/ui/ScienceWindow.h"
-#include "shell/Grab.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Registry.h"
-#include "shell/ui/Threed.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Registry.h"
+#include "ui/Threed.h"
 
 namespace kv {
 namespace {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <iterator>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
+#include "game/FirstWorld.h"
 #include "research/Research.h"
 
 namespace kv {

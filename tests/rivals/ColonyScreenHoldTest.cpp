@@ -7,9 +7,9 @@
 
 #include "common/ScriptedPlayer.h"
 #include "common/StandInColonyScreen.h"
-#include "shell/Interaction.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/QtPlayer.h"
+#include "player/Interaction.h"
+#include "ui/ColonyLink.h"
+#include "ui/QtPlayer.h"
 
 namespace kv {
 namespace {

@@ -12,15 +12,15 @@
 #include <functional>
 #include <QTest>
 
+#include "colony/ui/GovernmentWindow.h"
 #include "common/ScriptedPlayer.h"
 #include "rivals/Rivals.h"
-#include "colony/ui/GovernmentWindow.h"
 #include "rivals/ui/DiplomacyWindow.h"
-#include "shell/ui/QtPlayer.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Pictures.h"
+#include "ui/QtPlayer.h"
+#include "ui/Registry.h"
 
 namespace kv {
 namespace {

@@ -8,12 +8,12 @@
 #include <set>
 #include <string>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
+#include "game/FirstWorld.h"
+#include "player/Interaction.h"
 #include "rivals/Nations.h"
 #include "rivals/Rivals.h"
-#include "shell/Interaction.h"
 
 namespace kv {
 namespace {

@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
+#include "game/FirstWorld.h"
 #include "rivals/Nations.h"
 #include "rivals/Rivals.h"
 

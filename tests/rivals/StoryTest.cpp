@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "common/ScriptedPlayer.h"
+#include "player/Interaction.h"
 #include "rivals/Rivals.h"
 #include "rivals/Story.h"
-#include "shell/Interaction.h"
 
 namespace kv {
 namespace {

@@ -2,11 +2,11 @@
 // Ares rule, sector scans, and colonies founded by probes.
 #include <gtest/gtest.h>
 
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
-#include "fleet/Movement.h"
-#include "survey/ProbeLaunch.h"
 #include "common/ScriptedPlayer.h"
+#include "fleet/Movement.h"
+#include "game/FirstWorld.h"
+#include "survey/ProbeLaunch.h"
 #include "survey/Survey.h"
 
 namespace kv {

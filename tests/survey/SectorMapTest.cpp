@@ -4,8 +4,8 @@
 
 #include <QLabel>
 
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
-#include "shell/Grab.h"
 #include "survey/ProbeLaunch.h"
 #include "survey/SectorDescription.h"
 #include "survey/SectorMap.h"

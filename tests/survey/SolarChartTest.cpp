@@ -15,17 +15,17 @@
 #include "colony/ui/ColonyForm.h"
 #include "common/ScriptedPlayer.h"
 #include "common/StandInColonyScreen.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
-#include "shell/ui/Threed.h"
 #include "fleet/Sectors.h"
 #include "survey/BodyDescription.h"
 #include "survey/SectorDescription.h"
 #include "survey/Survey.h"
 #include "survey/ui/SectorMapWidget.h"
 #include "survey/ui/SolarChartWindow.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Pictures.h"
+#include "ui/Registry.h"
+#include "ui/Threed.h"
 
 namespace kv {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "PlayCommands.h"
-#include "shell/Interaction.h"
+#include "player/Interaction.h"
 #include "state/Reflect.h"
 
 namespace kv::play {

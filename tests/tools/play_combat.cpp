@@ -124,9 +124,8 @@ std::function<void(Game&, WindowRequest)> ThroughHook(Session& s) {
       RunColonyDefenceVolley(g, volley);
     } else if (name == WindowId::DefenceLobby) {
       DefenceLobbyLoad(g);
-      const std::string caption = DefenceLobbyLeaveCaption(g);
-      Click(s, caption);
-      DefenceLobbyLeave(g, caption == "Su&rrender");
+      Click(s, DefenceLobbyLeaveCaption(g));
+      DefenceLobbyLeave(g, DefenceLobbySurrenders(g));
       DefenceLobbyUnload(g);
     } else if (name == WindowId::AttackLobby) {
       AttackLobbyLoad(g);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "PlayCommands.h"
-#include "shell/Music.h"
+#include "program/Music.h"
 #include "state/Text.h"
 
 namespace kv::play {

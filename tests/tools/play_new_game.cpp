@@ -1,7 +1,7 @@
 // kv_play: the new game.
 #include "PlayCommands.h"
-#include "colony/FirstWorld.h"
 #include "colony/Founding.h"
+#include "game/NewGame.h"
 
 namespace kv::play {
 namespace {
@@ -14,13 +14,7 @@ KV_PLAY_COMMAND("new", [](Session& s, const std::string&) {
   }
   // The main menu's first showing, then its New: the colony screen's load makes
   // the first colony and the rival nations.
-  s.g.BackdropsOn = kTrue;
-  s.g.SoundEffectsOn = kTrue;
-  s.g.MusicOn = kTrue;
-  s.g.SpareFlag = kTrue;
-  s.g.GameInitialized = kTrue;
-  InitGameState(s.g);
-  BuildFirstWorld(s.g);
+  StartNewGame(s.g);
   // The load's drawing of the first screen is not worth printing.
   s.printed = s.player.log.size();
 });

@@ -5,8 +5,9 @@
 
 #include "PlayCommands.h"
 #include "colony/Founding.h"
-#include "shell/SaveSlots.h"
-#include "shell/SavedGame.h"
+#include "game/NewGame.h"
+#include "save/SaveSlots.h"
+#include "save/SavedGame.h"
 
 namespace kv::play {
 namespace {
@@ -57,8 +58,7 @@ std::string Utf8(const std::string& latin1) {
 // The main menu's first showing, when the script has not made a game yet.
 void FirstShowing(Session& s) {
   if (IsTrue(s.g.GameInitialized)) return;
-  s.g.BackdropsOn = s.g.SoundEffectsOn = s.g.MusicOn = s.g.SpareFlag = s.g.GameInitialized = kTrue;
-  InitGameState(s.g);
+  NewGameState(s.g);
 }
 
 // save SLOT NAME: the window's "&Save" with slot SLOT (1..10) chosen and NAME typed.

@@ -2,8 +2,8 @@
 // reminder window is the scripted player's: it is noted, and "reminder N off"
 // ticks its box as the player would.
 #include "PlayCommands.h"
-#include "shell/Reminders.h"
-#include "shell/Startup.h"
+#include "program/Reminders.h"
+#include "program/Startup.h"
 
 namespace kv::play {
 namespace {

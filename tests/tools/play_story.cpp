@@ -6,10 +6,10 @@
 
 #include "PlayCommands.h"
 #include "colony/Government.h"
+#include "player/Interaction.h"
 #include "rivals/Diplomacy.h"
 #include "rivals/Disasters.h"
 #include "rivals/Rivals.h"
-#include "shell/Interaction.h"
 
 namespace kv::play {
 namespace {

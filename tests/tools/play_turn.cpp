@@ -1,6 +1,6 @@
 // kv_play: taking turns.
 #include "PlayCommands.h"
-#include "colony/Turn.h"
+#include "game/Turn.h"
 
 namespace kv::play {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "shell/ui/GameDialog.h"
+#include "ui/GameDialog.h"
 
 class QLabel;
 

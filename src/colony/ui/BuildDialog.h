@@ -1,7 +1,7 @@
 // The Build dialog Form4 ("Build A Building"): the building catalogue.
 #pragma once
 
-#include "shell/ui/GameDialog.h"
+#include "ui/GameDialog.h"
 
 class QLabel;
 class QListWidget;

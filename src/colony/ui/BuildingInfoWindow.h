@@ -1,7 +1,7 @@
 // The Building Information window Form16.
 #pragma once
 
-#include "shell/ui/GameDialog.h"
+#include "ui/GameDialog.h"
 
 class QLabel;
 

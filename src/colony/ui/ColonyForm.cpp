@@ -21,16 +21,17 @@
 #include "colony/ResourcePanel.h"
 #include "colony/ui/BuildDialog.h"
 #include "combat/Combat.h"
+#include "game/FirstWorld.h"
+#include "player/Interaction.h"
+#include "program/Music.h"
+#include "program/Reminders.h"
 #include "rivals/Rivals.h"
-#include "shell/Interaction.h"
-#include "shell/Music.h"
-#include "shell/Reminders.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/QtPlayer.h"
-#include "shell/ui/Latin1.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
+#include "ui/Pictures.h"
+#include "ui/QtPlayer.h"
 
 namespace kv::ui {
 
@@ -321,22 +322,15 @@ void ColonyForm::Load() {
     const QRect a = s->geometry();
     move(a.left() + (a.width() - width()) / 2, a.top() + (a.height() - height()) / 2);
   }
-  // The first world: ground, map, stocks and the rival nations.
-  GenerateColonyGround(g_);
+  // The first world: ground, map, stocks and the rival nations. It draws
+  // through the player interface; the screen draws itself here as well, for a
+  // player that does not forward the drawing to it.
+  BuildFirstWorld(g_);
   DrawColonyMap(0);
-  InitColonyResources(g_, 0);
-  if (!g_.Colonies.empty()) {
-    const Colony& c = g_.Colonies[0];
-    SetValue(Food, c.Food);
-    SetValue(Ore, c.Ore);
-    SetValue(Power, c.Power);
-    SetValue(Air, c.Air);
-    SetValue(Colonists, c.People);
-  }
-  InitRivals(g_);
   RefreshColonyList();
   show();
   BringToTop(this);  // the reminder below gives the keys back to it
+  ClampResourcePanel(g_);
   RefreshPanel();
   SetTileCursors(Mode::Look);
   // The first-time tour of the colony screen, over the visible window.
@@ -404,7 +398,7 @@ void ColonyForm::SetValue(Row row, long long value, bool red) {
 }
 
 void ColonyForm::RefreshPanel() {
-  const ResourcePanelView v = ClampResourcePanel(g_);
+  const ResourcePanelView v = ResourcePanelOf(g_);
   SetValue(Colonists, v.people, v.peopleRed);
   SetValue(Money, v.money);
   SetValue(Food, v.food, v.foodRed);
@@ -459,6 +453,7 @@ void ColonyForm::ColonyListClick() {
   for (int i = 0; i <= g_.ColonyUpper && i < static_cast<int>(g_.Colonies.size()); ++i) {
     if (g_.Colonies[i].Name != g_.SelectedColonyName) continue;
     DrawColonyMap(i);
+    ClampResourcePanel(g_);
     RefreshPanel();
     ShowColonyLabels(i);
   }

@@ -9,11 +9,11 @@
 #include <array>
 #include <functional>
 
-#include "colony/Turn.h"
+#include "game/Turn.h"
+#include "player/Player.h"
 #include "state/Game.h"
-#include "state/Player.h"
-#include "shell/ui/ClickLabel.h"
-#include "shell/ui/ColonyLink.h"
+#include "ui/ClickLabel.h"
+#include "ui/ColonyLink.h"
 
 class QComboBox;
 class QScrollBar;

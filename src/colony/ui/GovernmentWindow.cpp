@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "player/Interaction.h"
 #include "rivals/ui/DiplomacyWindow.h"
-#include "shell/Interaction.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Threed.h"
-#include "shell/ui/Latin1.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
+#include "ui/Threed.h"
 
 namespace kv::ui {
 

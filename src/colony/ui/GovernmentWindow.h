@@ -4,7 +4,7 @@
 #include <array>
 
 #include "colony/Government.h"
-#include "shell/ui/GameDialog.h"
+#include "ui/GameDialog.h"
 
 class QLabel;
 class QListWidget;

@@ -7,15 +7,15 @@
 
 #include "colony/ColonyReport.h"
 #include "colony/ui/BuildingInfoWindow.h"
-#include "shell/Interaction.h"
-#if __has_include("shell/Reminders.h")
-#include "shell/Reminders.h"
+#include "player/Interaction.h"
+#if __has_include("program/Reminders.h")
+#include "program/Reminders.h"
 #define KV_HAVE_REMINDERS 1
 #endif
-#include "shell/ui/AniButton.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Latin1.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
 
 namespace kv::ui {
 

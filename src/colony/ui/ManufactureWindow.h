@@ -1,7 +1,7 @@
 // The Manufacture window Form3.
 #pragma once
 
-#include "shell/ui/GameDialog.h"
+#include "ui/GameDialog.h"
 
 class QLabel;
 class QListWidget;

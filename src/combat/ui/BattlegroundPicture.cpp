@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "combat/Battleground.h"
-#include "shell/ui/Pictures.h"
+#include "ui/Pictures.h"
 
 namespace kv::ui {
 

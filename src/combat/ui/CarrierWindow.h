@@ -2,7 +2,7 @@
 // player chooses a resource raid, a capture or a retreat.
 #pragma once
 
-#include "shell/ui/GameDialog.h"
+#include "ui/GameDialog.h"
 
 class QLabel;
 

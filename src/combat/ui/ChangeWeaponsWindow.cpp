@@ -5,10 +5,10 @@
 
 #include "combat/Battle.h"
 #include "combat/ui/CombatScreen.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/ClickLabel.h"
-#include "shell/ui/Backdrop.h"
-#include "shell/ui/Fonts.h"
+#include "ui/AniButton.h"
+#include "ui/Backdrop.h"
+#include "ui/ClickLabel.h"
+#include "ui/Fonts.h"
 
 namespace kv::ui {
 

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "shell/ui/ClickLabel.h"
-#include "shell/ui/GameDialog.h"
+#include "ui/ClickLabel.h"
+#include "ui/GameDialog.h"
 
 namespace kv::ui {
 

@@ -7,10 +7,10 @@
 
 #include "combat/BattleSetUp.h"
 #include "combat/DefenceVolley.h"
-#include "shell/Interaction.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Latin1.h"
+#include "player/Interaction.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
 
 namespace kv::ui {
 

@@ -6,8 +6,8 @@
 
 #include <QLabel>
 
-#include "shell/ui/AniButton.h"
-#include "shell/ui/GameDialog.h"
+#include "ui/AniButton.h"
+#include "ui/GameDialog.h"
 
 namespace kv::ui {
 

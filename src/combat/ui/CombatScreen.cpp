@@ -11,14 +11,14 @@
 #include "combat/BattleSetUp.h"
 #include "combat/ui/BattlegroundPicture.h"
 #include "combat/ui/ChangeWeaponsWindow.h"
-#include "shell/Interaction.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/BGScene.h"
-#include "shell/ui/Backdrop.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/ClickLabel.h"
-#include "shell/ui/Latin1.h"
+#include "player/Interaction.h"
+#include "ui/AniButton.h"
+#include "ui/BGScene.h"
+#include "ui/Backdrop.h"
+#include "ui/ClickLabel.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
+#include "ui/Pictures.h"
 
 namespace kv::ui {
 

@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "combat/Battle.h"
-#include "shell/ui/ClickLabel.h"
 #include "state/Game.h"
+#include "ui/ClickLabel.h"
 
 namespace kv::ui {
 

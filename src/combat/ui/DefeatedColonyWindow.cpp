@@ -5,10 +5,10 @@
 
 #include "combat/BattleSetUp.h"
 #include "combat/DefeatedColony.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Registry.h"
-#include "shell/ui/Latin1.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
+#include "ui/Registry.h"
 
 namespace kv::ui {
 

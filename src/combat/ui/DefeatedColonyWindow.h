@@ -5,8 +5,8 @@
 #include <QListWidget>
 #include <QWidget>
 
-#include "shell/ui/AniButton.h"
-#include "shell/ui/GameDialog.h"
+#include "ui/AniButton.h"
+#include "ui/GameDialog.h"
 
 namespace kv::ui {
 

@@ -12,13 +12,14 @@
 #include "combat/Lobbies.h"
 #include "combat/ui/BattlegroundPicture.h"
 #include "combat/ui/CombatScreen.h"
+#include "fleet/Equipment.h"
 #include "fleet/ui/EquipVessels.h"
-#include "shell/Interaction.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
-#include "shell/ui/Latin1.h"
+#include "player/Interaction.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
+#include "ui/Pictures.h"
+#include "ui/Registry.h"
 
 namespace kv::ui {
 
@@ -191,6 +192,7 @@ void DefenceLobby::RefreshDefenseLists() {
   if (first >= 0 && first < 10) ChooseShip(first);
   else shpBackerLeft_->hide();
   if (first < 0 || !AnyLivingEnemy(g, 16)) btnStart_->setEnabled(false);
+  surrenders_ = DefenceLobbySurrenders(g);
   btnSurrender_->setText(Q(DefenceLobbyLeaveCaption(g)));
 }
 
@@ -221,21 +223,12 @@ void DefenceLobby::Equip() {
   Game& g = game();
   g.EquipFromCombat = kTrue;
   setEnabled(false);
-  int option = -1;
-  switch (g.CombatVessels[static_cast<std::size_t>(g.SelectedVessel)].ShipType) {
-    case ShipType::Escort: option = 0; break;
-    case ShipType::Carrier: option = 1; break;
-    case ShipType::StealthFighter: option = 2; break;
-    case ShipType::Dreadnought: option = 3; break;
-    default: break;
-  }
-  OpenEquipVessels(g, option);
+  OpenEquipVessels(g, EquipOptionOf(g.CombatVessels[static_cast<std::size_t>(g.SelectedVessel)].ShipType));
 }
 
 void DefenceLobby::Leave() {
-  const bool surrender = btnSurrender_->text() == "Su&rrender";
   try {
-    DefenceLobbyLeave(game(), surrender);
+    DefenceLobbyLeave(game(), surrenders_);
   } catch (const GameEnded&) {
   }
   close();
@@ -332,7 +325,7 @@ void AttackLobby::RefreshAttackLists() {
     }
   }
   btnRetreat_->setText(Q(AttackLobbyLeaveCaption(g)));
-  if (btnRetreat_->text() == "&Exit") btnStart_->setEnabled(false);
+  if (!AttackLobbyCanRetreat(g)) btnStart_->setEnabled(false);
   const CombatVessel& sel = g.CombatVessels[static_cast<std::size_t>(std::clamp<int>(g.SelectedVessel, 0, 15))];
   lblShipType_->setText(Q("Ship Type: " + ShipTypeName(sel.ShipType)));
   lblDamage_->setText(IsTrue(v.Alive) ? Q(DamageText(g, v)) : QString("Damage: Destroyed"));

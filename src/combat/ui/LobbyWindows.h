@@ -6,8 +6,8 @@
 
 #include <QLabel>
 
-#include "shell/ui/AniButton.h"
-#include "shell/ui/GameDialog.h"
+#include "ui/AniButton.h"
+#include "ui/GameDialog.h"
 
 namespace kv::ui {
 
@@ -73,6 +73,8 @@ class DefenceLobby : public BattleLobby {
   void Start();
   void Leave();
   void Equip();
+  // What btnSurrender_ does, decided with its caption at each refresh.
+  bool surrenders_ = true;
   bool closed_ = false;
 };
 

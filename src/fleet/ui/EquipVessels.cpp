@@ -6,12 +6,12 @@
 #include <QLabel>
 
 #include "fleet/Equipment.h"
-#include "shell/Interaction.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Threed.h"
-#include "shell/ui/Latin1.h"
+#include "player/Interaction.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
+#include "ui/Threed.h"
 
 namespace kv::ui {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "shell/ui/GameDialog.h"
+#include "ui/GameDialog.h"
 
 class QComboBox;
 class QLabel;

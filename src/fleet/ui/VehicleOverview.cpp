@@ -4,10 +4,10 @@
 
 #include "fleet/Overview.h"
 #include "fleet/ui/VehicleOverview.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Latin1.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
 
 namespace kv::ui {
 

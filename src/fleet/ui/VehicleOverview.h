@@ -1,7 +1,7 @@
 // The vehicle overview window Form12.
 #pragma once
 
-#include "shell/ui/GameDialog.h"
+#include "ui/GameDialog.h"
 
 class QTableWidget;
 

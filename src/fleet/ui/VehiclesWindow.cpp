@@ -6,17 +6,18 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "fleet/Equipment.h"
 #include "fleet/ui/EquipVessels.h"
 #include "fleet/ui/VehicleOverview.h"
-#include "shell/Interaction.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/Threed.h"
+#include "player/Interaction.h"
 #include "survey/ProbeLaunch.h"
 #include "survey/ui/SectorMapWidget.h"
-#include "shell/ui/Latin1.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
+#include "ui/Pictures.h"
+#include "ui/Threed.h"
 
 namespace kv::ui {
 
@@ -133,9 +134,10 @@ VehiclesWindow::VehiclesWindow(Game& g, QWidget* parent) : GameDialog(g, 632, 27
     OpenVehicleOverview(game());
   });
   connect(equipButton_, &QPushButton::clicked, this, [this] {
-    const int option = CurrentTab == kTabEscort ? 0 : CurrentTab == kTabCarrier ? 1
-                     : CurrentTab == kTabFighter ? 2 : CurrentTab == kTabDreadnought ? 3 : -1;
-    OpenEquipVessels(game(), option);
+    // The warships' tabs by their battle type; the probe and transport have none.
+    constexpr Int16 kTabShipType[6] = {0, 0, ShipType::Carrier, ShipType::Escort, ShipType::StealthFighter,
+                                       ShipType::Dreadnought};
+    OpenEquipVessels(game(), CurrentTab >= 0 && CurrentTab < 6 ? EquipOptionOf(kTabShipType[CurrentTab]) : -1);
   });
   if (!t.Researched(Tech::Escort)) equipButton_->hide();
 

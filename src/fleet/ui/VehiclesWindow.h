@@ -5,7 +5,7 @@
 #include <array>
 
 #include "fleet/Launch.h"
-#include "shell/ui/GameDialog.h"
+#include "ui/GameDialog.h"
 
 class QComboBox;
 class QLabel;

@@ -8,16 +8,16 @@
 #include <QScrollBar>
 #include <cstdio>
 
+#include "player/Interaction.h"
 #include "research/Research.h"
-#include "shell/Interaction.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/Backdrop.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/MainMenu.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/Threed.h"
-#include "shell/ui/Latin1.h"
+#include "ui/AniButton.h"
+#include "ui/Backdrop.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
+#include "ui/OutsidePrograms.h"
+#include "ui/Pictures.h"
+#include "ui/Threed.h"
 
 namespace kv::ui {
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "shell/ui/GameDialog.h"
+#include "ui/GameDialog.h"
 
 class QLabel;
 class QListWidget;

@@ -6,13 +6,13 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-#include "shell/Interaction.h"
-#include "shell/ui/AniButton.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/Registry.h"
-#include "shell/ui/Latin1.h"
+#include "player/Interaction.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
+#include "ui/Pictures.h"
+#include "ui/Registry.h"
 
 namespace kv::ui {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "rivals/Diplomacy.h"
-#include "shell/ui/GameDialog.h"
+#include "ui/GameDialog.h"
 
 class QLabel;
 class QListWidget;

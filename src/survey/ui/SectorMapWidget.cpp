@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "fleet/Sectors.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/Threed.h"
 #include "survey/SectorDescription.h"
 #include "survey/SectorMap.h"
-#include "shell/ui/Latin1.h"
+#include "ui/Latin1.h"
+#include "ui/Pictures.h"
+#include "ui/Threed.h"
 
 namespace kv::ui {
 

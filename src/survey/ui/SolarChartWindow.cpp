@@ -5,15 +5,15 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
-#include "shell/ui/AniButton.h"
-#include "shell/ui/ColonyLink.h"
-#include "shell/ui/Fonts.h"
-#include "shell/ui/Pictures.h"
-#include "shell/ui/Threed.h"
 #include "survey/BodyDescription.h"
 #include "survey/SectorMap.h"
 #include "survey/ui/SectorMapWidget.h"
-#include "shell/ui/Latin1.h"
+#include "ui/AniButton.h"
+#include "ui/ColonyLink.h"
+#include "ui/Fonts.h"
+#include "ui/Latin1.h"
+#include "ui/Pictures.h"
+#include "ui/Threed.h"
 
 namespace kv::ui {
 

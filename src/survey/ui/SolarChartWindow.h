@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-#include "shell/ui/GameDialog.h"
+#include "ui/GameDialog.h"
 
 class QListWidget;
 class QPlainTextEdit;

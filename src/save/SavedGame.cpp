@@ -1,0 +1,163 @@
+#include "save/SavedGame.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "colony/ColonyMap.h"
+#include "colony/Founding.h"
+#include "colony/ResourcePanel.h"
+#include "fleet/Compaction.h"
+#include "game/FirstWorld.h"
+#include "player/Interaction.h"
+#include "program/Settings.h"
+#include "save/SaveSlots.h"
+#include "save/SlotDisk.h"
+
+namespace kv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string FailureText(const SlotError& e, const char* tail) {
+  return std::to_string(e.number) + " " + e.description + tail;
+}
+
+void SaveFailed(Game& g, int slot, const SlotError& e) {
+  SlotError shown = e;
+  shown.description += ".  The game was not saved; Saved Game " + std::to_string(slot + 1) + " keeps what it held.";
+  ShowMessage(g, 0, FailureText(shown, kSaveFailureTail), "picNada");
+}
+
+}  // namespace
+
+bool SaveGame(Game& g, int slot, const std::string& name) {
+  if (slot < 0 || slot >= kSlotCount) return false;
+  SlotImage image;
+  SlotError error;
+  if (!EncodeSlot(g, image, error)) {
+    SaveFailed(g, slot, error);
+    return false;
+  }
+  image.push_back({kSlotNameFile, SlotNameField(name)});  // the last file: the slot's own name
+
+  // A swap cut short is sorted out first, and the table made to agree with
+  // the slots: the other nine names are the ones the slots hold.
+  RecoverSlot(g, slot);
+  SavedGameNames names = RepairSlotTable(g);
+  names[static_cast<std::size_t>(slot)] = SlotNameField(name);
+
+  // The new game is made in the slot's spare directory; the slot's own
+  // directory is not touched until the two are swapped.
+  if (!FillSpare(g, slot, image, error)) {
+    SaveFailed(g, slot, error);
+    return false;
+  }
+
+  // Swap the new game in; the old one becomes the spare. From here on the
+  // slot names itself: a kill before the table is written is mended from the
+  // slot's name file at the next opening.
+  const fs::path dir = SlotDir(g, slot);
+  std::error_code ec;
+  const bool hadOld = fs::exists(fs::symlink_status(dir, ec));
+  int err = 0;
+  if (hadOld ? !ExchangeSlotDirs(g, slot, err)
+             : sys::RenameAt(AT_FDCWD, SlotSpareDir(g, slot).c_str(), AT_FDCWD, dir.c_str(), 0) != 0) {
+    if (!hadOld) err = errno;
+    SaveFailed(g, slot, FromErrno(err, dir.filename().string()));
+    return false;
+  }
+  FlushFolder(g);
+  std::string why;
+  if (!WriteSlotTable(g, names, &why)) {
+    // Put the old game back under its own name.
+    if (hadOld) ExchangeSlotDirs(g, slot, err);
+    else sys::RenameAt(AT_FDCWD, dir.c_str(), AT_FDCWD, SlotSpareDir(g, slot).c_str(), 0);
+    FlushFolder(g);
+    SaveFailed(g, slot, {kErrPathAccess, "Path/File access error (" + why + ")"});
+    return false;
+  }
+  return true;
+}
+
+bool LoadGame(Game& g, int slot) {
+  if (slot < 0 || slot >= kSlotCount) return false;
+  auto failed = [&](const SlotError& e) {
+    SlotError shown = e;
+    shown.description +=
+        ".  Saved Game " + std::to_string(slot + 1) + " was not loaded; the game goes on as it was.";
+    ShowMessage(g, 0, FailureText(shown, kLoadFailureTail), "picNada");
+    return false;
+  };
+  RecoverSlot(g, slot);
+  DirectorySlotSource source(SlotDir(g, slot));
+  if (!source.listed) {
+    const int e = source.listError;
+    if (e == ELOOP || e == ENOTDIR)
+      return failed({kErrPathAccess, "Path/File access error (" + SlotDirName(slot) + " is not a directory of its own)"});
+    return failed(FromErrno(e, SlotDirName(slot)));
+  }
+  GameState loaded;
+  SlotError error;
+  if (!DecodeSlot(source, loaded, error)) return failed(error);
+  NormaliseFlags(loaded);
+
+  // A complete, sound slot: only now is the running game touched.
+  if (!g.WorldExists()) {
+    OpenWindow(g, WindowId::ColonyScreen);  // the colony screen's load builds a world
+    if (!g.WorldExists()) BuildFirstWorld(g);
+  }
+  ApplySavedVariables(loaded, g);
+  g.TurnClock = g.TurnNumber;  // turns past the saved 32767 are counted on from there
+  g.AutoTurn = kFalse;  // whatever the slot says: the loaded game waits for the player
+  return true;
+}
+
+void SetLoadResults(Game& g) {
+  int n = g.FindColonyFirst(g.SelectedColonyName);
+  if (n < 0) {
+    // A damaged slot names no colony: show the first one and make it the one shown everywhere.
+    n = 0;
+    if (!g.Colonies.empty()) g.SelectedColonyName = g.Colonies[0].Name;
+  }
+  DrawColonyMap(g, n);
+  RefreshScreen(g, ScreenPart::ColonyList);
+  RefreshScreen(g, ScreenPart::TurnCounter);
+  RefreshResourcePanel(g);
+  LoadSettings(g);  // the settings file's sound, music and button style win over the slot's
+}
+
+SavedGameNames PrepareSlots(Game& g) {
+  for (int s = 0; s < kSlotCount; ++s) RecoverSlot(g, s);  // before an empty slot directory is made
+  MakeSaveDirs(g);
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(SlotTablePath(g), ec))) CreateFileTable(g);
+  return RepairSlotTable(g);
+}
+
+bool SaveIntoSlot(Game& g, int slot, const std::string& typedName) {
+  if (typedName.empty()) {
+    ShowMessage(g, 0, kNoNameText, "picNada");
+    return false;
+  }
+  if (IsFreeSlotName(typedName)) {
+    ShowMessage(g, 0, kFreeNameText, "picNada");
+    return false;
+  }
+  CompactArrays(g);
+  return SaveGame(g, slot, typedName);
+}
+
+bool LoadFromSlot(Game& g, int slot, const std::string& shownName) {
+  if (IsFreeSlotName(shownName)) {
+    ShowMessage(g, 0, kCannotLoadText, "picNada");
+    return false;
+  }
+  if (!LoadGame(g, slot)) return false;
+  SetLoadResults(g);
+  return true;
+}
+
+}  // namespace kv

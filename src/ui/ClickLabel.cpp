@@ -1,0 +1,31 @@
+#include "ui/ClickLabel.h"
+
+#include <QMouseEvent>
+
+namespace kv::ui {
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(false); }
+ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setMouseTracking(false); }
+
+void ClickLabel::mousePressEvent(QMouseEvent* e) {
+  emit pressed(e->button());
+  if (e->button() == Qt::LeftButton) emit leftPressed();
+  e->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+  if (rect().contains(e->position().toPoint())) emit clicked();
+  e->accept();
+}
+
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+  emit doubleClicked();
+  e->accept();
+}
+
+void ClickLabel::enterEvent(QEnterEvent* e) {
+  emit hovered();
+  QLabel::enterEvent(e);
+}
+
+}  // namespace kv::ui

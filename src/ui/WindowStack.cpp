@@ -1,0 +1,209 @@
+#include "ui/WindowStack.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QScreen>
+#include <algorithm>
+#include <vector>
+
+#include "ui/BGScene.h"
+
+namespace kv::ui {
+
+namespace {
+
+// Kept by a window shown over an opener, as its child: it hears the window go
+// (hidden, closed or deleted) and gives the opener back once.
+class Keeper : public QObject {
+ public:
+  Keeper(QWidget* window, QWidget* opener, Cover cover, bool disabledOpener, std::function<void()> giveBack)
+      : QObject(window),
+        window_(window),
+        opener_(opener),
+        cover_(cover),
+        disabledOpener_(disabledOpener),
+        giveBack_(std::move(giveBack)) {
+    setObjectName("kvWindowKeeper");
+    window->installEventFilter(this);
+    Keepers().push_back(this);
+  }
+  ~Keeper() override {
+    End();
+    auto& all = Keepers();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  }
+  Keeper(const Keeper&) = delete;
+  Keeper& operator=(const Keeper&) = delete;
+
+  // Never destroyed: a window may go after the program's statics have.
+  static std::vector<Keeper*>& Keepers() {
+    static auto* all = new std::vector<Keeper*>;
+    return *all;
+  }
+  static Keeper* Of(const QWidget* window) {
+    for (Keeper* k : Keepers())
+      if (!k->done_ && k->window_ == window) return k;
+    return nullptr;
+  }
+
+  QWidget* Opener() const { return opener_.data(); }
+  Cover GetCover() const { return cover_; }
+  bool Done() const { return done_; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // A hide by the program (a close is one); a window manager's minimising
+    // is spontaneous and gives nothing back.
+    if (o == window_ && e->type() == QEvent::Hide && !e->spontaneous()) End();
+    return false;
+  }
+
+ private:
+  void End() {
+    if (done_) return;
+    done_ = true;
+    QWidget* opener = opener_.data();
+    if (!opener) return;
+    // Another window still stands over the opener: it gives it back when it goes.
+    for (Keeper* k : Keepers())
+      if (k != this && !k->done_ && k->opener_ == opener && k->window_ && k->window_->isVisible()) {
+        k->disabledOpener_ = k->disabledOpener_ || disabledOpener_;
+        if (!k->giveBack_) k->giveBack_ = std::move(giveBack_);
+        return;
+      }
+    if (giveBack_) {
+      giveBack_();
+      return;
+    }
+    if (disabledOpener_) opener->setEnabled(true);
+    BringToTop(opener);
+  }
+
+  QPointer<QWidget> window_;
+  QPointer<QWidget> opener_;
+  Cover cover_;
+  bool disabledOpener_;
+  std::function<void()> giveBack_;
+  bool done_ = false;
+};
+
+// The windows brought to the top, the latest last.
+std::vector<QPointer<QWidget>>& Recent() {
+  static auto* recent = new std::vector<QPointer<QWidget>>;
+  return *recent;
+}
+
+void Remember(QWidget* w) {
+  auto& r = Recent();
+  r.erase(std::remove_if(r.begin(), r.end(), [w](const QPointer<QWidget>& p) { return !p || p == w; }), r.end());
+  r.emplace_back(w);
+}
+
+void RaiseBackdropUnder(const QWidget* w) {
+  if (BGScene* bg = TheBGScene(); bg && bg->isVisible() && bg != w) bg->raise();
+}
+
+// The backdrop, then (for a window straight over its opener) the opener and
+// what it stands on, then the window.
+void RaiseChain(QWidget* w, int depth) {
+  const Keeper* k = Keeper::Of(w);
+  QWidget* opener = k ? k->Opener() : nullptr;
+  if (k && k->GetCover() == Cover::Opener && opener && opener->isVisible() && depth < 16)
+    RaiseChain(opener, depth + 1);
+  else
+    RaiseBackdropUnder(w);
+  w->raise();
+}
+
+}  // namespace
+
+void ShowOver(QWidget* window, QWidget* opener, Cover cover, Hold hold, std::function<void()> giveBack) {
+  if (!window) return;
+  if (opener == window) opener = nullptr;
+  if (Keeper* k = Keeper::Of(window); k && window->isVisible()) {
+    BringToTop(window);  // up already, over the opener it had
+    return;
+  }
+  // A window shown again after it went stands over its new opener.
+  for (Keeper* old : std::vector<Keeper*>(Keeper::Keepers()))
+    if (old->parent() == window) delete old;
+  const bool disable = hold == Hold::Disable && opener;
+  new Keeper(window, opener, cover, disable, opener ? std::move(giveBack) : nullptr);
+  if (disable) opener->setEnabled(false);
+  window->setEnabled(true);
+  window->show();
+  BringToTop(window);
+}
+
+QWidget* OpenerOf(const QWidget* window) {
+  const Keeper* k = Keeper::Of(window);
+  return k ? k->Opener() : nullptr;
+}
+
+void BringToTop(QWidget* window) {
+  if (!window || !window->isVisible()) return;
+  RaiseChain(window, 0);
+  window->activateWindow();
+  Remember(window);
+}
+
+void GiveBack(QWidget* window) {
+  if (!window) return;
+  window->setEnabled(true);
+  BringToTop(window);
+}
+
+QWidget* KeyWindow() {
+  if (QWidget* a = QApplication::activeWindow(); a && a != TheBGScene()) return a;
+  const auto& r = Recent();
+  for (auto it = r.rbegin(); it != r.rend(); ++it)
+    if (*it && (*it)->isVisible() && (*it)->isEnabled()) return it->data();
+  return nullptr;
+}
+
+KeepKeys::KeepKeys() : window_(KeyWindow()) {}
+
+KeepKeys::~KeepKeys() {
+  if (window_ && window_->isVisible()) BringToTop(window_);
+}
+
+void ExecModal(QWidget* w, Cover cover) {
+  KeepKeys keys;
+  if (cover == Cover::Backdrop) RaiseBackdropUnder(w);
+  QPointer<QWidget> guard(w);
+  w->setAttribute(Qt::WA_DeleteOnClose, false);
+  w->setWindowModality(Qt::ApplicationModal);
+  w->show();
+  w->raise();
+  w->activateWindow();
+  QEventLoop loop;
+  struct Watcher : QObject {
+    QEventLoop* loop;
+    explicit Watcher(QEventLoop* l) : loop(l) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop->quit();
+      return false;
+    }
+  } watcher(&loop);
+  w->installEventFilter(&watcher);
+  if (w->isVisible()) loop.exec();
+  if (guard) guard->removeEventFilter(&watcher);
+}
+
+int ExecDialog(QDialog& dialog) {
+  // Its answer is set before it hides; a dialog hidden from outside (the
+  // program ending) returns too.
+  ExecModal(&dialog);
+  return dialog.result();
+}
+
+void ShowFullScreen(QWidget* w) {
+  QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  if (s) w->setGeometry(s->geometry());
+  w->showMaximized();
+  if (s && w->geometry() != s->geometry()) w->setGeometry(s->geometry());
+}
+
+}  // namespace kv::ui

@@ -1,0 +1,526 @@
+// Saved games against a hostile program folder: pipes, links and directories
+// where the game expects its files, a folder it cannot write, a full disk, a
+// table that lost bytes, and saves cut short at every system call. Whatever is
+// planted, the game never waits for ever, never writes or deletes outside its
+// own files, tells the player in one message, and every other saved game
+// still loads whole under its own name.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "colony/Founding.h"
+#include "common/ScriptedPlayer.h"
+#include "common/TestFiles.h"
+#include "fleet/Compaction.h"
+#include "game/FirstWorld.h"
+#include "program/Reminders.h"
+#include "program/Settings.h"
+#include "save/SaveSlots.h"
+#include "save/SavedGame.h"
+#include "state/FileKit.h"
+#include "ui/AniButton.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::ReadFile;
+using test::WriteFile;
+void Fifo(const fs::path& p) {
+  std::error_code ec;
+  fs::remove(p, ec);
+  ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << p;
+}
+void Link(const fs::path& target, const fs::path& p) {
+  std::error_code ec;
+  fs::remove_all(p, ec);
+  fs::create_symlink(target, p);
+}
+void Dir(const fs::path& p) {
+  std::error_code ec;
+  fs::remove_all(p, ec);
+  fs::create_directory(p);
+  WriteFile(p / "inside", "x");
+}
+
+// Runs `f` as the user nobody (root may write anywhere).
+template <class F>
+auto AsNobody(F f) {
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    EXPECT_EQ(::seteuid(65534), 0);
+  }
+  auto r = f();
+  if (root) {
+    EXPECT_EQ(::seteuid(0), 0);
+  }
+  return r;
+}
+
+struct HostileSlots : ::testing::Test {
+  test::TestGame tg;
+  Game& g = tg.g;
+  fs::path folder() const { return g.programFolder; }
+  fs::path victim() const { return folder() / "victim"; }  // what must never be touched
+
+  void SetUp() override {
+    ::alarm(30);  // a call that waits for ever ends the test program
+    InitGameState(g);
+    BuildFirstWorld(g);
+    CompactArrays(g);
+    PrepareSlots(g);
+    SaveAs(2, "Other game", 555);
+    SaveAs(0, "Old game", 777);
+    fs::create_directory(victim());
+    WriteFile(victim() / "precious.kva", "precious");
+    WriteFile(folder() / "precious.txt", "precious");
+    victimBefore = VictimNow();
+    tg.player.log.clear();
+  }
+  void TearDown() override {
+    ::alarm(0);
+    std::error_code ec;
+    fs::permissions(folder(), fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::permissions(SlotDir(g, 0), fs::perms::owner_all, fs::perm_options::add, ec);
+  }
+  void SaveAs(int slot, const std::string& name, Int16 ore) {
+    g.Colonies[0].Ore = ore;
+    ASSERT_TRUE(SaveGame(g, slot, name)) << testing::PrintToString(tg.player.Messages());
+  }
+  // Slot `slot` shows `name` and loads whole with colony 0's ore at `ore`.
+  void ExpectSlot(int slot, const std::string& name, Int16 ore) {
+    const auto msgs = tg.player.Messages().size();
+    EXPECT_EQ(ShownSlotName(PrepareSlots(g)[static_cast<std::size_t>(slot)]), name) << slot;
+    g.Colonies[0].Ore = -1;
+    EXPECT_TRUE(LoadGame(g, slot)) << slot << " " << testing::PrintToString(tg.player.Messages());
+    EXPECT_EQ(g.Colonies[0].Ore, ore) << slot;
+    EXPECT_EQ(tg.player.Messages().size(), msgs);
+  }
+  std::map<std::string, std::string> VictimNow() const {
+    std::map<std::string, std::string> m;
+    for (const auto& e : fs::directory_iterator(victim())) m[e.path().filename().string()] = ReadFile(e.path());
+    m["../precious.txt"] = ReadFile(folder() / "precious.txt");
+    return m;
+  }
+  std::map<std::string, std::string> victimBefore;
+  void ExpectVictimUntouched() {
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(victim())));
+    EXPECT_TRUE(VictimNow() == victimBefore) << "the files outside the game's own were changed";
+  }
+  // The slot's game moved to the victim directory, the slot a link to it.
+  void SlotAsLink() {
+    for (const auto& e : fs::directory_iterator(SlotDir(g, 0))) fs::copy(e.path(), victim() / e.path().filename());
+    Link(victim(), SlotDir(g, 0));
+  }
+};
+
+enum class Act { Open, Load, Save, Delete, Settings, Reminder };
+
+struct HostileCase {
+  const char* title;
+  void (*plant)(HostileSlots&);
+  Act act;
+  const char* message;  // a part of the one message shown; "" for none
+  bool asNobody = false;
+};
+
+class HostileFolder : public HostileSlots, public ::testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileFolder, IsToldInOneMessageAndTheGamesStayWhole) {
+  const HostileCase& c = GetParam();
+  c.plant(*this);
+  victimBefore = VictimNow();
+  g.Colonies[0].Ore = 1;
+  bool done = true;
+  auto act = [&] {
+    switch (c.act) {
+      case Act::Open: PrepareSlots(g); break;
+      case Act::Load: done = LoadGame(g, 0); break;
+      case Act::Save: done = SaveGame(g, 0, "New game"); break;
+      case Act::Delete: done = DeleteSlot(g, 0); break;
+      case Act::Settings:
+        LoadSettings(g);
+        done = SaveSettings(g);
+        break;
+      case Act::Reminder:
+        EnsureRemindersFile(g);
+        ReadReminderFlag(g, 1);
+        done = WriteReminderFlag(g, 1, 1);
+        break;
+    }
+    return 0;
+  };
+  if (c.asNobody) AsNobody(act);
+  else act();
+  const auto msgs = tg.player.Messages();
+  if (*c.message) {
+    EXPECT_FALSE(done);
+    ASSERT_EQ(msgs.size(), 1u) << testing::PrintToString(msgs);
+    EXPECT_NE(msgs[0].find(c.message), std::string::npos) << msgs[0];
+  } else {
+    EXPECT_TRUE(msgs.empty()) << testing::PrintToString(msgs);
+  }
+  tg.player.log.clear();
+  TearDown();  // permissions back, the watchdog off
+  ::alarm(30);
+  ExpectVictimUntouched();
+  ExpectSlot(2, "Other game", 555);
+  const bool slotChanged = (c.act == Act::Save && !*c.message) || (c.act == Act::Delete && !*c.message);
+  const bool slotDamaged = c.act == Act::Load && *c.message && !c.asNobody;
+  if (c.act == Act::Save && !*c.message) ExpectSlot(0, "New game", 1);
+  else if (!slotChanged && !slotDamaged && fs::is_directory(fs::symlink_status(SlotDir(g, 0))))
+    ExpectSlot(0, "Old game", 777);
+  // And the slot takes a game again, once what blocks every save is gone.
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(folder() / "savedgames.rec.new"))) fs::remove_all(folder() / "savedgames.rec.new", ec);
+  SaveAs(0, "Fresh", 4242);
+  ExpectSlot(0, "Fresh", 4242);
+  SaveAs(0, "Fresh again", 4243);  // through the spare the hostile entry may have moved into
+  ExpectSlot(0, "Fresh again", 4243);
+  ExpectVictimUntouched();
+}
+
+#define PLANT(body) [](HostileSlots & f) { body; }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPlace, HostileFolder,
+    ::testing::Values(
+        // named pipes: opened without waiting, then refused as no file
+        HostileCase{"PipeAsSlotFile", PLANT(Fifo(SlotDir(f.g, 0) / "ints.kva")), Act::Load,
+                    "75 Path/File access error (ints.kva is not a file)"},
+        HostileCase{"PipeAsEventLog", PLANT(Fifo(SlotDir(f.g, 0) / "equeue.kva")), Act::Load,
+                    "(equeue.kva is not a file)"},
+        HostileCase{"PipeInSpare", PLANT(Fifo(SlotSpareDir(f.g, 0) / "ints.kva")), Act::Save, ""},
+        HostileCase{"PipeAsTableOnOpening", PLANT(Fifo(SlotTablePath(f.g))), Act::Open, ""},
+        HostileCase{"PipeAsTableOnSave", PLANT(Fifo(SlotTablePath(f.g))), Act::Save, ""},
+        HostileCase{"PipeAsSlotNameFile", PLANT(Fifo(SlotDir(f.g, 0) / kSlotNameFile)), Act::Open, ""},
+        HostileCase{"PipeAsSettings", PLANT(Fifo(f.folder() / "kv.ini")), Act::Settings, ""},
+        HostileCase{"PipeAsReminders", PLANT(Fifo(f.folder() / "messages")), Act::Reminder, ""},
+        // links: never followed, never written through
+        HostileCase{"SlotLinkOnDelete", PLANT(f.SlotAsLink()), Act::Delete,
+                    "Saved Game 1 was not deleted: save1 is not a directory of its own"},
+        HostileCase{"SlotLinkOnLoad", PLANT(f.SlotAsLink()), Act::Load,
+                    "75 Path/File access error (save1 is not a directory of its own)"},
+        HostileCase{"SlotLinkOnSave", PLANT(f.SlotAsLink()), Act::Save, ""},
+        HostileCase{"SpareLink", PLANT(Link(f.victim(), SlotSpareDir(f.g, 0))), Act::Save, ""},
+        HostileCase{"AsideLink", PLANT(Link(f.victim(), SlotAsideDir(f.g, 0))), Act::Open, ""},
+        HostileCase{"TableTemporaryLink",
+                    PLANT(Link(f.folder() / "precious.txt", f.folder() / "savedgames.rec.new")), Act::Save, ""},
+        HostileCase{"TableLink", PLANT(Link(f.folder() / "precious.txt", SlotTablePath(f.g))), Act::Save, ""},
+        HostileCase{"SlotFileLink",
+                    PLANT(fs::copy(SlotDir(f.g, 0) / "ints.kva", f.victim() / "ints.kva");
+                          Link(f.victim() / "ints.kva", SlotDir(f.g, 0) / "ints.kva")),
+                    Act::Load, "(ints.kva is not a file)"},
+        HostileCase{"SettingsTemporaryLink", PLANT(Link(f.folder() / "precious.txt", f.folder() / "kv.ini.new")),
+                    Act::Settings, ""},
+        HostileCase{"SettingsLink", PLANT(Link(f.folder() / "precious.txt", f.folder() / "kv.ini")), Act::Settings,
+                    ""},
+        HostileCase{"RemindersTemporaryLink",
+                    PLANT(Link(f.folder() / "precious.txt", f.folder() / "messages.new")), Act::Reminder, ""},
+        HostileCase{"RemindersLink", PLANT(Link(f.folder() / "precious.txt", f.folder() / "messages")),
+                    Act::Reminder, ""},
+        // directories where a file belongs
+        HostileCase{"DirectoryInSpare", PLANT(Dir(SlotSpareDir(f.g, 0) / "ints.kva")), Act::Save, ""},
+        HostileCase{"DirectoryAsSlotFile", PLANT(Dir(SlotDir(f.g, 0) / "ints.kva")), Act::Load,
+                    "(ints.kva is not a file)"},
+        HostileCase{"DirectoryAsTableTemporary", PLANT(Dir(f.folder() / "savedgames.rec.new")), Act::Save,
+                    "Saved Game 1 keeps what it held."},
+        HostileCase{"DirectoryAsSettings", PLANT(Dir(f.folder() / "kv.ini")), Act::Settings,
+                    ""},
+        HostileCase{"FileAsSpare", PLANT(fs::remove_all(SlotSpareDir(f.g, 0)); WriteFile(SlotSpareDir(f.g, 0), "x")),
+                    Act::Save, ""},
+        // what the player may not read or write
+        HostileCase{"UnlistableSlot", PLANT(fs::permissions(SlotDir(f.g, 0), fs::perms::none)), Act::Load,
+                    "75 Path/File access error (save1: Permission denied)", true},
+        HostileCase{"ReadOnlyFolderOnDelete",
+                    PLANT(fs::permissions(f.folder(), fs::perms::owner_write | fs::perms::group_write |
+                                                          fs::perms::others_write,
+                                          fs::perm_options::remove)),
+                    Act::Delete, "Saved Game 1 was not deleted: savedgames.rec cannot be written (Permission denied)",
+                    true}),
+    [](const ::testing::TestParamInfo<HostileCase>& i) { return std::string(i.param.title); });
+
+// Settings and reminders against pipes and links: defaults, never the target changed.
+TEST_F(HostileSlots, SettingsAndRemindersNeverWriteThroughALink) {
+  Link(folder() / "precious.txt", folder() / "kv.ini");
+  g.SoundEffectsOn = kFalse;
+  ASSERT_TRUE(SaveSettings(g));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder() / "kv.ini")));
+  EXPECT_EQ(ReadFile(folder() / "precious.txt"), "precious");
+  LoadSettings(g);
+  EXPECT_EQ(g.SoundEffectsOn, kFalse);
+  Fifo(folder() / "messages");
+  EXPECT_FALSE(EnsureRemindersFile(g));  // not a file: left alone, and every reminder shows
+  EXPECT_EQ(ReadReminderFlag(g, 1), 0);
+  ASSERT_TRUE(WriteReminderFlag(g, 3, 1));
+  EXPECT_EQ(ReadReminderFlag(g, 3), 1);
+  EXPECT_EQ(ReadReminderFlag(g, 1), 0);
+}
+
+// The button look comes from the program folder too: a pipe there gives the
+// default look at once.
+TEST_F(HostileSlots, AButtonStyleThatIsAPipeGivesTheDefaultLook) {
+  Fifo(folder() / "anibtn3D1.ccb");
+  const ui::ButtonStyle s = ui::LoadButtonStyle(QString::fromStdString((folder() / "anibtn3D1.ccb").string()));
+  EXPECT_EQ(s.bevel, ui::ButtonStyle{}.bevel);
+}
+
+// ---- the table ---------------------------------------------------------------------------------
+
+TEST_F(HostileSlots, ATableThatLostBytesKeepsTheNamesTheSlotsHold) {
+  SaveAs(5, "Sixth", 666);
+  fs::remove(SlotDir(g, 2) / kSlotNameFile);  // a game saved before slots kept their names
+  WriteFile(SlotTablePath(g), ReadFile(SlotTablePath(g)).substr(0, 20));
+  const SavedGameNames names = PrepareSlots(g);
+  EXPECT_EQ(ShownSlotName(names[0]), "Old game");
+  EXPECT_EQ(ShownSlotName(names[2]), "Saved Game 3");
+  EXPECT_EQ(ShownSlotName(names[5]), "Sixth");
+  EXPECT_EQ(ShownSlotName(names[7]), "**Empty**");
+  SaveAs(7, "Eighth", 888);  // the next save keeps them all
+  ExpectSlot(0, "Old game", 777);
+  ExpectSlot(2, "Saved Game 3", 555);
+  ExpectSlot(5, "Sixth", 666);
+  ExpectSlot(7, "Eighth", 888);
+}
+
+TEST_F(HostileSlots, ControlCharactersOfADamagedTableAreNotShownRaw) {
+  std::string t = ReadFile(SlotTablePath(g));
+  fs::remove(SlotDir(g, 0) / kSlotNameFile);
+  t.replace(0, 16, std::string("Old\x1b[2Jgame\n\t\x7f   ", 16));
+  WriteFile(SlotTablePath(g), t);
+  EXPECT_EQ(ShownSlotName(PrepareSlots(g)[0]), "Old?[2Jgame???");
+  EXPECT_TRUE(LoadFromSlot(g, 0, ShownSlotName(PrepareSlots(g)[0])));
+}
+
+TEST_F(HostileSlots, AnEventRecordOfZeroBytesIsAFreeEntry) {
+  std::string q = ReadFile(SlotDir(g, 0) / "equeue.kva");
+  q.replace(0, 500, std::string(500, '\0'));
+  WriteFile(SlotDir(g, 0) / "equeue.kva", q);
+  g.Events.AddEvent(3, "Something.");
+  ASSERT_TRUE(LoadGame(g, 0));
+  for (int i = 0; i < EventsQueue::kEntries; ++i) EXPECT_EQ(g.Events.GetEvent(i), "Empty") << i;
+}
+
+// ---- swaps cut short ----------------------------------------------------------------------------
+
+// The three states a swap by renames can be killed in, each sorted out at the
+// window's next opening: the slot always holds a whole game under its name.
+TEST_F(HostileSlots, ASwapCutShortIsFinishedOrUndone) {
+  SaveAs(0, "New game", 1);  // slot: New game, spare: Old game
+  const fs::path dir = SlotDir(g, 0), spare = SlotSpareDir(g, 0), aside = SlotAsideDir(g, 0);
+  // Killed after the slot was put aside: the old slot comes back.
+  fs::rename(dir, aside);
+  PrepareSlots(g);
+  EXPECT_FALSE(fs::exists(aside));
+  ExpectSlot(0, "New game", 1);
+  // Killed after the new game went in: the old slot becomes the spare.
+  fs::rename(dir, aside);
+  fs::rename(spare, dir);
+  ExpectSlot(0, "Old game", 777);  // the slot names itself
+  EXPECT_FALSE(fs::exists(aside));
+  EXPECT_TRUE(fs::exists(spare / "ints.kva"));
+  // An older program made an empty slot directory meanwhile: still undone.
+  fs::rename(dir, aside);
+  fs::create_directory(dir);
+  ExpectSlot(0, "Old game", 777);
+  // All three hold something: nothing is deleted, and the save says so.
+  fs::create_directory(aside);
+  WriteFile(aside / "ints.kva", "maybe the only copy");
+  sys::SetFaultHook([](const char* call) { return std::string(call) == "exchange" ? EINVAL : 0; });
+  g.Colonies[0].Ore = 2;
+  EXPECT_FALSE(SaveGame(g, 0, "Blocked"));
+  sys::SetFaultHook({});
+  EXPECT_EQ(ReadFile(aside / "ints.kva"), "maybe the only copy");
+  ASSERT_EQ(tg.player.Messages().size(), 1u);
+  EXPECT_NE(tg.player.Messages()[0].find("Saved Game 1 keeps what it held."), std::string::npos);
+  tg.player.log.clear();
+  ExpectSlot(0, "Old game", 777);
+}
+
+// ---- a full disk ------------------------------------------------------------------------------
+
+TEST_F(HostileSlots, AFullDiskKeepsTheOldGame) {
+  const fs::path mnt = folder() / "small";
+  fs::create_directory(mnt);
+  if (::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=6m") != 0)
+    GTEST_SKIP() << "no tmpfs can be mounted here (" << std::strerror(errno) << "): needs root in a namespace that allows it";
+  struct Unmount {
+    fs::path p;
+    ~Unmount() { ::umount2(p.c_str(), MNT_DETACH); }
+  } unmount{mnt};
+  Game& h = g;
+  const fs::path own = h.programFolder;
+  h.programFolder = mnt;
+  PrepareSlots(h);
+  SaveAs(0, "Old game", 777);
+  // Fill the disk to the last page.
+  {
+    std::ofstream fill(mnt / "filler", std::ios::binary);
+    const std::string mb(1 << 16, 'f');
+    while (fill.write(mb.data(), static_cast<std::streamsize>(mb.size()))) {
+    }
+  }
+  tg.player.log.clear();
+  g.Events.AddEvent(9, "The event log changed, so it is written anew.");
+  g.Colonies[0].Ore = 1;
+  EXPECT_FALSE(SaveGame(h, 0, "New game"));
+  const auto msgs = tg.player.Messages();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_NE(msgs[0].find(": 61 Disk full"), std::string::npos) << msgs[0];
+  EXPECT_NE(msgs[0].find("Saved Game 1 keeps what it held."), std::string::npos) << msgs[0];
+  tg.player.log.clear();
+  ExpectSlot(0, "Old game", 777);
+  fs::remove(mnt / "filler");
+  SaveAs(0, "New game", 1);
+  ExpectSlot(0, "New game", 1);
+  h.programFolder = own;
+}
+
+// ---- saves cut short at every system call ------------------------------------------------------
+
+// A save of "Bravo" over "Alpha" (and of a game into a free slot) cut short
+// before its n-th system call, for every n: by a kill (the child process ends
+// there) and by a failing call. Afterwards every slot loads whole under its
+// own name. Once on a file system that exchanges directories in one step,
+// once on one that cannot (the exchange refused as such a kernel refuses it).
+struct CutShort : HostileSlots {
+  fs::path templ;
+  fs::path own;
+  void SetUp() override {
+    // Every cut is tried on a fresh copy of the folder: in memory where the
+    // machine has a memory file system, which copies fast.
+    own = g.programFolder;
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec)) {
+      g.programFolder = fs::path("/dev/shm") / ("kvcut-" + std::to_string(::getpid()));
+      fs::create_directories(g.programFolder, ec);
+      if (ec) g.programFolder = own;
+    }
+    HostileSlots::SetUp();
+    templ = folder();
+  }
+  void TearDown() override {
+    HostileSlots::TearDown();
+    std::error_code ec;
+    if (templ != own) fs::remove_all(templ, ec);
+    g.programFolder = own;
+  }
+  // A fresh copy of the folder as SetUp left it.
+  void CopyInto(const fs::path& to) {
+    std::error_code ec;
+    fs::remove_all(to, ec);
+    fs::copy(templ, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  }
+  // Checks the folder `at`: slot 1 is Alpha (777) or Bravo (222), slot 2 free
+  // or Charlie (333), slot 3 the other game; each loads whole under its name.
+  void ExpectWhole(const fs::path& at, int n, const char* how) {
+    g.programFolder = at;
+    tg.player.log.clear();
+    const SavedGameNames names = PrepareSlots(g);
+    const std::string n0 = ShownSlotName(names[0]), n1 = ShownSlotName(names[1]);
+    SCOPED_TRACE(std::string(how) + " before call " + std::to_string(n) + ": " + n0 + " / " + n1);
+    ASSERT_TRUE(n0 == "Old game" || n0 == "Bravo");
+    ASSERT_TRUE(n1 == "**Empty**" || n1 == "Charlie");
+    auto expectLoad = [&](int slot, Int16 ore) {
+      g.Colonies[0].Ore = -1;
+      EXPECT_TRUE(LoadGame(g, slot)) << testing::PrintToString(tg.player.Messages());
+      EXPECT_EQ(g.Colonies[0].Ore, ore);
+    };
+    expectLoad(0, n0 == "Bravo" ? 222 : 777);
+    if (n1 == "Charlie") expectLoad(1, 333);
+    expectLoad(2, 555);
+    EXPECT_FALSE(fs::exists(SlotAsideDir(g, 0)));
+  }
+  void Save() {
+    g.Colonies[0].Ore = 222;
+    SaveGame(g, 0, "Bravo");
+    g.Colonies[0].Ore = 333;
+    SaveGame(g, 1, "Charlie");
+  }
+  void Run(bool exchange) {
+    const fs::path work = templ.string() + ".cut";
+    int calls = 0;
+    sys::FaultHook count = [&](const char* call) {
+      ++calls;
+      return !exchange && std::string(call) == "exchange" ? EINVAL : 0;
+    };
+    std::vector<std::string> names;  // the calls of a whole save, in order
+    {
+      CopyInto(work);
+      g.programFolder = work;
+      sys::SetFaultHook([&](const char* call) {
+        names.emplace_back(call);
+        return count(call);
+      });
+      Save();
+      sys::SetFaultHook({});
+      ASSERT_GT(names.size(), 100u);
+    }
+    // Every call but the long runs of writing one file after another (open,
+    // write, close, read), of which every 31st; and the calls on each side
+    // of every other call.
+    std::set<int> chosen;
+    const int total = static_cast<int>(names.size());
+    for (int n = 1; n <= total; ++n) {
+      const std::string& c = names[static_cast<std::size_t>(n - 1)];
+      const bool bulk = c == "open" || c == "write" || c == "close" || c == "read";
+      if (!bulk) chosen.insert({n - 1, n, n + 1});
+      if (n % 31 == 0) chosen.insert(n);
+    }
+    chosen.insert({1, total + 1});
+    chosen.erase(0);
+    for (int n : chosen) {
+      // Killed before call n.
+      CopyInto(work);
+      g.programFolder = work;
+      const pid_t pid = ::fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        calls = 0;
+        sys::SetFaultHook([&](const char* call) {
+          if (++calls == n) ::_exit(9);
+          return !exchange && std::string(call) == "exchange" ? EINVAL : 0;
+        });
+        Save();
+        ::_exit(0);
+      }
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status));
+      ExpectWhole(work, n, "killed");
+      // Call n fails.
+      CopyInto(work);
+      g.programFolder = work;
+      calls = 0;
+      sys::SetFaultHook([&](const char* call) {
+        if (++calls == n) return EIO;
+        return !exchange && std::string(call) == "exchange" ? EINVAL : 0;
+      });
+      Save();
+      sys::SetFaultHook({});
+      ExpectWhole(work, n, "failed");
+      if (HasFatalFailure() || HasFailure()) break;
+    }
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    g.programFolder = templ;
+  }
+};
+
+TEST_F(CutShort, AtEveryCallWithOneStepExchange) { Run(true); }
+TEST_F(CutShort, AtEveryCallWithoutOneStepExchange) { Run(false); }
+
+}  // namespace
+}  // namespace kv
