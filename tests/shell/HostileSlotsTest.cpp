@@ -207,6 +207,7 @@ struct HostileCase {
   const char* message;  // a part of the one message shown; "" for none
   bool asNobody = false;
 };
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.title; }  // a stable test name
 
 class HostileFolder : public HostileSlots, public ::testing::WithParamInterface<HostileCase> {};
 
@@ -549,6 +550,7 @@ struct SmallDisk {
   const char* title;
   const char* options;  // of the memory file system mounted as the program folder
 };
+void PrintTo(const SmallDisk& d, std::ostream* os) { *os << d.title; }
 class FullDisk : public HostileSlots, public ::testing::WithParamInterface<SmallDisk> {};
 
 TEST_P(FullDisk, AFailedSaveGivesBackTheRoomItTook) {
