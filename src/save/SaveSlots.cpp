@@ -11,6 +11,7 @@
 
 #include "player/Interaction.h"
 #include "state/FileKit.h"
+#include "state/Text.h"
 
 namespace kv {
 
@@ -29,6 +30,19 @@ bool IsEmptyDirectory(const fs::path& p) {
   if (!fs::is_directory(StatusAt(p))) return false;
   std::error_code ec;
   return fs::is_empty(p, ec) && !ec;
+}
+
+// A directory that holds a game, whole or not: its values or its name, in
+// whatever letter case another system gave them.
+bool HoldsAGame(const fs::path& dir) {
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec), end;
+  if (ec) return true;  // what cannot be looked into may hold one
+  for (; it != end; it.increment(ec)) {
+    const std::string n = AsciiLower(it->path().filename().string());
+    if ((n == "ints.kva" || n == kSlotNameFile) && fs::is_regular_file(it->symlink_status(ec))) return true;
+  }
+  return static_cast<bool>(ec);
 }
 
 std::string SlotLabel(int slot) { return "Saved Game " + std::to_string(slot + 1); }
@@ -88,7 +102,9 @@ std::string EncodeSlotTable(const SavedGameNames& names) {
 bool DecodeSlotTable(std::string_view bytes, SavedGameNames& names, SlotNamesRead* read) {
   for (int s = 0; s < kSlotCount; ++s) {
     const std::size_t at = static_cast<std::size_t>(s) * kSlotNameLength;
-    const bool whole = at + kSlotNameLength <= bytes.size();
+    // A field of zero bytes (a table the disk gave back zeroed) holds no name.
+    const bool whole = at + kSlotNameLength <= bytes.size() &&
+                       bytes.substr(at, kSlotNameLength).find_first_not_of('\0') != std::string_view::npos;
     names[static_cast<std::size_t>(s)] =
         whole ? std::string(bytes.substr(at, kSlotNameLength)) : SlotNameField(Marker::EmptySlot);
     if (read) (*read)[static_cast<std::size_t>(s)] = whole;
@@ -145,8 +161,13 @@ void RecoverSlot(const Game& g, int slot) {
     if (Exists(spare)) fs::remove(spare, ec);
     fs::rename(aside, spare, ec);
   }
-  // Otherwise all three hold something: nothing is deleted, and a save will
-  // not swap through the aside directory while it is there.
+  // Otherwise all three hold something. An aside directory without a game
+  // (no values, no name) is scratch and goes; one with a game is never
+  // deleted, and a save will not swap through it while it is there.
+  if (Exists(aside) && !HoldsAGame(aside)) {
+    int err = 0;
+    RemoveTree(AT_FDCWD, aside.c_str(), err);
+  }
 }
 
 SavedGameNames RepairSlotTable(const Game& g) {
@@ -162,12 +183,12 @@ SavedGameNames RepairSlotTable(const Game& g) {
       continue;
     }
     if (read[static_cast<std::size_t>(s)]) continue;
+    changed = true;  // the table is written whole again, "**Empty**" where no game is
     // The table does not hold this name: a game in the slot keeps a name of its own.
     std::string ints;
     const Fd dir = OpenDirectory(SlotDir(g, s));
     if (dir.ok() && ReadRegularFile(dir.fd, "ints.kva", 1 << 16, ints) == ReadResult::Ok) {
       n = SlotNameField(SlotLabel(s));
-      changed = true;
     }
   }
   if (changed) WriteSlotTable(g, names);  // when it cannot be written, the window still shows the names

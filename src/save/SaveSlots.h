@@ -58,9 +58,9 @@ bool CreateFileTable(Game& g);
 std::string EncodeSlotTable(const SavedGameNames& names);
 // Which names the table's bytes hold in full.
 using SlotNamesRead = std::array<bool, kSlotCount>;
-// Names read from the table's bytes; a name the bytes do not hold in full is
-// "**Empty**" (and false in `read`). False when the bytes are not a table (too
-// short or too long).
+// Names read from the table's bytes; a name the bytes do not hold in full,
+// and a field of zero bytes, is "**Empty**" (and false in `read`). False when
+// the bytes are not a table (too short or too long).
 bool DecodeSlotTable(std::string_view bytes, SavedGameNames& names, SlotNamesRead* read = nullptr);
 // Reads savedgames.rec (only a regular file); false (and free names for what
 // it does not hold) when it is missing or damaged.

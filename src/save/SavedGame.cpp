@@ -25,10 +25,17 @@ std::string FailureText(const SlotError& e, const char* tail) {
   return std::to_string(e.number) + " " + e.description + tail;
 }
 
-void SaveFailed(Game& g, int slot, const SlotError& e) {
+void TellNotSaved(Game& g, int slot, const SlotError& e) {
   SlotError shown = e;
   shown.description += ".  The game was not saved; Saved Game " + std::to_string(slot + 1) + " keeps what it held.";
   ShowMessage(g, 0, FailureText(shown, kSaveFailureTail), "picNada");
+}
+
+// A save that failed once the spare was being made: the room the spare took
+// is given back first (the slot keeps its game), then the player is told.
+void SaveFailed(Game& g, int slot, const SlotError& e) {
+  GiveBackSpare(g, slot);
+  TellNotSaved(g, slot, e);
 }
 
 }  // namespace
@@ -38,7 +45,7 @@ bool SaveGame(Game& g, int slot, const std::string& name) {
   SlotImage image;
   SlotError error;
   if (!EncodeSlot(g, image, error)) {
-    SaveFailed(g, slot, error);
+    TellNotSaved(g, slot, error);  // nothing written yet
     return false;
   }
   image.push_back({kSlotNameFile, SlotNameField(name)});  // the last file: the slot's own name
@@ -66,18 +73,35 @@ bool SaveGame(Game& g, int slot, const std::string& name) {
   if (hadOld ? !ExchangeSlotDirs(g, slot, err)
              : sys::RenameAt(AT_FDCWD, SlotSpareDir(g, slot).c_str(), AT_FDCWD, dir.c_str(), 0) != 0) {
     if (!hadOld) err = errno;
-    SaveFailed(g, slot, FromErrno(err, dir.filename().string()));
+    if (err == EEXIST && fs::exists(fs::symlink_status(SlotAsideDir(g, slot), ec))) {
+      // A swap cut short that RecoverSlot could not sort out: it may hold a game.
+      const std::string aside = SlotAsideDir(g, slot).filename().string();
+      SaveFailed(g, slot,
+                 {kErrPathAccess, "Path/File access error (" + aside + " is left from a save that was cut short and "
+                                  "may hold a game; move it out of the program folder to save here)"});
+    } else {
+      SaveFailed(g, slot, FromErrno(err, dir.filename().string()));
+    }
     return false;
   }
   FlushFolder(g);
   std::string why;
   if (!WriteSlotTable(g, names, &why)) {
     // Put the old game back under its own name.
-    if (hadOld) ExchangeSlotDirs(g, slot, err);
-    else sys::RenameAt(AT_FDCWD, dir.c_str(), AT_FDCWD, SlotSpareDir(g, slot).c_str(), 0);
+    const bool back = hadOld ? ExchangeSlotDirs(g, slot, err)
+                             : sys::RenameAt(AT_FDCWD, dir.c_str(), AT_FDCWD, SlotSpareDir(g, slot).c_str(), 0) == 0;
     FlushFolder(g);
-    SaveFailed(g, slot, {kErrPathAccess, "Path/File access error (" + why + ")"});
-    return false;
+    if (back) {
+      SaveFailed(g, slot, {kErrPathAccess, "Path/File access error (" + why + ")"});
+      return false;
+    }
+    // The new game stays in the slot, which names itself: the table takes its
+    // name from there when the window next opens.
+    const SlotError shown{kErrPathAccess, "Path/File access error (" + why + ").  The game was saved in Saved Game " +
+                                              std::to_string(slot + 1) +
+                                              "; its name goes into the slot table when the window next opens"};
+    ShowMessage(g, 0, FailureText(shown, kSaveFailureTail), "picNada");
+    return true;
   }
   return true;
 }

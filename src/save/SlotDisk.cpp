@@ -142,13 +142,17 @@ bool PutSpareFile(int fd, const std::string& spareName, const SlotFile& f, bool 
   const Digest digest = DigestOf(f.bytes);
   struct stat st {};
   if (held && ::fstatat(fd, f.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (S_ISREG(st.st_mode) && HoldsBytes(fd, f.name, st, f.bytes, digest, scratch)) return true;
+    // Only a file of the game's own is kept or written over; one that shares
+    // its data with another name (a hard link into another slot, a backup or
+    // a file outside) or that a new file would not be is unlinked and made new.
+    const bool own = IsOwnFile(st);
+    if (own && HoldsBytes(fd, f.name, st, f.bytes, digest, scratch)) return true;
     // The spare is scratch space: a changed file is written over in place
     // (freeing and allocating a file's blocks costs more than the writing).
     Forget(st);
     int err = 0;
     const struct stat was = st;
-    if (S_ISREG(was.st_mode) && OverwriteFile(fd, f.name.c_str(), was, f.bytes, err, &st)) {
+    if (own && OverwriteFile(fd, f.name.c_str(), was, f.bytes, err, &st)) {
       Remember(st, digest);
       return true;
     }
@@ -166,7 +170,37 @@ bool PutSpareFile(int fd, const std::string& spareName, const SlotFile& f, bool 
   return true;
 }
 
+// The slot's spare directory, made where missing. It is scratch space: what
+// lies there that is not a directory open to us (a file, a link, a directory
+// copied from read-only media or closed to us) is removed and made again.
+Fd OpenSpare(const fs::path& spare, SlotError& error) {
+  const std::string spareName = spare.filename().string();
+  auto failed = [&](int e) {
+    error = FromErrno(e, spareName);
+    return Fd();
+  };
+  struct stat st {};
+  if (::fstatat(AT_FDCWD, spare.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    Fd fd = S_ISDIR(st.st_mode) ? OpenDirectory(spare) : Fd();
+    if (fd.ok() && ::fstat(fd.fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & S_IRWXU) == S_IRWXU)
+      return fd;
+    int err = 0;
+    if (!RemoveTree(AT_FDCWD, spare.c_str(), err)) return failed(err);
+  }
+  if (sys::MkdirAt(AT_FDCWD, spare.c_str(), 0755) != 0) return failed(errno);
+  Fd fd = OpenDirectory(spare);
+  if (!fd.ok()) return failed(errno);
+  return fd;
+}
+
 }  // namespace
+
+// A save that failed gives back the room it took: the spare, half made or
+// whole but never swapped in, is removed (the slot keeps its game).
+void GiveBackSpare(const Game& g, int slot) {
+  int err = 0;
+  RemoveTree(AT_FDCWD, SlotSpareDir(g, slot).c_str(), err);
+}
 
 // Makes the slot's spare directory hold exactly the files of `image`, the
 // slot's name file (the last of them) written last, and flushes them to disk.
@@ -176,18 +210,8 @@ bool PutSpareFile(int fd, const std::string& spareName, const SlotFile& f, bool 
 bool FillSpare(const Game& g, int slot, const SlotImage& image, SlotError& error) {
   const fs::path spare = SlotSpareDir(g, slot);
   const std::string spareName = spare.filename().string();
-  std::error_code ec;
-  const auto status = fs::symlink_status(spare, ec);
-  if (fs::exists(status) && !fs::is_directory(status)) fs::remove(spare, ec);  // a file or a link: never followed
-  if (!fs::exists(fs::symlink_status(spare, ec)) && sys::MkdirAt(AT_FDCWD, spare.c_str(), 0755) != 0) {
-    error = FromErrno(errno, spareName);
-    return false;
-  }
-  const Fd fd = OpenDirectory(spare);
-  if (!fd.ok()) {
-    error = FromErrno(errno, spareName);
-    return false;
-  }
+  const Fd fd = OpenSpare(spare, error);
+  if (!fd.ok()) return false;
   std::unordered_set<std::string_view> wanted;
   wanted.reserve(image.size());
   for (const SlotFile& f : image) wanted.insert(f.name);
@@ -221,11 +245,9 @@ bool FillSpare(const Game& g, int slot, const SlotImage& image, SlotError& error
     }
   }
   for (const std::string& n : strays) {
-    if (sys::UnlinkAt(fd.fd, n.c_str(), 0) == 0) continue;
-    std::error_code rec;
-    fs::remove_all(spare / n, rec);  // a directory in the spare: the game's own scratch space
-    if (rec || fs::exists(fs::symlink_status(spare / n, rec))) {
-      error = FromErrno(rec ? rec.value() : EIO, spareName + "/" + n);
+    int err = 0;
+    if (!RemoveTree(fd.fd, n.c_str(), err)) {  // a directory in the spare too: the game's own scratch space
+      error = FromErrno(err, spareName + "/" + n);
       return false;
     }
   }

@@ -14,6 +14,9 @@ namespace kv {
 // (entries of vanished vessels, links, pipes, directories, whatever was put
 // there) goes. A large slot is written by several threads.
 bool FillSpare(const Game& g, int slot, const SlotImage& image, SlotError& error);
+// After a save that failed before or at the swap: the spare, half made or
+// never swapped in, is removed, so that the room it took is free again.
+void GiveBackSpare(const Game& g, int slot);
 // Exchanges the slot and its spare in one step where the file system can;
 // else in three renames through the aside directory, which RecoverSlot
 // finishes or undoes when the program is killed between them.

@@ -1,5 +1,6 @@
 #include "state/FileKit.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -75,6 +77,9 @@ int RenameAt(int fromDir, const char* from, int toDir, const char* to, unsigned 
 int FsyncDir(int fd) { return Refused("fsync") ? -1 : ::fsync(fd); }
 int SyncFs(int fd) { return Refused("syncfs") ? -1 : ::syncfs(fd); }
 int FdataSync(int fd) { return Refused("fdatasync") ? -1 : ::fdatasync(fd); }
+int ChmodAt(int dirFd, const char* name, mode_t mode) {
+  return Refused("chmod") ? -1 : ::fchmodat(dirFd, name, mode, AT_SYMLINK_NOFOLLOW);
+}
 }  // namespace sys
 
 Fd& Fd::operator=(Fd&& o) noexcept {
@@ -151,6 +156,15 @@ bool WriteAllAt(int fd, const char* p, std::size_t left, off_t at, int& err) {
 }
 }  // namespace
 
+bool IsOwnFile(const struct stat& st) {
+  // A new file is made 0644 (less the umask): read and write for us, no more
+  // than reading for the others, nothing else.
+  constexpr mode_t kOwnerRW = S_IRUSR | S_IWUSR;
+  constexpr mode_t kNewFileBits = kOwnerRW | S_IRGRP | S_IROTH;
+  return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() && (st.st_mode & kOwnerRW) == kOwnerRW &&
+         (st.st_mode & 07777 & ~kNewFileBits) == 0;
+}
+
 bool WriteNewFile(int dirFd, const char* name, std::string_view bytes, int& err, struct stat* st) {
   const int fd = sys::OpenAt(dirFd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
   if (fd < 0) {
@@ -203,7 +217,7 @@ bool OverwriteFile(int dirFd, const char* name, const struct stat& was, std::str
     return false;
   }
   struct stat now {};
-  if (::fstat(f.fd, &now) != 0 || !S_ISREG(now.st_mode) || now.st_ino != was.st_ino || now.st_dev != was.st_dev) {
+  if (::fstat(f.fd, &now) != 0 || !IsOwnFile(now) || now.st_ino != was.st_ino || now.st_dev != was.st_dev) {
     err = EINVAL;
     return false;
   }
@@ -301,5 +315,60 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std:
   sys::FsyncDir(dir.fd);  // the new name on disk too; the file is in place either way
   return true;
 }
+
+namespace {
+bool RemoveTreeAt(int dirFd, const char* name, int& err, int depth) {
+  if (sys::UnlinkAt(dirFd, name, 0) == 0 || errno == ENOENT) return true;
+  if (errno != EISDIR) {
+    err = errno;
+    return false;
+  }
+  // A directory: emptied first, opened up when it is ours but closed to us.
+  constexpr int kDeepest = 64;
+  if (depth > kDeepest) {
+    err = ELOOP;
+    return false;
+  }
+  Fd dir(OpenDirectory(dirFd, name));
+  if (!dir.ok() && errno == EACCES && sys::ChmodAt(dirFd, name, S_IRWXU) == 0) dir = OpenDirectory(dirFd, name);
+  if (!dir.ok()) {
+    err = errno;
+    return false;
+  }
+  struct stat st {};
+  if (::fstat(dir.fd, &st) != 0) {
+    err = errno;
+    return false;
+  }
+  if ((st.st_mode & S_IRWXU) != S_IRWXU && sys::ChmodAt(dirFd, name, (st.st_mode & 07777) | S_IRWXU) != 0) {
+    err = errno;
+    return false;
+  }
+  std::vector<std::string> names;
+  {
+    const int listFd = ::dup(dir.fd);
+    DIR* d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (!d) {
+      err = errno;
+      if (listFd >= 0) ::close(listFd);
+      return false;
+    }
+    while (const dirent* e = ::readdir(d)) {
+      const std::string n = e->d_name;
+      if (n != "." && n != "..") names.push_back(n);
+    }
+    ::closedir(d);
+  }
+  for (const std::string& n : names)
+    if (!RemoveTreeAt(dir.fd, n.c_str(), err, depth + 1)) return false;
+  if (sys::UnlinkAt(dirFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT) {
+    err = errno;
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool RemoveTree(int dirFd, const char* name, int& err) { return RemoveTreeAt(dirFd, name, err, 0); }
 
 }  // namespace kv

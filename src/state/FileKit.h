@@ -48,6 +48,7 @@ int RenameAt(int fromDir, const char* from, int toDir, const char* to, unsigned 
 int FsyncDir(int fd);     // fsync of a directory after renames in it
 int SyncFs(int fd);       // syncfs of the file system that holds fd
 int FdataSync(int fd);
+int ChmodAt(int dirFd, const char* name, mode_t mode);  // never through a link
 }  // namespace sys
 
 // Closes a descriptor when it goes out of scope.
@@ -79,6 +80,12 @@ ReadResult ReadRegularFile(const std::filesystem::path& file, std::size_t maxByt
                            int* err = nullptr);
 
 // ---- writing -------------------------------------------------------------------------------------
+// True when the file of status `st` is the game's own: a regular file of ours
+// that no other name shares (one link) and with no permission a file the game
+// makes would not have. Only such a file is kept or written over in place;
+// any other is unlinked and made new, so that a write never reaches another
+// slot, a backup or a file outside the folder through a hard link.
+bool IsOwnFile(const struct stat& st);
 // Writes `bytes` into a new file `name` of `dirFd`, created exclusively (never
 // through a link or into an existing file). False with `err` set when it
 // could not be written whole; a part written is removed.
@@ -86,8 +93,9 @@ ReadResult ReadRegularFile(const std::filesystem::path& file, std::size_t maxByt
 bool WriteNewFile(int dirFd, const char* name, std::string_view bytes, int& err, struct stat* st = nullptr);
 // Makes the existing regular file `name` of `dirFd` (the one of status `was`,
 // never through a link) hold exactly `bytes`, written over in place: for
-// scratch files only, never for a file that must survive a failure. False
-// with `err` set when it could not; `st` gets the file's new status.
+// scratch files only, never for a file that must survive a failure. Refused
+// (EINVAL) unless the file opened is the game's own (IsOwnFile). False with
+// `err` set when it could not; `st` gets the file's new status.
 bool OverwriteFile(int dirFd, const char* name, const struct stat& was, std::string_view bytes, int& err,
                    struct stat* st = nullptr);
 // Replaces `file` by `bytes` in one step: written as `file` + ".new" (a
@@ -95,5 +103,13 @@ bool OverwriteFile(int dirFd, const char* name, const struct stat& was, std::str
 // flushed, renamed over the old file, and the folder flushed. The old file
 // stays as it was when anything fails; `error` gets the reason.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+
+// ---- removing ------------------------------------------------------------------------------------
+// Removes the entry `name` of `dirFd` (AT_FDCWD: a path) whatever it is: a
+// file, a link or a pipe is unlinked (a link never followed), a directory
+// emptied and removed, its own directories that were closed to us (mode 000,
+// 555) opened up first. For the game's scratch space only. True when nothing
+// is left of it (also when it was not there); else false with `err` set.
+bool RemoveTree(int dirFd, const char* name, int& err);
 
 }  // namespace kv

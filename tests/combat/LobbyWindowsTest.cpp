@@ -2,6 +2,9 @@
 // or loses each wave at once.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QTest>
 
@@ -14,6 +17,7 @@
 #include "combat/ui/LobbyWindows.h"
 #include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
+#include "common/TestFiles.h"
 #include "fleet/ui/EquipVessels.h"
 #include "ui/ColonyLink.h"
 #include "ui/Registry.h"
@@ -166,6 +170,44 @@ TEST_F(LobbyFixture, AttackLobbyWavesThenRetreatToAColony) {
   EXPECT_EQ(g.ModalWait, kFalse);
   EXPECT_EQ(g.PlayerFleet.Escorts[0].Moving, kTrue);
   EXPECT_EQ(g.PlayerFleet.Escorts[0].Dest.Planet, "Salamis");
+}
+
+// The battle's ground is painted in memory: a pipe where an old version kept
+// the picture's file does not hold the game up, a link there does not make it
+// write outside its folder, and both lobbies still show the painting.
+TEST_F(LobbyFixture, ABattleWritesNoPictureFileThroughAPipeOrALink) {
+  ::alarm(30);  // a call that waits for ever ends the test program
+  const std::filesystem::path file = g.GamePath("\\tmpPicture.scr");
+  const std::filesystem::path outside = g.programFolder / "outside.txt";
+  test::WriteFile(outside, "precious");
+  auto shown = [] {
+    const QImage i = ui::CurrentBattleground().toImage();
+    return i.pixel(i.width() / 2, i.height() / 2) != QColor(Qt::black).rgb();
+  };
+  ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+  const int nova = AppendEntry(g.Colonies, g.ColonyUpper);
+  g.Colonies[static_cast<std::size_t>(nova)].Name = "Nova";
+  g.Colonies[static_cast<std::size_t>(nova)].Planet = "Samos";
+  g.Colonies[static_cast<std::size_t>(nova)].Tiles[16] = Tile::ControlCenter;
+  g.PlayerFleet.Escorts[0] = Warship{kTrue, "Nova", "Samos", {}, 0, {}, ""};
+  g.AttackerSide = Side::SEAM;
+  g.DefenderSide = Side::Player;
+  g.TargetColony = static_cast<Int16>(nova);
+  g.AttackForce = 6;
+  StartEnemyRaid(g, Side::SEAM, nova);
+  ASSERT_NE(ui::TheDefenceLobby(), nullptr);
+  EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(file)));
+  EXPECT_TRUE(shown());
+  ui::TheDefenceLobby()->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink(outside, file);
+  ui::DrawBattleground(g, Side::SEAM, 1, 0);  // as the attack lobby's load
+  EXPECT_EQ(test::ReadFile(outside), "precious");
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(file)));
+  EXPECT_TRUE(shown());
+  ::alarm(0);
 }
 
 TEST_F(LobbyFixture, AnUndefendedColonyIsBeatenAndDestroyed) {

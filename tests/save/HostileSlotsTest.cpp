@@ -55,6 +55,45 @@ void Dir(const fs::path& p) {
   WriteFile(p / "inside", "x");
 }
 
+// `to` made a copy of directory `from` that shares every file's data with it
+// (what `cp -al` makes).
+void HardLinkCopy(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::remove_all(to, ec);
+  fs::create_directory(to);
+  for (const auto& e : fs::directory_iterator(from)) fs::create_hard_link(e.path(), to / e.path().filename());
+}
+// What a dedup tool does over a folder: every regular file whose bytes another
+// holds already becomes a hard link to that one.
+void DedupWithHardLinks(const fs::path& folder) {
+  std::map<std::string, fs::path> first;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (fs::is_regular_file(e.symlink_status())) files.push_back(e.path());
+  for (const fs::path& p : files) {
+    const auto [it, fresh] = first.emplace(ReadFile(p), p);
+    if (fresh) continue;
+    fs::remove(p);
+    fs::create_hard_link(it->second, p);
+  }
+}
+// Every entry under `p` (and `p`) given to user `uid`, so that a test run as
+// root can act as that user on a folder of its own.
+void ChownAll(const fs::path& p, uid_t uid) {
+  ASSERT_EQ(::lchown(p.c_str(), uid, static_cast<gid_t>(-1)), 0) << p;
+  for (const auto& e : fs::recursive_directory_iterator(p))
+    ASSERT_EQ(::lchown(e.path().c_str(), uid, static_cast<gid_t>(-1)), 0) << e.path();
+}
+// Every directory under `p` (not `p`) at `dirs`, every file at `files`: a
+// tree copied from read-only media.
+void ModeAll(const fs::path& p, fs::perms dirs, fs::perms files) {
+  std::vector<fs::path> all;
+  for (const auto& e : fs::recursive_directory_iterator(p)) all.push_back(e.path());
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if (!fs::is_symlink(fs::symlink_status(*it))) fs::permissions(*it, fs::is_directory(*it) ? dirs : files);
+  fs::permissions(p, dirs);
+}
+
 // Runs `f` as the user nobody (root may write anywhere).
 template <class F>
 auto AsNobody(F f) {
@@ -87,6 +126,7 @@ struct HostileSlots : ::testing::Test {
     WriteFile(victim() / "precious.kva", "precious");
     WriteFile(folder() / "precious.txt", "precious");
     victimBefore = VictimNow();
+    held = {{0, {"Old game", 777}}, {2, {"Other game", 555}}};
     tg.player.log.clear();
   }
   void TearDown() override {
@@ -115,6 +155,38 @@ struct HostileSlots : ::testing::Test {
     return m;
   }
   std::map<std::string, std::string> victimBefore;
+  // What each slot holds: its name and colony 0's ore (the others are free).
+  std::map<int, std::pair<std::string, Int16>> held;
+  void ExpectHeld() {
+    const SavedGameNames names = PrepareSlots(g);
+    for (int s = 0; s < kSlotCount; ++s) {
+      const auto it = held.find(s);
+      if (it == held.end()) {
+        EXPECT_EQ(ShownSlotName(names[static_cast<std::size_t>(s)]), "**Empty**") << s;
+        continue;
+      }
+      ExpectSlot(s, it->second.first, it->second.second);
+    }
+  }
+  // Two saves into every slot, one after another: after each, every slot
+  // loads whole under its own name and nothing outside changed.
+  bool SaveIntoEverySlot() {
+    for (int round = 0; round < 2; ++round) {
+      for (int s = 0; s < kSlotCount; ++s) {
+        const std::string name = "Slot " + std::to_string(s + 1) + " round " + std::to_string(round);
+        const auto ore = static_cast<Int16>(1000 + 10 * s + round);
+        g.TurnNumber = static_cast<Int16>(100 + 10 * s + round);  // every file of values changes
+        g.Colonies[0].Ore = ore;
+        if (!SaveGame(g, s, name)) return false;
+        held[s] = {name, ore};
+        SCOPED_TRACE(name);
+        ExpectHeld();
+        ExpectVictimUntouched();
+        if (HasFailure()) return false;
+      }
+    }
+    return true;
+  }
   void ExpectVictimUntouched() {
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(victim())));
     EXPECT_TRUE(VictimNow() == victimBefore) << "the files outside the game's own were changed";
@@ -126,7 +198,7 @@ struct HostileSlots : ::testing::Test {
   }
 };
 
-enum class Act { Open, Load, Save, Delete, Settings, Reminder };
+enum class Act { Open, Load, Save, SaveTwice, SaveEverySlot, Delete, Settings, Reminder };
 
 struct HostileCase {
   const char* title;
@@ -135,6 +207,7 @@ struct HostileCase {
   const char* message;  // a part of the one message shown; "" for none
   bool asNobody = false;
 };
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.title; }  // a stable test name
 
 class HostileFolder : public HostileSlots, public ::testing::WithParamInterface<HostileCase> {};
 
@@ -149,6 +222,11 @@ TEST_P(HostileFolder, IsToldInOneMessageAndTheGamesStayWhole) {
       case Act::Open: PrepareSlots(g); break;
       case Act::Load: done = LoadGame(g, 0); break;
       case Act::Save: done = SaveGame(g, 0, "New game"); break;
+      case Act::SaveTwice:
+        done = SaveGame(g, 0, "Between") && SaveGame(g, 0, "New game");
+        g.Colonies[0].Ore = 1;  // as the second save saved it
+        break;
+      case Act::SaveEverySlot: done = SaveIntoEverySlot(); break;
       case Act::Delete: done = DeleteSlot(g, 0); break;
       case Act::Settings:
         LoadSettings(g);
@@ -176,12 +254,18 @@ TEST_P(HostileFolder, IsToldInOneMessageAndTheGamesStayWhole) {
   TearDown();  // permissions back, the watchdog off
   ::alarm(30);
   ExpectVictimUntouched();
-  ExpectSlot(2, "Other game", 555);
-  const bool slotChanged = (c.act == Act::Save && !*c.message) || (c.act == Act::Delete && !*c.message);
-  const bool slotDamaged = c.act == Act::Load && *c.message && !c.asNobody;
-  if (c.act == Act::Save && !*c.message) ExpectSlot(0, "New game", 1);
-  else if (!slotChanged && !slotDamaged && fs::is_directory(fs::symlink_status(SlotDir(g, 0))))
-    ExpectSlot(0, "Old game", 777);
+  const bool saved = (c.act == Act::Save || c.act == Act::SaveTwice) && !*c.message;
+  if (c.act == Act::SaveEverySlot) {
+    EXPECT_TRUE(done);
+    ExpectHeld();
+  } else {
+    ExpectSlot(2, "Other game", 555);
+    const bool slotChanged = saved || (c.act == Act::Delete && !*c.message);
+    const bool slotDamaged = c.act == Act::Load && *c.message && !c.asNobody;
+    if (saved) ExpectSlot(0, "New game", 1);
+    else if (!slotChanged && !slotDamaged && fs::is_directory(fs::symlink_status(SlotDir(g, 0))))
+      ExpectSlot(0, "Old game", 777);
+  }
   // And the slot takes a game again, once what blocks every save is gone.
   std::error_code ec;
   if (fs::is_directory(fs::symlink_status(folder() / "savedgames.rec.new"))) fs::remove_all(folder() / "savedgames.rec.new", ec);
@@ -192,7 +276,7 @@ TEST_P(HostileFolder, IsToldInOneMessageAndTheGamesStayWhole) {
   ExpectVictimUntouched();
 }
 
-#define PLANT(body) [](HostileSlots & f) { body; }
+#define PLANT(...) [](HostileSlots & f) { __VA_ARGS__; }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPlace, HostileFolder,
@@ -241,6 +325,36 @@ INSTANTIATE_TEST_SUITE_P(
                     ""},
         HostileCase{"FileAsSpare", PLANT(fs::remove_all(SlotSpareDir(f.g, 0)); WriteFile(SlotSpareDir(f.g, 0), "x")),
                     Act::Save, ""},
+        // hard links: a file that shares its data with another name is never
+        // written into, so no save changes another slot or a file outside
+        HostileCase{"SlotCopiedWithHardLinks",
+                    PLANT(HardLinkCopy(SlotDir(f.g, 0), SlotDir(f.g, 4)); f.held[4] = {"Old game", 777}),
+                    Act::SaveEverySlot, ""},
+        HostileCase{"FolderDedupedWithHardLinks",
+                    PLANT(f.SaveAs(1, "Second", 777); f.SaveAs(1, "Second", 777); f.SaveAs(0, "Old game", 777);
+                          f.held[1] = {"Second", 777}; DedupWithHardLinks(f.folder())),
+                    Act::SaveEverySlot, ""},
+        HostileCase{"SpareFileLinkedOutside",
+                    PLANT(fs::create_hard_link(f.victim() / "precious.kva", SlotSpareDir(f.g, 0) / "ints.kva");
+                          fs::create_hard_link(f.victim() / "precious.kva",
+                                               SlotSpareDir(f.g, 0) / kSlotNameFile)),
+                    Act::SaveEverySlot, ""},
+        HostileCase{"SlotFileLinkedOutside",
+                    PLANT(fs::create_hard_link(SlotDir(f.g, 0) / "ints.kva", f.victim() / "ints.kva");
+                          fs::create_hard_link(SlotDir(f.g, 0) / kSlotNameFile, f.victim() / "name.rec")),
+                    Act::SaveEverySlot, ""},
+        // a spare that cannot be written is scratch: removed and made again
+        HostileCase{"SlotFromReadOnlyMedia",
+                    PLANT(ChownAll(f.folder(), 65534);
+                          ModeAll(SlotDir(f.g, 0), fs::perms::owner_read | fs::perms::owner_exec |
+                                                       fs::perms::group_read | fs::perms::group_exec |
+                                                       fs::perms::others_read | fs::perms::others_exec,
+                                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read)),
+                    Act::SaveTwice, "", true},
+        HostileCase{"SpareClosed",
+                    PLANT(Dir(SlotSpareDir(f.g, 0) / "stray"); ChownAll(f.folder(), 65534);
+                          ModeAll(SlotSpareDir(f.g, 0), fs::perms::none, fs::perms::none)),
+                    Act::SaveTwice, "", true},
         // what the player may not read or write
         HostileCase{"UnlistableSlot", PLANT(fs::permissions(SlotDir(f.g, 0), fs::perms::none)), Act::Load,
                     "75 Path/File access error (save1: Permission denied)", true},
@@ -304,6 +418,22 @@ TEST_F(HostileSlots, ControlCharactersOfADamagedTableAreNotShownRaw) {
   EXPECT_TRUE(LoadFromSlot(g, 0, ShownSlotName(PrepareSlots(g)[0])));
 }
 
+// A table the disk gave back as zero bytes: the slots' games keep their names,
+// the others are free, and a free one is refused by name.
+TEST_F(HostileSlots, AZeroedTableShowsFreeSlotsAndTheGamesTheSlotsHold) {
+  fs::remove(SlotDir(g, 2) / kSlotNameFile);  // a game saved before slots kept their names
+  WriteFile(SlotTablePath(g), std::string(kSlotTableRecordLength, '\0'));
+  const SavedGameNames names = PrepareSlots(g);
+  for (int s = 0; s < kSlotCount; ++s)
+    EXPECT_EQ(ShownSlotName(names[static_cast<std::size_t>(s)]),
+              s == 0 ? "Old game" : s == 2 ? "Saved Game 3" : "**Empty**")
+        << s;
+  EXPECT_EQ(ReadFile(SlotTablePath(g)).substr(5 * kSlotNameLength, kSlotNameLength), SlotNameField("**Empty**"));
+  tg.player.log.clear();
+  EXPECT_FALSE(LoadFromSlot(g, 5, ShownSlotName(names[5])));
+  EXPECT_EQ(tg.player.Messages(), std::vector<std::string>{std::string("message 0 picNada: ") + kCannotLoadText});
+}
+
 TEST_F(HostileSlots, AnEventRecordOfZeroBytesIsAFreeEntry) {
   std::string q = ReadFile(SlotDir(g, 0) / "equeue.kva");
   q.replace(0, 500, std::string(500, '\0'));
@@ -345,8 +475,33 @@ TEST_F(HostileSlots, ASwapCutShortIsFinishedOrUndone) {
   EXPECT_EQ(ReadFile(aside / "ints.kva"), "maybe the only copy");
   ASSERT_EQ(tg.player.Messages().size(), 1u);
   EXPECT_NE(tg.player.Messages()[0].find("Saved Game 1 keeps what it held."), std::string::npos);
+  EXPECT_NE(tg.player.Messages()[0].find("(save1.swap is left from a save that was cut short and may hold a game; "
+                                         "move it out of the program folder to save here)"),
+            std::string::npos)
+      << tg.player.Messages()[0];
   tg.player.log.clear();
   ExpectSlot(0, "Old game", 777);
+}
+
+// A leftover aside directory that holds no game (empty, or files of a game
+// without its values and name) is scratch: it goes, and the save goes on.
+TEST_F(HostileSlots, ALeftoverSwapWithoutAGameIsCleared) {
+  SaveAs(0, "New game", 1);  // slot and spare both hold a game
+  const fs::path aside = SlotAsideDir(g, 0);
+  for (const char* leftover : {"", "col bool 0.kva"}) {
+    SCOPED_TRACE(leftover);
+    fs::create_directory(aside);
+    if (*leftover) WriteFile(aside / leftover, "part of a game");
+    sys::SetFaultHook([](const char* call) { return std::string(call) == "exchange" ? EINVAL : 0; });
+    g.Colonies[0].Ore = 3;
+    const bool saved = SaveGame(g, 0, "Third");
+    sys::SetFaultHook({});
+    EXPECT_TRUE(saved) << testing::PrintToString(tg.player.Messages());
+    EXPECT_FALSE(fs::exists(aside));
+    tg.player.log.clear();
+    ExpectSlot(0, "Third", 3);
+    ExpectSlot(2, "Other game", 555);
+  }
 }
 
 // ---- a full disk ------------------------------------------------------------------------------
@@ -387,6 +542,58 @@ TEST_F(HostileSlots, AFullDiskKeepsTheOldGame) {
   ExpectSlot(0, "New game", 1);
   h.programFolder = own;
 }
+
+// A save too big for the disk (its room, or its inodes) fails and gives back
+// all it took before it says so: the smaller game then saves into the other
+// slots and into its own.
+struct SmallDisk {
+  const char* title;
+  const char* options;  // of the memory file system mounted as the program folder
+};
+void PrintTo(const SmallDisk& d, std::ostream* os) { *os << d.title; }
+class FullDisk : public HostileSlots, public ::testing::WithParamInterface<SmallDisk> {};
+
+TEST_P(FullDisk, AFailedSaveGivesBackTheRoomItTook) {
+  const fs::path mnt = folder() / "small";
+  fs::create_directory(mnt);
+  if (::mount("tmpfs", mnt.c_str(), "tmpfs", 0, GetParam().options) != 0)
+    GTEST_SKIP() << "no tmpfs can be mounted here (" << std::strerror(errno) << "): needs root in a namespace that allows it";
+  struct Unmount {
+    fs::path p;
+    ~Unmount() { ::umount2(p.c_str(), MNT_DETACH); }
+  } unmount{mnt};
+  const fs::path own = g.programFolder;
+  g.programFolder = mnt;
+  PrepareSlots(g);
+  SaveAs(0, "Old game", 777);
+  // 400 transports more: some 3,600 files, more than the disk holds.
+  Fleet& f = g.PlayerFleet;
+  const auto transports = f.Transports;
+  const Int16 upper = f.TransportUpper;
+  f.Transports.assign(401, CargoVessel{});
+  f.TransportUpper = 400;
+  for (int i = 0; i < 400; ++i) f.Transports[static_cast<std::size_t>(i)].Exists = kTrue;
+  tg.player.log.clear();
+  EXPECT_FALSE(SaveGame(g, 3, "Too big"));
+  const auto msgs = tg.player.Messages();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_NE(msgs[0].find(": 61 Disk full"), std::string::npos) << msgs[0];
+  EXPECT_NE(msgs[0].find("Saved Game 4 keeps what it held."), std::string::npos) << msgs[0];
+  EXPECT_FALSE(fs::exists(SlotSpareDir(g, 3) / "trans bool 0.kva"));
+  tg.player.log.clear();
+  f.Transports = transports;
+  f.TransportUpper = upper;
+  SaveAs(1, "Second", 222);
+  SaveAs(2, "Third", 333);
+  SaveAs(0, "New game", 1);
+  held = {{0, {"New game", 1}}, {1, {"Second", 222}}, {2, {"Third", 333}}};
+  ExpectHeld();
+  g.programFolder = own;
+}
+
+INSTANTIATE_TEST_SUITE_P(RoomOrInodes, FullDisk,
+                         ::testing::Values(SmallDisk{"Room", "size=6m"}, SmallDisk{"Inodes", "size=64m,nr_inodes=1500"}),
+                         [](const ::testing::TestParamInfo<SmallDisk>& i) { return std::string(i.param.title); });
 
 // ---- saves cut short at every system call ------------------------------------------------------
 
@@ -449,6 +656,30 @@ struct CutShort : HostileSlots {
     g.Colonies[0].Ore = 333;
     SaveGame(g, 1, "Charlie");
   }
+  // The order on disk of each of the two saves: every file of the new game
+  // flushed (syncfs after the last write or close) before the slot and its
+  // spare are exchanged or renamed, and the program folder flushed (fsync)
+  // after the renames, before the table is written.
+  static void ExpectFlushedInOrder(const std::vector<std::string>& calls) {
+    auto is = [&](std::size_t i, std::initializer_list<const char*> any) {
+      for (const char* c : any)
+        if (calls[i] == c) return true;
+      return false;
+    };
+    int swaps = 0;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i] != "exchange") continue;  // tried first, also where it is refused
+      ++swaps;
+      std::size_t before = i;
+      while (before > 0 && !is(before, {"write", "close", "syncfs"})) --before;
+      EXPECT_EQ(calls[before], "syncfs") << "swap at call " << i + 1 << ": the new slot not flushed before it";
+      std::size_t after = i + 1;
+      while (after < calls.size() && !is(after, {"write", "fsync", "fdatasync"})) ++after;
+      ASSERT_LT(after, calls.size());
+      EXPECT_EQ(calls[after], "fsync") << "swap at call " << i + 1 << ": the folder not flushed after it";
+    }
+    EXPECT_EQ(swaps, 2);
+  }
   void Run(bool exchange) {
     const fs::path work = templ.string() + ".cut";
     int calls = 0;
@@ -467,6 +698,7 @@ struct CutShort : HostileSlots {
       Save();
       sys::SetFaultHook({});
       ASSERT_GT(names.size(), 100u);
+      ExpectFlushedInOrder(names);
     }
     // Every call but the long runs of writing one file after another (open,
     // write, close, read), of which every 31st; and the calls on each side

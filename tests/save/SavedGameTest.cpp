@@ -22,6 +22,7 @@
 #include "game/Turn.h"
 #include "save/SaveSlots.h"
 #include "save/SavedGame.h"
+#include "state/FileKit.h"
 #include "state/Reflect.h"
 
 namespace kv {
@@ -542,6 +543,31 @@ TEST_F(FailingSaveTest, TableThatCannotBeRewrittenPutsTheOldGameBack) {
   EXPECT_FALSE(SaveGame(g, 0, "New game"));
   fs::remove_all(folder() / "savedgames.rec.new");
   ExpectOldSlotKept();
+}
+
+// The table cannot be written and the old game cannot be swapped back: the
+// slot holds the new game, which names itself, and the message says so.
+TEST_F(FailingSaveTest, TableAndSwapBackThatBothFailLeaveTheNewGameUnderItsName) {
+  fs::create_directory(folder() / "savedgames.rec.new");
+  WriteFile(folder() / "savedgames.rec.new" / "x", "x");
+  int exchanges = 0;
+  sys::SetFaultHook([&](const char* call) { return std::string(call) == "exchange" && ++exchanges == 2 ? EIO : 0; });
+  const bool saved = SaveGame(g, 0, "New game");
+  sys::SetFaultHook({});
+  fs::remove_all(folder() / "savedgames.rec.new");
+  const auto msgs = tg.player.Messages();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].find("keeps what it held"), std::string::npos) << msgs[0];
+  EXPECT_NE(msgs[0].find("The game was saved in Saved Game 1; its name goes into the slot table when the window "
+                         "next opens"),
+            std::string::npos)
+      << msgs[0];
+  EXPECT_TRUE(saved);
+  tg.player.log.clear();
+  EXPECT_EQ(ShownSlotName(PrepareSlots(g)[0]), "New game");
+  g.Colonies[0].Ore = 5;
+  ASSERT_TRUE(LoadGame(g, 0));
+  EXPECT_EQ(g.Colonies[0].Ore, 1);
 }
 
 TEST_F(FailingSaveTest, TextTooLongForItsRecord) {

@@ -42,16 +42,9 @@ void DrawBattleground(Game& g, Int16 side, Int16 sizeClass, Int16 colony) {
       }
     }
   }
-  // Kept as a bitmap beside the game and loaded straight back; a folder that
-  // cannot be written keeps the painting in memory.
-  const QString file = QString::fromStdString(g.GamePath("\\tmpPicture.scr").string());
-  QPixmap back;
-  if (pix.save(file, "BMP") && back.load(file, "BMP") && back.size() == pix.size()) {
-    back.setDevicePixelRatio(scale);
-    Stored() = back;
-  } else {
-    Stored() = pix;
-  }
+  // Kept in memory as the background: nothing needs it as a file, and a file
+  // by a fixed name could be a pipe or a link planted there.
+  Stored() = pix;
 }
 
 }  // namespace kv::ui

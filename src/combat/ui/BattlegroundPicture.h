@@ -12,9 +12,9 @@ namespace kv::ui {
 inline constexpr int kBattlegroundW = 514;
 inline constexpr int kBattlegroundH = 442;
 
-// DrawBattleground(Side, SizeClass, ColonyIndex): paints the layout, saves it
-// as the bitmap "tmpPicture.scr" of the program folder and loads it back. Side
-// 1..6 (any other draws nothing and keeps the picture as it was).
+// DrawBattleground(Side, SizeClass, ColonyIndex): paints the layout and keeps
+// the painting in memory as the battlefield's background; no file is written.
+// Side 1..6 (any other draws nothing and keeps the picture as it was).
 void DrawBattleground(Game& g, Int16 side, Int16 sizeClass, Int16 colony);
 
 // The battlefield background painted last (black before the first battle). The
