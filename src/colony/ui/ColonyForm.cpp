@@ -638,10 +638,10 @@ void ColonyForm::TilePressed(int tile, Qt::MouseButton button) {
   if (mode_ != Mode::Look || Busy()) return;
   const int c = g_.SelectedColonyLast();
   if (c >= static_cast<int>(g_.Colonies.size())) return;
-  const Colony& col = g_.Colonies[c];
-  if (col.Tiles[tile] == Tile::Factory || col.Countdown[tile] != 0 || IsBareGround(col.Tiles[tile])) return;
+  const auto opens = LookModeOpens(g_.Colonies[c], tile, TileTouch::Press);
+  if (!opens) return;
   g_.SelectedTile = static_cast<Int16>(tile);
-  OpenShown(WindowId::BuildingInfo);
+  OpenShown(*opens);
   PlaySoundEffect(g_, "mscclck1.wav");
 }
 
@@ -659,10 +659,9 @@ void ColonyForm::TileClicked(int tile) {
     return;
   }
   if (mode_ == Mode::Look) {
-    const Colony& col = g_.Colonies[c];
-    if (col.Tiles[tile] == Tile::Factory && col.Countdown[tile] == 0) {
+    if (const auto opens = LookModeOpens(g_.Colonies[c], tile, TileTouch::Click)) {
       g_.SelectedTile = static_cast<Int16>(tile);
-      OpenShown(WindowId::Manufacture);
+      OpenShown(*opens);
     }
     return;
   }
