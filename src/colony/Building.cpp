@@ -148,6 +148,14 @@ bool BuildBuilding(Game& g, const std::string& itemName) {
   return true;
 }
 
+std::optional<WindowId> LookModeOpens(const Colony& c, int tile, TileTouch touch) {
+  if (tile < 0 || tile >= kTileCount || c.Countdown[tile] != 0 || IsBareGround(c.Tiles[tile])) return std::nullopt;
+  const bool factory = c.Tiles[tile] == Tile::Factory;
+  if (touch == TileTouch::Press && !factory) return WindowId::BuildingInfo;
+  if (touch == TileTouch::Click && factory) return WindowId::Manufacture;
+  return std::nullopt;
+}
+
 DemolishResult Demolish(Game& g, int colonyIndex, int tile) {
   if (colonyIndex < 0 || colonyIndex >= static_cast<int>(g.Colonies.size())) return DemolishResult::NotABuilding;
   Colony& c = g.Colonies[colonyIndex];

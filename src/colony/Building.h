@@ -2,11 +2,13 @@
 // colony's ground map.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "state/Game.h"
+#include "state/Windows.h"
 
 namespace kv {
 
@@ -50,6 +52,14 @@ bool BuildBuilding(Game& g, const std::string& itemName);
 // current tile code, never from a cursor set earlier).
 bool CanBuildOn(const Colony& c, int tile);
 bool CanDemolish(const Colony& c, int tile);
+
+// A mouse button pressed on a ground tile, or the click that follows it.
+enum class TileTouch { Press, Click };
+// What a touch of a ground tile opens in look mode: a press on a finished
+// building opens its Building Information, except on a finished Factory, whose
+// click opens the Manufacture window instead. Ground, construction sites and a
+// tile outside the map open nothing.
+std::optional<WindowId> LookModeOpens(const Colony& c, int tile, TileTouch touch);
 
 enum class DemolishResult { NotABuilding, ControlCenter, Done };
 // The demolition's effect on the colony record (the explosion is the window's):

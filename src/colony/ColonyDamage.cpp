@@ -1,6 +1,7 @@
 #include "colony/ColonyDamage.h"
 
 #include <algorithm>
+#include <string>
 
 #include "colony/ColonyMap.h"
 #include "colony/ResourcePanel.h"
@@ -49,6 +50,34 @@ void ShowColonyHit(Game& g, int colonyIndex) {
   g.SelectedColonyName = name;
   RefreshScreen(g, ScreenPart::ColonyList);
   RefreshResourcePanel(g);
+}
+
+int FinishedBuildings(const Colony& c, Int16 code) {
+  int n = 0;
+  for (int t = 0; t < kTileCount; ++t)
+    if (c.Tiles[t] == code && c.Countdown[t] == 0) ++n;
+  return n;
+}
+
+int ShelteredToll(int drawn, int finishedBanks, bool bloodDrive) {
+  int killed = drawn;
+  for (int i = 0; i <= finishedBanks; ++i) killed = static_cast<int>(IntFloor(killed * 0.7));
+  if (bloodDrive) killed = static_cast<int>(IntFloor(killed * 0.8));
+  return killed;
+}
+
+ColonyStrike StrikeColony(Game& g, int colonyIndex, int killed, int toDestroy) {
+  ColonyStrike s;
+  Colony& c = g.Colonies[colonyIndex];
+  s.lostBuildings = FlattenBuildings(g, c, toDestroy);
+  c.People = static_cast<Int16>(std::max(0, c.People - killed));
+  s.killed = killed;
+  s.name = c.Name;
+  s.planet = c.Planet;
+  ShowColonyHit(g, colonyIndex);
+  s.toll = std::to_string(killed) + " people were killed and " + std::to_string(s.lostBuildings.size()) +
+           " buildings were destoyed.  Buildings lost: " + LostBuildingsList(g, s.lostBuildings);
+  return s;
 }
 
 }  // namespace kv

@@ -23,6 +23,22 @@ bool IsProjectText(const std::string& s) {
   return s == "Luxury" || s == "Terra Units" || VesselKindByName(s).has_value();
 }
 
+namespace {
+Text* ProjectOf(Game& g, int colonyIndex, int tile) {
+  if (colonyIndex < 0 || colonyIndex >= static_cast<int>(g.Colonies.size()) || tile < 0 || tile >= kTileCount)
+    return nullptr;
+  return &g.Colonies[static_cast<std::size_t>(colonyIndex)].Products[static_cast<std::size_t>(tile)];
+}
+}  // namespace
+
+void SelectFactoryProject(Game& g, int colonyIndex, int tile, const std::string& project) {
+  if (Text* p = ProjectOf(g, colonyIndex, tile); p && IsProjectText(project)) *p = project;
+}
+
+void CancelFactoryProject(Game& g, int colonyIndex, int tile) {
+  if (Text* p = ProjectOf(g, colonyIndex, tile)) p->clear();
+}
+
 std::string CrimeText(Int16 h) {
   if (h >= 95) return "Crime: None";
   if (h >= 75) return "Crime: Low";

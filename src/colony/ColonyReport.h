@@ -12,6 +12,11 @@ namespace kv {
 std::vector<std::string> ProjectsOffered(const Game& g, const Colony& c);
 // One of the eight project texts.
 bool IsProjectText(const std::string& s);
+// The Manufacture window's "&Select" and "Cancel &Project" on the factory on
+// `tile` of colony `colonyIndex`: a project text becomes its project (any other
+// text changes nothing); cancelling leaves it with none.
+void SelectFactoryProject(Game& g, int colonyIndex, int tile, const std::string& project);
+void CancelFactoryProject(Game& g, int colonyIndex, int tile);
 
 // "Crime: None" ... "Crime: Out of Control"; "Crime:" for a negative morale.
 std::string CrimeText(Int16 happiness);

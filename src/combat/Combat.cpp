@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "colony/ColonyDamage.h"
-#include "colony/ColonyMap.h"
-#include "colony/ResourcePanel.h"
 #include "combat/BattleSetUp.h"
 #include "combat/DefenceVolley.h"
 #include "player/Interaction.h"
@@ -186,32 +184,17 @@ BombardmentResult BombardColony(Game& g, int colonyIndex, int strength) {
   if (colonyIndex < 0 || colonyIndex >= static_cast<int>(g.Colonies.size())) return res;
   if (strength < 0) strength = 0;
 
-  int killed = static_cast<int>(IntFloor(5 * g.rng.Rnd())) + 15;
-  int toDestroy = static_cast<int>(IntFloor(strength * g.rng.Rnd())) + 2;
+  const int drawn = static_cast<int>(IntFloor(5 * g.rng.Rnd())) + 15;
+  const int toDestroy = static_cast<int>(IntFloor(strength * g.rng.Rnd())) + 2;
+  // The Banks are counted before any of them falls.
+  const Colony& c = g.Colonies[colonyIndex];
+  const int killed = ShelteredToll(drawn, FinishedBuildings(c, Tile::Bank), IsTrue(g.BloodDrive));
 
-  {
-    const Colony& c = g.Colonies[colonyIndex];
-    int banks = 0;
-    for (int t = 0; t < kTileCount; ++t)
-      if (c.Tiles[t] == Tile::Bank && c.Countdown[t] == 0) ++banks;
-    for (int i = 0; i <= banks; ++i) killed = static_cast<int>(killed * 0.7);
-    if (IsTrue(g.BloodDrive)) killed = static_cast<int>(killed * 0.8);
-
-  }
-
-  Colony& c = g.Colonies[colonyIndex];
-  res.lostBuildings = FlattenBuildings(g, c, toDestroy);
-  c.People = static_cast<Int16>(std::max(0, c.People - killed));
-  res.killed = killed;
-
-  const std::string name = c.Name;
-  const std::string planet = c.Planet;
-  ShowColonyHit(g, colonyIndex);
-  const std::string list = LostBuildingsList(g, res.lostBuildings);
+  const ColonyStrike s = StrikeColony(g, colonyIndex, killed, toDestroy);
+  res.killed = s.killed;
+  res.lostBuildings = s.lostBuildings;
   ShowMessage(g, 1,
-              "The enemy has attacked our undefended colony, " + name + " at " + planet + ".  " +
-                  std::to_string(killed) + " people were killed and " + std::to_string(res.lostBuildings.size()) +
-                  " buildings were destoyed.  Buildings lost: " + list,
+              "The enemy has attacked our undefended colony, " + s.name + " at " + s.planet + ".  " + s.toll,
               "picAdvisor");
   return res;
 }

@@ -76,6 +76,26 @@ std::string Turns(const Game& g, Int16 distance) { return std::to_string(TravelT
 
 void Say(Game& g, Int16 kind, const std::string& text, const char* picture) { ShowMessage(g, kind, text, picture); }
 
+// While the virus holds Delos no transport or carrier (`vessels`, "Transports"
+// or "Carriers") goes to a colony there (`destPlanet`, null for an enemy
+// target) or leaves from one (`fromPlanet`): the advisor says why, the
+// destination first, and the launch is refused.
+bool QuarantineRefuses(Game& g, const char* vessels, const std::string* destPlanet, const std::string& fromPlanet) {
+  if (!DelosQuarantined(g)) return false;
+  const std::string why = "Because of the virus on Delos, all colonies there are quarantined.  This means that you may "
+                          "not send " + std::string(vessels);
+  if (destPlanet && *destPlanet == "Delos") {
+    Say(g, 1, why + " there.", "picAdvisor1");
+    return true;
+  }
+  if (fromPlanet == "Delos") {
+    Say(g, 1, why + " from colonies at Delos, as that would run the risk that the virus would be spread.",
+        "picAdvisor1");
+    return true;
+  }
+  return false;
+}
+
 // ---- warships ------------------------------------------------------------------
 struct WarshipPanel {
   std::vector<Warship> Fleet::*ships;
@@ -260,20 +280,7 @@ LaunchResult LaunchTransport(Game& g, int vessel, const std::string& destination
   }
   CargoVessel& t = f.Transports[static_cast<std::size_t>(vessel)];
   const Colony& dest = g.Colonies[static_cast<std::size_t>(d)];
-  if (DelosQuarantined(g) && dest.Planet == "Delos") {
-    Say(g, 1,
-        "Because of the virus on Delos, all colonies there are quarantined.  This means that you may not send "
-        "Transports there.",
-        "picAdvisor1");
-    return LaunchResult::Refused;
-  }
-  if (DelosQuarantined(g) && t.Planet == "Delos") {
-    Say(g, 1,
-        "Because of the virus on Delos, all colonies there are quarantined.  This means that you may not send "
-        "Transports from colonies at Delos, as that would run the risk that the virus would be spread.",
-        "picAdvisor1");
-    return LaunchResult::Refused;
-  }
+  if (QuarantineRefuses(g, "Transports", &dest.Planet, t.Planet)) return LaunchResult::Refused;
   if (FreeDockSpace(g, d) + 10 < 5) {
     Say(g, 0, "You don't have enough docks to send the vessel there.", "picNada");
     return LaunchResult::Refused;
@@ -301,20 +308,9 @@ LaunchResult LaunchCarrier(Game& g, int vessel, const std::string& destination, 
     return LaunchResult::Refused;
   }
   CargoVessel& c = f.Carriers[static_cast<std::size_t>(vessel)];
-  if (DelosQuarantined(g) && !enemy && g.Colonies[static_cast<std::size_t>(d)].Planet == "Delos") {
-    Say(g, 1,
-        "Because of the virus on Delos, all colonies there are quarantined.  This means that you may not send "
-        "Carriers there.",
-        "picAdvisor1");
-    return LaunchResult::Refused;
-  }
-  if (DelosQuarantined(g) && c.Planet == "Delos") {
-    Say(g, 1,
-        "Because of the virus on Delos, all colonies there are quarantined.  This means that you may not send "
-        "Carriers from colonies at Delos, as that would run the risk that the virus would be spread.",
-        "picAdvisor1");
-    return LaunchResult::Refused;
-  }
+  // An enemy target is never refused for the quarantine of its own body.
+  const std::string* destPlanet = enemy ? nullptr : &g.Colonies[static_cast<std::size_t>(d)].Planet;
+  if (QuarantineRefuses(g, "Carriers", destPlanet, c.Planet)) return LaunchResult::Refused;
   if (!enemy && FreeDockSpace(g, d) + 10 < 4) {
     Say(g, 0, "You don't have enough docks to send it there.", "picNada");
     return LaunchResult::Refused;

@@ -5,8 +5,6 @@
 #include <string_view>
 
 #include "colony/ColonyDamage.h"
-#include "colony/ColonyMap.h"
-#include "colony/ResourcePanel.h"
 #include "player/Interaction.h"
 
 namespace kv {
@@ -54,21 +52,7 @@ constexpr std::array<BodyRisks, 8> kRisks = {{
 
 int Draw(Game& g, int n) { return n <= 0 ? 0 : static_cast<int>(IntFloor(n * g.rng.Rnd())); }
 
-int CountFinished(const Colony& c, Int16 code) {
-  int n = 0;
-  for (int t = 0; t < kTileCount; ++t)
-    if (c.Tiles[t] == code && c.Countdown[t] == 0) ++n;
-  return n;
-}
-
 }  // namespace
-
-int DisasterDeaths(int drawn, int finishedBanks, bool bloodDrive) {
-  int killed = drawn;
-  for (int i = 0; i <= finishedBanks; ++i) killed = static_cast<int>(IntFloor(killed * 0.7));
-  if (bloodDrive) killed = static_cast<int>(IntFloor(killed * 0.8));
-  return killed;
-}
 
 std::string DisasterArticle(const std::string& disasterName) {
   return !disasterName.empty() && (disasterName[0] == 'E' || disasterName[0] == 'A') ? "An" : "A";
@@ -85,32 +69,25 @@ DisasterReport ApplyDisaster(Game& g, const std::string& disasterName, int colon
     toDestroy = d.buildingsBase + (d.buildingsSpread > 0 ? Draw(g, d.buildingsSpread) : 0);
   }
 
-  Colony& c = g.Colonies[colonyIndex];
-  killed = DisasterDeaths(killed, CountFinished(c, Tile::Bank), IsTrue(g.BloodDrive));
+  const Colony& c = g.Colonies[colonyIndex];
+  killed = ShelteredToll(killed, FinishedBuildings(c, Tile::Bank), IsTrue(g.BloodDrive));
   if (c.People < killed) killed = c.People;
   if (killed < 0) killed = 0;  // a colony with no people left loses nobody
 
-  rep.lostBuildings = FlattenBuildings(g, c, toDestroy);
-  c.People = static_cast<Int16>(std::max(0, c.People - killed));
-  rep.killed = killed;
-
-  // The colony screen shows the colony hit.
-  const std::string name = c.Name;
-  const std::string planet = c.Planet;
-  ShowColonyHit(g, colonyIndex);
-  const std::string list = LostBuildingsList(g, rep.lostBuildings);
+  const ColonyStrike s = StrikeColony(g, colonyIndex, killed, toDestroy);
+  rep.killed = s.killed;
+  rep.lostBuildings = s.lostBuildings;
 
   g.StoryState.Disasters = Sat16(g.StoryState.Disasters + 1);
 
-  rep.text = DisasterArticle(disasterName) + " " + disasterName + " has hit " + name + " on " + planet + ".  " +
-             std::to_string(killed) + " people were killed and " + std::to_string(rep.lostBuildings.size()) +
-             " buildings were destoyed.  Buildings lost: " + list;
+  rep.text = DisasterArticle(disasterName) + " " + disasterName + " has hit " + s.name + " on " + s.planet + ".  " +
+             s.toll;
   AddEvent(g, rep.text);
   ShowMessage(g, 1, rep.text, "picAdvisor");
   return rep;
 }
 
-bool ShieldedFromDisasters(const Colony& c) { return CountFinished(c, Tile::EnergyShield) != 0; }
+bool ShieldedFromDisasters(const Colony& c) { return FinishedBuildings(c, Tile::EnergyShield) != 0; }
 
 std::vector<std::string> BodyDisasters(const std::string& body) {
   std::vector<std::string> names;

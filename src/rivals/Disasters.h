@@ -29,10 +29,6 @@ bool ShieldedFromDisasters(const Colony& c);
 // The disasters that can strike a colony on that body, in the pass's order.
 std::vector<std::string> BodyDisasters(const std::string& body);
 
-// The people a disaster kills of the `drawn` toll: cut to 70 % (whole part)
-// once and once more per finished Bank, then by a fifth under the Blood Drive.
-int DisasterDeaths(int drawn, int finishedBanks, bool bloodDrive);
-
 // "A" or "An" for the disaster's name.
 std::string DisasterArticle(const std::string& disasterName);
 

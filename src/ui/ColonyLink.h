@@ -6,15 +6,19 @@
 
 #include <QWidget>
 
+#include "player/Player.h"
 #include "state/Game.h"
 #include "ui/Registry.h"
 #include "ui/WindowStack.h"
 
 namespace kv::ui {
 
-// What other windows need of the colony screen: its automatic turns stopped
-// while something stands over it and running again (only while AutoTurn is
-// -1) when it is given back; the watch's line after a load.
+// What other windows and the player interface need of the colony screen: its
+// automatic turns stopped while something stands over it and running again
+// (only while AutoTurn is -1) when it is given back; the watch's line after a
+// load; the parts the rules ask to be drawn again and a colony's ground map.
+// The colony screen is reached this one way: found by its name, through this
+// link.
 class ColonyScreenLink {
  public:
   virtual ~ColonyScreenLink() = default;
@@ -22,6 +26,8 @@ class ColonyScreenLink {
   virtual void ResumeAutoTurns() = 0;
   // The watch after a game was loaded: "Turns: " and the turn.
   virtual void ShowLoadedTurns(int turns) = 0;
+  virtual void Refresh(ScreenPart part) = 0;
+  virtual void DrawColonyMap(int colonyIndex) = 0;
 };
 
 // The colony screen's link, when it is there.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "audio/Audio.h"
+#include "player/Interaction.h"
 #include "program/Music.h"
 #include "ui/AdvisorBox.h"
 #include "ui/ColonyLink.h"
@@ -26,6 +27,8 @@ void SetTheGame(Game* g, QtPlayer* p) {
   g_game = g;
   g_player = p;
 }
+
+QtPlayer::QtPlayer(Game& g) : exitProgram([] { QCoreApplication::exit(0); }), g_(g) {}
 
 void QtPlayer::ShowMessage(Int16 kind, const std::string& text, const std::string& picture) {
   ShowAdvisorBox(g_, kind, text, picture);
@@ -70,11 +73,11 @@ void QtPlayer::WaitForEvents(const std::function<bool()>& stillWaiting) {
 void QtPlayer::PlaySound(const std::string& fileName) { audio::PlayWave(g_.GamePath(fileName).string()); }
 
 void QtPlayer::Refresh(ScreenPart part) {
-  if (refreshHook) refreshHook(part);
+  if (ColonyScreenLink* c = ColonyScreenLinkOf()) c->Refresh(part);
 }
 
 void QtPlayer::DrawColonyMap(int colonyIndex) {
-  if (drawMapHook) drawMapHook(colonyIndex);
+  if (ColonyScreenLink* c = ColonyScreenLinkOf()) c->DrawColonyMap(colonyIndex);
 }
 
 void QtPlayer::HoldColonyScreen() { ui::HoldColonyScreen(); }
@@ -86,20 +89,34 @@ void HideEveryWindow() {
     if (w->isVisible()) w->hide();
 }
 
-bool QtPlayer::EndProgram() {
-  if (endProgramHook) return endProgramHook();
-  // No colony screen yet (the start-up, the first main menu): the same end.
-  if (g_.Ending) return true;
-  if (!g_.TempVariant2.IsText(std::string(Marker::ForceQuit)) &&
-      !AskYesNo("Are you sure you want to quit?", "Kalvoris"))
-    return false;
-  EndMusic(g_);
-  if (g_.SkipFarewell == 0) OpenWindow(WindowId::Farewell);
-  if (g_.Ending) return true;  // ended while the farewell box was up (a signal)
-  g_.Ending = true;
+bool EndTheProgram(Game& g, const std::function<void()>& exit) {
+  if (g.Ending) return true;
+  if (!g.TempVariant2.IsText(std::string(Marker::ForceQuit))) {
+    bool yes = false;
+    try {
+      yes = kv::AskYesNo(g, "Are you sure you want to quit?", "Kalvoris");
+    } catch (const GameEnded&) {
+      return true;
+    }
+    if (!yes) return false;
+  }
+  StopAutoTurns();
+  EndMusic(g);
+  if (!IsTrue(g.SkipFarewell)) {
+    try {
+      kv::OpenWindow(g, WindowId::Farewell);
+    } catch (const GameEnded&) {
+      return true;  // ended while the farewell box was up (a signal): done
+    }
+  }
+  g.Ending = true;
+  // Every window goes; the waits and modal boxes still open return, and the
+  // rules stop at their next step.
   HideEveryWindow();
-  QCoreApplication::exit(0);
+  if (exit) exit();
   return true;
 }
+
+bool QtPlayer::EndProgram() { return EndTheProgram(g_, exitProgram); }
 
 }  // namespace kv::ui

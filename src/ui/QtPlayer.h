@@ -11,7 +11,7 @@ namespace kv::ui {
 
 class QtPlayer : public PlayerInterface {
  public:
-  explicit QtPlayer(Game& g) : g_(g) {}
+  explicit QtPlayer(Game& g);
 
   void ShowMessage(Int16 kind, const std::string& text, const std::string& picture) override;
   bool AskYesNo(const std::string& text, const std::string& title) override;
@@ -27,12 +27,8 @@ class QtPlayer : public PlayerInterface {
   void ReleaseColonyScreen() override;
   bool EndProgram() override;
 
-  // Set by the colony screen: draws its parts again.
-  std::function<void(ScreenPart)> refreshHook;
-  // Set by the colony screen: its DrawColonyMap.
-  std::function<void(int)> drawMapHook;
-  // Set by the colony screen: its unload, the one end of the program.
-  std::function<bool()> endProgramHook;
+  // What leaves the event loop once the program has ended (tests replace it).
+  std::function<void()> exitProgram;
 
  private:
   Game& g_;
@@ -41,6 +37,15 @@ class QtPlayer : public PlayerInterface {
 // Every window of the program hidden: the waits and modal boxes still open
 // return, and the program's end finds nothing left on the screen.
 void HideEveryWindow();
+
+// The end of the program, the colony screen's unload or before there is one:
+// "Are you sure you want to quit?" unless the end is forced, the colony
+// screen's automatic turns stopped, the music ended, the farewell box unless
+// it is skipped, every window hidden and `exit` called. False when the player
+// chose to stay; true when the program ends, also when it ended meanwhile (a
+// signal while the question or the farewell box was up), without a second
+// `exit`.
+bool EndTheProgram(Game& g, const std::function<void()>& exit);
 
 // The program's one game and player (set by main).
 Game& TheGame();

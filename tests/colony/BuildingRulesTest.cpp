@@ -4,6 +4,7 @@
 
 #include "colony/Building.h"
 #include "colony/BuildingInfo.h"
+#include "colony/ColonyReport.h"
 #include "colony/Economy.h"
 #include "colony/Government.h"
 #include "common/ScriptedPlayer.h"
@@ -194,6 +195,53 @@ TEST_F(BuildFixture, BuildingInformationTexts) {
   EXPECT_EQ(BuildingInfoFor(g, C(), 7)->building, "Building: Energy Shield 2");
   EXPECT_EQ(BuildingInfoFor(g, C(), 7)->picture, "ForceField2");
   EXPECT_FALSE(BuildingInfoFor(g, C(), 0));  // ground
+}
+
+// In look mode a press on a finished building opens its Building Information,
+// a click on a finished Factory its Manufacture window; nothing else opens.
+TEST_F(BuildFixture, WhatALookModeTouchOfATileOpens) {
+  using W = std::optional<WindowId>;
+  struct Case {
+    Int16 code;
+    Int16 countdown;
+    W press, click;
+  } cases[] = {
+      {Tile::Habitat, 0, WindowId::BuildingInfo, std::nullopt},
+      {Tile::ControlCenter, 0, WindowId::BuildingInfo, std::nullopt},
+      {Tile::EnergyShield, 0, WindowId::BuildingInfo, std::nullopt},
+      {Tile::Factory, 0, std::nullopt, WindowId::Manufacture},
+      {Tile::Factory, 2, std::nullopt, std::nullopt},  // still going up
+      {Tile::Habitat, 1, std::nullopt, std::nullopt},
+      {Tile::Ground1, 0, std::nullopt, std::nullopt},
+      {Tile::Ground4, 0, std::nullopt, std::nullopt},
+      {Tile::Cleared, 0, std::nullopt, std::nullopt},
+  };
+  for (const Case& k : cases) {
+    C().Tiles[9] = k.code;
+    C().Countdown[9] = k.countdown;
+    SCOPED_TRACE(std::to_string(k.code) + " countdown " + std::to_string(k.countdown));
+    EXPECT_EQ(LookModeOpens(C(), 9, TileTouch::Press), k.press);
+    EXPECT_EQ(LookModeOpens(C(), 9, TileTouch::Click), k.click);
+  }
+  EXPECT_EQ(LookModeOpens(C(), -1, TileTouch::Press), std::nullopt);
+  EXPECT_EQ(LookModeOpens(C(), kTileCount, TileTouch::Click), std::nullopt);
+}
+
+TEST_F(BuildFixture, AFactoryTakesOnlyAProjectTextAndCancellingLeavesNone) {
+  C().Tiles[5] = Tile::Factory;
+  SelectFactoryProject(g, 0, 5, "Escort");
+  EXPECT_EQ(C().Products[5], "Escort");
+  for (const char* other : {"", "Habitat", "escort", "Current Project: [None]"}) {
+    SelectFactoryProject(g, 0, 5, other);
+    EXPECT_EQ(C().Products[5], "Escort") << other;
+  }
+  SelectFactoryProject(g, 0, 5, "Terra Units");
+  EXPECT_EQ(C().Products[5], "Terra Units");
+  CancelFactoryProject(g, 0, 5);
+  EXPECT_EQ(C().Products[5], "");
+  SelectFactoryProject(g, 7, 5, "Probe");  // no such colony: nothing to write
+  CancelFactoryProject(g, 0, kTileCount);
+  EXPECT_EQ(C().Products[5], "");
 }
 
 }  // namespace

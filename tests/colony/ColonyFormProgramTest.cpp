@@ -37,7 +37,7 @@ TEST(ColonyFormProgram, OpenedByNameItDrawsAndEndsThroughTheProgramsPlayer) {
   ui::ColonyForm* form = ui::TheColonyScreen();
   ASSERT_NE(form, nullptr);
   int exits = 0;
-  form->exitProgram = [&] { ++exits; };
+  qt.exitProgram = [&] { ++exits; };
   EXPECT_EQ(form->colonyLabel_->text(), "Colony: Plymouth");
   ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::ColonyScreen));  // loaded once per run
   EXPECT_EQ(ui::TheColonyScreen(), form);

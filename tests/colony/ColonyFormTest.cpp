@@ -18,6 +18,7 @@
 #include "player/Interaction.h"
 #include "ui/AniButton.h"
 #include "ui/Pictures.h"
+#include "ui/QtPlayer.h"
 
 namespace kv {
 namespace {
@@ -25,8 +26,10 @@ namespace {
 // The scripted player, with the colony screen drawing what the rules ask for,
 // as the program's player does.
 struct FormPlayer : test::ScriptedPlayer {
-  using ScriptedPlayer::ScriptedPlayer;
+  explicit FormPlayer(Game& g) : ScriptedPlayer(g), game(g) {}
+  Game& game;
   ui::ColonyForm* form = nullptr;
+  int exits = 0;  // the program's exits, each time the end has run
   void Refresh(ScreenPart p) override {
     ScriptedPlayer::Refresh(p);
     if (form) form->Refresh(p);
@@ -37,7 +40,7 @@ struct FormPlayer : test::ScriptedPlayer {
   }
   bool EndProgram() override {
     log.push_back("end");
-    return form ? form->EndProgram() : ScriptedPlayer::EndProgram();
+    return form ? ui::EndTheProgram(game, [this] { ++exits; }) : ScriptedPlayer::EndProgram();
   }
 };
 
@@ -46,7 +49,7 @@ struct ScreenFixture : ::testing::Test {
   Game& g = tg.g;
   FormPlayer player{g};
   ui::ColonyForm* form = nullptr;
-  int exits = 0;
+  int& exits = player.exits;
 
   void SetUp() override {
     g.ui = &player;
@@ -54,7 +57,6 @@ struct ScreenFixture : ::testing::Test {
     InitGameState(g);
     form = new ui::ColonyForm(g);
     player.form = form;
-    form->exitProgram = [this] { ++exits; };
     form->Load();
   }
   void TearDown() override {

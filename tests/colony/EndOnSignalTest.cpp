@@ -30,7 +30,7 @@ class EndOnSignal : public ::testing::Test {
     ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::ColonyScreen));
     form = ui::TheColonyScreen();
     ASSERT_NE(form, nullptr);
-    form->exitProgram = [this] { ++exits; };
+    qt.exitProgram = [this] { ++exits; };
     ui::EndGameOnSignals(g);
   }
   void TearDown() override {

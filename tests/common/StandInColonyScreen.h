@@ -20,6 +20,8 @@ class StandInColonyScreen : public QWidget, public ui::ColonyScreenLink {
     if (QTimer* t = Timer()) t->start();
   }
   void ShowLoadedTurns(int) override {}
+  void Refresh(ScreenPart) override {}
+  void DrawColonyMap(int) override {}
 
  private:
   QTimer* Timer() const { return findChild<QTimer*>("Timer1"); }

@@ -23,7 +23,6 @@ struct ColonyScience : ::testing::Test {
   test::TestGame tg;
   Game& g = tg.g;
   ui::ColonyForm* form = nullptr;
-  int exits = 0;
   std::string choose;           // the entry the player picks in the Science window
   int windowsSeen = 0;
   bool screenHeldMeanwhile = true;
@@ -32,7 +31,6 @@ struct ColonyScience : ::testing::Test {
     g.SoundEffectsOn = 0;
     InitGameState(g);
     form = new ui::ColonyForm(g);
-    form->exitProgram = [this] { ++exits; };
     form->Load();
     tg.player.onOpenWindow = [](Game& gg, WindowRequest name) { ui::OpenRegisteredWindow(gg, name); };
     tg.player.onProcessEvents = [this](Game&) {
@@ -93,7 +91,8 @@ TEST_F(ColonyScience, ATurnWhoseTopicCompletesWaitsForTheChoiceAndThenGoesOn) {
   const auto opened = std::find(log.begin(), log.end(), "window: Form5");
   ASSERT_NE(opened, log.end());
   EXPECT_NE(std::find(opened, log.end(), "refresh: ResourcePanel"), log.end());
-  EXPECT_EQ(exits, 0);
+  EXPECT_EQ(std::find(log.begin(), log.end(), "end"), log.end());  // the program goes on
+  EXPECT_FALSE(g.Ending);
   // The next turn researches the chosen topic and opens nothing.
   const Int32 before = g.Technologies.Get(Tech::ChemicalPropulsions2);
   ASSERT_TRUE(form->TakeTurn(TurnForm::Button));

@@ -36,7 +36,7 @@ struct DisasterFixture : ::testing::Test {
   int Count(const Colony& c, Int16 code) { return static_cast<int>(std::count(c.Tiles.begin(), c.Tiles.end(), code)); }
 };
 
-TEST(DisasterDeaths, BanksCutTheTollOnceMoreEachAndTheBloodDriveAFifth) {
+TEST(ShelteredToll, BanksCutTheTollOnceMoreEachAndTheBloodDriveAFifth) {
   struct Case {
     int drawn, banks;
     bool blood;
@@ -44,7 +44,7 @@ TEST(DisasterDeaths, BanksCutTheTollOnceMoreEachAndTheBloodDriveAFifth) {
   } cases[] = {{20, 0, false, 14}, {20, 1, false, 9}, {20, 0, true, 11}, {20, 2, false, 6},
                {8, 0, false, 5},   {15, 1, true, 5},  {23, 3, true, 3}};
   for (const Case& c : cases)
-    EXPECT_EQ(DisasterDeaths(c.drawn, c.banks, c.blood), c.killed) << c.drawn << " " << c.banks << " " << c.blood;
+    EXPECT_EQ(ShelteredToll(c.drawn, c.banks, c.blood), c.killed) << c.drawn << " " << c.banks << " " << c.blood;
 }
 
 TEST(DisasterArticle, AnBeforeEAndA) {

@@ -81,17 +81,16 @@ KV_PLAY_COMMAND("product", [](Session& s, const std::string& a) {
   int tile = 0;
   if (w.size() < 2) return s.Error("product needs TILE NAME");
   if (!TileArg(s, w[0], tile)) return;
-  Colony& c = s.g.Colonies[s.g.SelectedColonyLast()];
-  if (c.Tiles[tile] != Tile::Factory || c.Countdown[tile] != 0) return s.Error("tile " + w[0] + " holds no finished Factory");
+  const int colony = s.g.SelectedColonyLast();
+  const Colony& c = s.g.Colonies[colony];
+  if (LookModeOpens(c, tile, TileTouch::Click) != WindowId::Manufacture)
+    return s.Error("tile " + w[0] + " holds no finished Factory");
   const std::string name = Rest(w, 1);
-  if (name == "none") {
-    c.Products[tile].clear();  // Cancel Project
-    return;
-  }
+  if (name == "none") return CancelFactoryProject(s.g, colony, tile);
   const auto offered = ProjectsOffered(s.g, c);
   if (std::find(offered.begin(), offered.end(), name) == offered.end())
     return s.Error("the Manufacture window does not offer " + name);
-  c.Products[tile] = name;
+  SelectFactoryProject(s.g, colony, tile, name);
 });
 
 // bombard: the double click on the colony screen's planet label, which

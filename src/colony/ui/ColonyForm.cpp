@@ -23,7 +23,6 @@
 #include "combat/Combat.h"
 #include "game/FirstWorld.h"
 #include "player/Interaction.h"
-#include "program/Music.h"
 #include "program/Reminders.h"
 #include "rivals/Rivals.h"
 #include "ui/AniButton.h"
@@ -31,16 +30,10 @@
 #include "ui/Fonts.h"
 #include "ui/Latin1.h"
 #include "ui/Pictures.h"
-#include "ui/QtPlayer.h"
 
 namespace kv::ui {
 
 namespace {
-
-QPointer<ColonyForm>& ScreenRef() {
-  static QPointer<ColonyForm> screen;
-  return screen;
-}
 
 void Style(QLabel* l, const QColor& fg, const QColor& bg = QColor()) {
   QPalette pal = l->palette();
@@ -115,18 +108,12 @@ ColonyForm::ColonyForm(Game& g, QWidget* parent)
   pal.setColor(QPalette::WindowText, Qt::white);
   setPalette(pal);
   setAutoFillBackground(true);
-  exitProgram = [] { QCoreApplication::exit(0); };
   BuildControls();
   ConnectControls();
 }
 
 ColonyForm::~ColonyForm() {
   qApp->removeEventFilter(this);
-  if (auto* qp = dynamic_cast<QtPlayer*>(g_.ui)) {
-    qp->refreshHook = nullptr;
-    qp->drawMapHook = nullptr;
-    qp->endProgramHook = nullptr;
-  }
 }
 
 void ColonyForm::BuildControls() {
@@ -311,12 +298,6 @@ bool ColonyForm::Busy() const { return g_.TurnRunning || g_.Ending; }
 void ColonyForm::Load() {
   if (loaded_) return;
   loaded_ = true;
-  ScreenRef() = this;
-  if (auto* qp = dynamic_cast<QtPlayer*>(g_.ui)) {
-    qp->refreshHook = [this](ScreenPart p) { Refresh(p); };
-    qp->drawMapHook = [this](int i) { DrawColonyMap(i); };
-    qp->endProgramHook = [this] { return EndProgram(); };
-  }
   // Centred on the screen.
   if (QScreen* s = QGuiApplication::primaryScreen()) {
     const QRect a = s->geometry();
@@ -521,33 +502,8 @@ void ColonyForm::ToggleAutoTurn() {
 
 // ---- the end of the program --------------------------------------------------
 
-bool ColonyForm::EndProgram() {
-  if (g_.Ending) return true;
-  if (!g_.TempVariant2.IsText(std::string(Marker::ForceQuit))) {
-    bool yes = false;
-    try {
-      yes = AskYesNo(g_, "Are you sure you want to quit?", "Kalvoris");
-    } catch (const GameEnded&) {
-      return true;
-    }
-    if (!yes) return false;
-  }
-  autoTurnTimer_->stop();
-  EndMusic(g_);
-  if (!IsTrue(g_.SkipFarewell)) {
-    try {
-      OpenWindow(g_, WindowId::Farewell);
-    } catch (const GameEnded&) {
-      return true;  // ended while the farewell box was up (a signal): done
-    }
-  }
-  g_.Ending = true;
-  // Every window goes; the waits and modal boxes still open return, and the
-  // rules stop at their next step.
-  HideEveryWindow();
-  if (exitProgram) exitProgram();
-  return true;
-}
+// The player interface's EndProgram (ui/QtPlayer) is the one end; the unload
+// below asks for it.
 
 void ColonyForm::closeEvent(QCloseEvent* e) {
   if (g_.Ending) {
@@ -638,10 +594,10 @@ void ColonyForm::TilePressed(int tile, Qt::MouseButton button) {
   if (mode_ != Mode::Look || Busy()) return;
   const int c = g_.SelectedColonyLast();
   if (c >= static_cast<int>(g_.Colonies.size())) return;
-  const Colony& col = g_.Colonies[c];
-  if (col.Tiles[tile] == Tile::Factory || col.Countdown[tile] != 0 || IsBareGround(col.Tiles[tile])) return;
+  const auto opens = LookModeOpens(g_.Colonies[c], tile, TileTouch::Press);
+  if (!opens) return;
   g_.SelectedTile = static_cast<Int16>(tile);
-  OpenShown(WindowId::BuildingInfo);
+  OpenShown(*opens);
   PlaySoundEffect(g_, "mscclck1.wav");
 }
 
@@ -659,10 +615,9 @@ void ColonyForm::TileClicked(int tile) {
     return;
   }
   if (mode_ == Mode::Look) {
-    const Colony& col = g_.Colonies[c];
-    if (col.Tiles[tile] == Tile::Factory && col.Countdown[tile] == 0) {
+    if (const auto opens = LookModeOpens(g_.Colonies[c], tile, TileTouch::Click)) {
       g_.SelectedTile = static_cast<Int16>(tile);
-      OpenShown(WindowId::Manufacture);
+      OpenShown(*opens);
     }
     return;
   }
@@ -700,10 +655,10 @@ void ColonyForm::DemolishTile(int colony, int tile) {
 
 // ---- opening ---------------------------------------------------------------------
 
-ColonyForm* TheColonyScreen() { return ScreenRef().data(); }
+ColonyForm* TheColonyScreen() { return dynamic_cast<ColonyForm*>(ColonyScreen()); }
 
 ColonyForm* StartNewGameScreen(Game& g) {
-  ColonyForm* s = ScreenRef().data();
+  ColonyForm* s = TheColonyScreen();
   if (!s) {
     s = new ColonyForm(g);
     s->Load();

@@ -35,17 +35,13 @@ class ColonyForm : public QWidget, public ColonyScreenLink {
   void Load();
 
   // What the rules ask to be drawn again.
-  void Refresh(ScreenPart part);
+  void Refresh(ScreenPart part) override;
   // DrawColonyMap(ColonyIndex): every tile shows that colony's picture.
-  void DrawColonyMap(int colonyIndex);
+  void DrawColonyMap(int colonyIndex) override;
   // RefreshResourcePanel's display: stocks, money, vessels, red marks.
   void RefreshPanel();
   // The colony list from the colonies, and the labels of the colony shown.
   void RefreshColonyList();
-  // The unload: the question, the music stopped, the farewell, the end.
-  // Returns false when the player chose to stay.
-  bool EndProgram();
-
   // One turn in the button's or the timer's form; refused (false) while a turn
   // runs, while the colony screen is disabled or while a modal dialog is open.
   bool TakeTurn(TurnForm form);
@@ -57,8 +53,6 @@ class ColonyForm : public QWidget, public ColonyScreenLink {
   void ResumeAutoTurns() override;
   void ShowLoadedTurns(int turns) override;
 
-  // What ends the program once the unload has run (tests replace it).
-  std::function<void()> exitProgram;
   // The steps a turn runs (tests put recording stand-ins in).
   TurnSteps turnSteps = StandardTurnSteps();
 
@@ -133,7 +127,8 @@ class ColonyForm : public QWidget, public ColonyScreenLink {
   Mode mode_ = Mode::Look;
 };
 
-// The colony screen of the running game, or nullptr before its first load.
+// The colony screen of the running game (the window by its name), or nullptr
+// before there is one.
 ColonyForm* TheColonyScreen();
 
 // The main menu's New while no world exists, and a load into a fresh world:

@@ -56,13 +56,12 @@ ManufactureWindow::ManufactureWindow(Game& g, QWidget* parent) : GameDialog(g, 2
   AniPushButton1->SetClickSounds(false);
   connect(Command1, &QPushButton::clicked, this, &QWidget::close);
   connect(Command2, &QPushButton::clicked, this, [this] {
-    const auto* it = projectList_->currentItem();
-    Colony& c = game().Colonies[game().SelectedColonyLast()];
-    if (it && IsProjectText(it->text().toStdString())) c.Products[game().SelectedTile] = it->text().toStdString();
+    if (const auto* it = projectList_->currentItem())
+      SelectFactoryProject(game(), game().SelectedColonyLast(), game().SelectedTile, it->text().toStdString());
     close();
   });
   connect(AniPushButton1, &QPushButton::clicked, this, [this] {
-    game().Colonies[game().SelectedColonyLast()].Products[game().SelectedTile].clear();
+    CancelFactoryProject(game(), game().SelectedColonyLast(), game().SelectedTile);
     close();
   });
   connect(Command3, &QPushButton::clicked, this, [this] {
