@@ -11,7 +11,7 @@
 namespace kv::play {
 namespace {
 
-bool TileArg(Session& s, const std::string& w, int& tile) {
+bool TileArg(Script& s, const std::string& w, int& tile) {
   if (WholeNumber(w, tile) && tile >= 0 && tile < kTileCount) return true;
   s.Error("a tile is a number 0 to 55: " + w);
   return false;
@@ -31,7 +31,7 @@ std::string Plain(std::string_view caption) {
 }
 
 // build TILE KIND: the Build dialog on that tile of the colony shown.
-KV_PLAY_COMMAND("build", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("build", [](Script& s, const std::string& a) {
   const auto w = Words(a);
   int tile = 0;
   if (w.size() < 2) return s.Error("build needs TILE KIND");
@@ -49,7 +49,7 @@ KV_PLAY_COMMAND("build", [](Session& s, const std::string& a) {
 });
 
 // demolish TILE: destroy mode's click on that tile of the colony shown.
-KV_PLAY_COMMAND("demolish", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("demolish", [](Script& s, const std::string& a) {
   int tile = 0;
   if (!TileArg(s, Trim(a), tile)) return;
   const DemolishResult r = Demolish(s.g, s.g.SelectedColonyLast(), tile);
@@ -59,7 +59,7 @@ KV_PLAY_COMMAND("demolish", [](Session& s, const std::string& a) {
 });
 
 // policy NAME on|off: one box of the Government window, then its Done.
-KV_PLAY_COMMAND("policy", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("policy", [](Script& s, const std::string& a) {
   const auto w = Words(a);
   if (w.size() < 2 || (w.back() != "on" && w.back() != "off")) return s.Error("policy needs NAME on|off");
   const std::string name = Plain(Rest(std::vector<std::string>(w.begin(), w.end() - 1), 0));
@@ -74,7 +74,7 @@ KV_PLAY_COMMAND("policy", [](Session& s, const std::string& a) {
 });
 
 // product TILE NAME: the Manufacture window of the finished Factory on TILE.
-KV_PLAY_COMMAND("product", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("product", [](Script& s, const std::string& a) {
   const auto w = Words(a);
   int tile = 0;
   if (w.size() < 2) return s.Error("product needs TILE NAME");
