@@ -191,8 +191,8 @@ enum class KeyResult { Ignored, Done, ChangeWeapons };
 
 // What the combat screen shows beside the model: the images on the field, the
 // message line, the target panel and the pause caption. The rules write it as
-// they go (the original screen kept these on its controls); the screen paints
-// from it.
+// they go, so a headless battle shows the same; the screen only paints from
+// it.
 struct BattleView {
   std::array<EnemyImage, kEnemySlots> enemyImages{};
   std::array<ProjectileImage, kTorpedoSlots> torpedoImages{};

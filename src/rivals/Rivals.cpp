@@ -27,20 +27,6 @@ RivalColony Rival(const char* name, const char* planet, const std::string& secto
   return c;
 }
 
-AlienColony Alien(const char* name, const char* planet, const char* sector, Int16 level, Int16 levelCountdown,
-                  Int16 vehicleLevel) {
-  AlienColony c;
-  c.Planet = planet;
-  c.Sector = sector;
-  c.Level = level;
-  c.LevelCountdown = levelCountdown;
-  c.Name = name;
-  c.Exists = kTrue;
-  c.VehicleLevel = vehicleLevel;
-  c.VehicleCountdown = 15;
-  return c;
-}
-
 }  // namespace
 
 void InitRivals(Game& g) {
@@ -107,12 +93,12 @@ void SetUpRivalColonies(Game& g) {
   g.SEAMColonies[1] = Rival("Athens", "Samos", kSEAMSectors[Draw(g, 5, 1)], 1, 55, 1);
   for (int i = 0; i < 2; ++i) g.SEAMColonies[i].ExpansionDay = static_cast<Int16>(Draw(g, 99, 1));
 
-  g.AlienColonies[0] = Alien("Dsaioj", "Ares", "South Polar", 3, 80, 5);
-  g.AlienColonies[1] = Alien("Enri", "Ares", "North East", 6, 135, 7);
-  g.AlienColonies[2] = Alien("Vnowape", "Ares", "North West", 3, 80, 5);
-  g.AlienColonies[3] = Alien("Tnkoo", "Ares", "South West", 4, 85, 5);
-  g.AlienColonies[4] = Alien("Zierge", "Argos", "Central", 4, 85, 5);
-  g.AlienColonies[5] = Alien("Adfals", "Thera", "North Polar", 4, 85, 5);
+  g.AlienColonies[0] = Rival("Dsaioj", "Ares", "South Polar", 3, 80, 5);
+  g.AlienColonies[1] = Rival("Enri", "Ares", "North East", 6, 135, 7);
+  g.AlienColonies[2] = Rival("Vnowape", "Ares", "North West", 3, 80, 5);
+  g.AlienColonies[3] = Rival("Tnkoo", "Ares", "South West", 4, 85, 5);
+  g.AlienColonies[4] = Rival("Zierge", "Argos", "Central", 4, 85, 5);
+  g.AlienColonies[5] = Rival("Adfals", "Thera", "North Polar", 4, 85, 5);
   for (int i = 0; i < 6; ++i) g.AlienColonies[i].ExpansionDay = static_cast<Int16>(Draw(g, 99, 1));
 }
 

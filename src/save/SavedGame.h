@@ -1,7 +1,8 @@
 // A saved game: the slot directory's record files (.kva), written from the
-// running game and read back into it. The rooms: SlotArchive (the bytes of
-// record files), SlotLayout.cpp (which value goes into which record of which
-// file), SlotDisk (making the spare and swapping it in) and this file's
+// running game and read back into it. The rooms: the saved layout
+// (state/SavedLayout.h: which value goes into which record of which file),
+// SlotArchive (the bytes of record files), SlotLayout.cpp (the layout over
+// them), SlotDisk (making the spare and swapping it in) and this file's
 // actions.
 //
 // Saving makes the whole slot in a directory beside it (the slot's spare,

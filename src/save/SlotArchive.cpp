@@ -32,21 +32,6 @@ SlotError FromErrno(int err, const std::string& what) {
   }
 }
 
-std::string EntryFile(const std::string& label, const char* kind, int j) {
-  std::string n = label;
-  n += ' ';
-  n += kind;
-  n += ' ';
-  n += std::to_string(j);
-  n += ".kva";
-  return n;
-}
-
-std::string RightTrim(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
 MemorySlotSource::MemorySlotSource(const SlotImage& image) {
   for (const auto& f : image) files[f.name] = f.bytes;
 }

@@ -1,17 +1,21 @@
 // The bytes of a saved game's record files: the failure numbers of the file
 // layer, the writer and the reader of fixed-length records (little-endian
 // numbers, counted and fixed texts), and where a reader finds a slot's files.
+// Which value goes where is the saved layout's (state/SavedLayout.h), which
+// drives the writer and the reader as its archives.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "state/FileKit.h"
 #include "state/GameState.h"
+#include "state/SavedLayout.h"
 
 namespace kv {
 
@@ -23,9 +27,6 @@ inline constexpr int kErrInvalidValue = 380;    // a value out of its range
 inline constexpr int kErrPathAccess = 75;
 inline constexpr int kErrDiskFull = 61;
 inline constexpr int kErrDeviceIO = 57;
-
-// The largest upper index a saved array may have.
-inline constexpr int kMaxSavedUpper = 32766;
 
 // One file of a slot: its name ("col map 3.kva") and its bytes.
 struct SlotFile {
@@ -94,15 +95,13 @@ struct SlotFault {
 [[noreturn]] void Fault(int number, std::string description);
 // The failure of a system call as the messages show it ("53 File not found ...").
 SlotError FromErrno(int err, const std::string& what);
-// "label kind j.kva", the file of entry j.
-std::string EntryFile(const std::string& label, const char* kind, int j);
-std::string RightTrim(std::string s);
 
 // ---- the writer: one file at a time, records of a fixed length ------------------------
 // Record n starts at (n - 1) * L; what a value leaves of its record is zero
 // filler, and the last record ends with its last value.
 class Writer {
  public:
+  static constexpr bool kFiles = true;
   static constexpr bool kReading = false;
   explicit Writer(SlotImage& image) : image_(image) {}
 
@@ -115,31 +114,38 @@ class Writer {
     recStart_ = static_cast<std::size_t>(n - 1) * length_;
     if (file_->size() < recStart_) file_->resize(recStart_, '\0');
   }
-  void I16(const Int16& v) { Put(static_cast<std::uint16_t>(v), 2); }
-  void I32(const Int32& v) { Put(static_cast<std::uint32_t>(v), 4); }
-  void I64(const std::int64_t& v) { Put(static_cast<std::uint64_t>(v), 8); }
-  void Byte(const std::uint8_t& v) { Put(v, 1); }
-  void Str(const Text& s) {
+  void I16(std::string_view, const Int16& v) { Put(static_cast<std::uint16_t>(v), 2); }
+  void I32(std::string_view, const Int32& v) { Put(static_cast<std::uint32_t>(v), 4); }
+  void Money(std::string_view, const Currency& v) { Put(static_cast<std::uint64_t>(v.raw), 8); }
+  void Byte(std::string_view, const std::uint8_t& v) { Put(v, 1); }
+  void Str(std::string_view, const Text& s) {
     if (s.size() > 32767) TooLong();
     Put(static_cast<std::uint16_t>(s.size()), 2);
     file_->append(s);
     Fits();
   }
-  void Fixed(const Text& s, std::size_t n) {
+  void Fixed(std::string_view, const Text& s, std::size_t n) {
     std::string f = s.substr(0, n);
     f.resize(n, ' ');
     file_->append(f);
     Fits();
   }
   void End() {}
-  bool Has(const std::string&) { return true; }
+  void BeginObject(std::string_view) {}
+  void EndObject() {}
+  void BeginArray(std::string_view, std::size_t) {}
+  void EndArray() {}
+  // Entries 0 to the upper index; one past the array's end is written blank.
   template <class T>
-  const T& Entry(const std::vector<T>& arr, int j) {
-    static const T blank{};
-    return j < static_cast<int>(arr.size()) ? arr[static_cast<std::size_t>(j)] : blank;
+  int Entries(const std::vector<T>&, Int16 upper, const std::string&, const char*, const char*) {
+    return upper + 1;
   }
   template <class T>
-  void Size(const std::vector<T>&, Int16) {}
+  T& Entry(const std::vector<T>& arr, int j) {
+    static const T blank{};
+    // The writer only reads what it is given.
+    return const_cast<T&>(j < static_cast<int>(arr.size()) ? arr[static_cast<std::size_t>(j)] : blank);
+  }
   void Range(long long, long long, long long, const char*) {}
 
  private:
@@ -162,6 +168,7 @@ class Writer {
 // ---- the reader: the same layout, every value checked -------------------------------
 class Reader {
  public:
+  static constexpr bool kFiles = true;
   static constexpr bool kReading = true;
   explicit Reader(SlotSource& source) : source_(source) {}
 
@@ -179,11 +186,11 @@ class Reader {
     recStart_ = static_cast<std::size_t>(n - 1) * length_;
     at_ = recStart_;
   }
-  void I16(Int16& v) { v = static_cast<Int16>(static_cast<std::uint16_t>(Get(2))); }
-  void I32(Int32& v) { v = static_cast<Int32>(static_cast<std::uint32_t>(Get(4))); }
-  void I64(std::int64_t& v) { v = static_cast<std::int64_t>(Get(8)); }
-  void Byte(std::uint8_t& v) { v = static_cast<std::uint8_t>(Get(1)); }
-  void Str(Text& s) {
+  void I16(std::string_view, Int16& v) { v = static_cast<Int16>(static_cast<std::uint16_t>(Get(2))); }
+  void I32(std::string_view, Int32& v) { v = static_cast<Int32>(static_cast<std::uint32_t>(Get(4))); }
+  void Money(std::string_view, Currency& v) { v.raw = static_cast<std::int64_t>(Get(8)); }
+  void Byte(std::string_view, std::uint8_t& v) { v = static_cast<std::uint8_t>(Get(1)); }
+  void Str(std::string_view, Text& s) {
     const auto n = static_cast<Int16>(static_cast<std::uint16_t>(Get(2)));
     if (n < 0 || at_ - recStart_ + static_cast<std::size_t>(n) > length_)
       Fault(kErrBadRecordLength, "Bad record length (a text longer than its record in " + name_ + ")");
@@ -191,26 +198,32 @@ class Reader {
     s.assign(file_->data() + at_, static_cast<std::size_t>(n));
     at_ += static_cast<std::size_t>(n);
   }
-  void Fixed(Text& s, std::size_t n) {
+  void Fixed(std::string_view, Text& s, std::size_t n) {
     Need(n);
     s.assign(file_->data() + at_, n);
     at_ += n;
   }
   void End() { file_ = nullptr; }
-  bool Has(const std::string& name) {
-    SlotError err;
-    // Only whether it is there: the size is checked when it is read.
-    return source_.Find(name, static_cast<std::size_t>(-1), err) != nullptr;
+  void BeginObject(std::string_view) {}
+  void EndObject() {}
+  void BeginArray(std::string_view, std::size_t) {}
+  void EndArray() {}
+  // Before an entry set is read: its upper index is in range and every entry
+  // has its first file, so the array is sized (0..upper, fresh blank entries)
+  // only for a slot that holds it.
+  template <class T>
+  int Entries(std::vector<T>& arr, Int16 upper, const std::string& label, const char* firstKind, const char* what) {
+    if (upper < 0 || upper > kMaxSavedUpper)
+      Fault(kErrInvalidValue, std::string("Invalid value (") + what + " " + std::to_string(upper) + ")");
+    for (int j = 0; j <= upper; ++j)
+      if (!Has(EntryFile(label, firstKind, j)))
+        Fault(kErrFileNotFound, "File not found (" + EntryFile(label, firstKind, j) + ")");
+    arr.assign(static_cast<std::size_t>(upper) + 1, T{});
+    return upper + 1;
   }
   template <class T>
   T& Entry(std::vector<T>& arr, int j) {
     return arr[static_cast<std::size_t>(j)];
-  }
-  // Sizes an array to 0..upper, fresh blank entries; the upper index has been
-  // checked and the entries' first files seen before this.
-  template <class T>
-  void Size(std::vector<T>& arr, Int16 upper) {
-    arr.assign(static_cast<std::size_t>(upper) + 1, T{});
   }
   void Range(long long v, long long lo, long long hi, const char* what) {
     if (v < lo || v > hi)
@@ -218,6 +231,11 @@ class Reader {
   }
 
  private:
+  bool Has(const std::string& name) {
+    SlotError err;
+    // Only whether it is there: the size is checked when it is read.
+    return source_.Find(name, static_cast<std::size_t>(-1), err) != nullptr;
+  }
   void Need(std::size_t n) {
     if (at_ + n > length_ + recStart_)
       Fault(kErrBadRecordLength, "Bad record length (" + name_ + ")");

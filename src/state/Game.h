@@ -30,6 +30,7 @@ struct Game : GameState {
   std::filesystem::path programFolder;  // media, settings, reminders, save slots
   bool Ending = false;                   // the end-of-program path has run
   bool TurnRunning = false;              // a turn is in progress (no turn inside a turn)
+  bool FactoryReminderChecked = false;   // the Manufacture window has looked at its reminder this run
   std::shared_ptr<MusicState> music;     // created by the music on first use
   std::shared_ptr<Battle> battle;        // created by the battle on first use
 

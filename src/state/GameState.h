@@ -21,7 +21,8 @@ struct TalkingTo {
 };
 
 // What a saved game holds: every variable a slot's files keep, and only
-// those. A load replaces it in one assignment.
+// those (which file and record each goes into: state/SavedLayout.h). A load
+// replaces it in one assignment.
 struct SavedState {
   // ---- game records and arrays --------------------------------------------------
   StoryFlags StoryState;
@@ -122,6 +123,8 @@ struct SavedState {
   Int16 SEAMMood = 0;
   Int16 RebelMood = 0;
   Int16 AlienMood = 0;
+
+  friend bool operator==(const SavedState&, const SavedState&) = default;
 };
 
 // The running session's own values, which no saved game keeps: modes of the

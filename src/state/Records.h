@@ -1,8 +1,14 @@
-// The records of the game state, fields in their binding order (saving and
-// loading write them field by field in exactly this order).
+// The records of the game state, each record's fields in the game's own order
+// for it. Which file and which record of a saved game a field goes into is the
+// saved layout's business (state/SavedLayout.h), and that order is not this
+// one: a slot keeps a vessel's two flags together in one file and each of its
+// texts in a file of its own. Only what a slot stores as one block
+// (SectorFlags, StoryFlags, ScanCounts, Loadout, TechState) keeps this order in
+// the file.
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "state/Codes.h"
@@ -24,6 +30,9 @@ struct SectorFlags {
   // themselves: seven named fields are not an array to index across.
   Bool16& operator[](int i) { return this->*Member(i); }
   Bool16 operator[](int i) const { return this->*Member(i); }
+  // The flags' names, in sector order.
+  static constexpr std::array<std::string_view, kSectorCount> kNames = {
+      "NorthWest", "SouthWest", "NorthEast", "SouthEast", "Central", "SouthPolar", "NorthPolar"};
   static Bool16 SectorFlags::*Member(int i) {
     static constexpr std::array<Bool16 SectorFlags::*, kSectorCount> kInOrder = {
         &SectorFlags::NorthWest, &SectorFlags::SouthWest, &SectorFlags::NorthEast, &SectorFlags::SouthEast,
@@ -196,7 +205,9 @@ struct Loadout {
 static_assert(sizeof(Loadout) == 16);
 
 // ---- the other nations' colonies ----------------------------------------------
-struct RivalColony {  // AASA and SEAM
+// One colony of AASA, SEAM or the aliens: the three nations' colonies have
+// the same fields (a slot keeps them in the same files by role).
+struct RivalColony {
   Text Planet;
   Text Sector;  // a name of the sector order
   Bool16 Exists = 0;
@@ -208,19 +219,8 @@ struct RivalColony {  // AASA and SEAM
   Int16 ExpansionDay = 0;
   friend bool operator==(const RivalColony&, const RivalColony&) = default;
 };
-
-struct AlienColony {
-  Text Planet;
-  Text Sector;
-  Int16 Level = 0;
-  Int16 LevelCountdown = 0;
-  Text Name;
-  Bool16 Exists = 0;
-  Int16 VehicleLevel = 0;
-  Int16 VehicleCountdown = 0;
-  Int16 ExpansionDay = 0;
-  friend bool operator==(const AlienColony&, const AlienColony&) = default;
-};
+// The aliens' colonies by the name the game gives them.
+using AlienColony = RivalColony;
 
 struct RebelColony {
   Bool16 Exists = 0;

@@ -3,12 +3,13 @@
 #include <charconv>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 namespace kv {
 
 namespace {
 
-void JsonString(std::ostringstream& o, const std::string& s) {
+void JsonString(std::ostringstream& o, std::string_view s) {
   o << '"';
   for (unsigned char c : s) {
     switch (c) {
@@ -35,24 +36,24 @@ class JsonWriter {
   std::ostringstream o;
   std::vector<bool> first{true};
 
-  void Key(const char* name) {
+  void Key(std::string_view name) {
     if (!first.back()) o << ',';
     first.back() = false;
-    if (name && *name) {
+    if (!name.empty()) {
       JsonString(o, name);
       o << ':';
     }
   }
-  void BeginObject(const char* name) { Key(name); o << '{'; first.push_back(true); }
+  void BeginObject(std::string_view name) { Key(name); o << '{'; first.push_back(true); }
   void EndObject() { o << '}'; first.pop_back(); }
-  void BeginArray(const char* name, std::size_t) { Key(name); o << '['; first.push_back(true); }
+  void BeginArray(std::string_view name, std::size_t) { Key(name); o << '['; first.push_back(true); }
   void EndArray() { o << ']'; first.pop_back(); }
-  void Field(const char* name, Int16& v) { Key(name); o << v; }
-  void Field(const char* name, Int32& v) { Key(name); o << v; }
-  void Field(const char* name, std::uint8_t& v) { Key(name); o << static_cast<int>(v); }
-  void Field(const char* name, Text& v) { Key(name); JsonString(o, v); }
-  void Field(const char* name, Currency& v) { Key(name); o << v.ToDouble(); }
-  void Field(const char* name, Tagged& v) {
+  void Field(std::string_view name, Int16& v) { Key(name); o << v; }
+  void Field(std::string_view name, Int32& v) { Key(name); o << v; }
+  void Field(std::string_view name, std::uint8_t& v) { Key(name); o << static_cast<int>(v); }
+  void Field(std::string_view name, Text& v) { Key(name); JsonString(o, v); }
+  void Field(std::string_view name, Currency& v) { Key(name); o << v.ToDouble(); }
+  void Field(std::string_view name, Tagged& v) {
     Key(name);
     if (v.IsEmpty()) o << "null";
     else if (auto* s = std::get_if<std::string>(&v.v)) JsonString(o, *s);
@@ -67,11 +68,11 @@ class Setter {
   std::string error = kNoSuchField;
   bool done = false;
 
-  void BeginObject(const char* name) { Push(name); }
+  void BeginObject(std::string_view name) { Push(name); }
   void EndObject() { Pop(); }
-  void BeginArray(const char* name, std::size_t) { Push(name); index_.push_back(0); }
+  void BeginArray(std::string_view name, std::size_t) { Push(name); index_.push_back(0); }
   void EndArray() { index_.pop_back(); Pop(); }
-  template <class T> void Field(const char* name, T& v) {
+  template <class T> void Field(std::string_view name, T& v) {
     Push(name);
     if (!done && Path() == target_) {
       done = true;
@@ -86,14 +87,14 @@ class Setter {
   std::vector<bool> isElement_;
   std::string target_, value_;
 
-  void Push(const char* name) {
-    if (!name || !*name) {
+  void Push(std::string_view name) {
+    if (name.empty()) {
       // an array element: "(i)" appended to the array's own segment
       const std::size_t i = index_.empty() ? 0 : index_.back()++;
       segs_.push_back("(" + std::to_string(i) + ")");
       isElement_.push_back(true);
     } else {
-      segs_.push_back(name);
+      segs_.emplace_back(name);
       isElement_.push_back(false);
     }
   }

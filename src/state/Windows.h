@@ -1,5 +1,5 @@
 // The game's windows by id. Rules and windows name a window by its WindowId;
-// the form name of each (its objectName, by which tests and the log know it)
+// the name of each (its objectName, by which tests and the log know it)
 // is written down once, in the table of Windows.cpp.
 #pragma once
 
@@ -51,9 +51,9 @@ struct WindowRequest {
   auto operator<=>(const WindowRequest&) const = default;
 };
 
-// The window's form name: "Form5", "frmYouAttack", ...
+// The window's name: "Form5", "frmYouAttack", ...
 const char* FormName(WindowId id);
-// The request as the log writes it: the form name, and ":Launch", ":Release"
+// The request as the log writes it: the window's name, and ":Launch", ":Release"
 // or ":Return" after it for a mode other than Show.
 std::string RequestName(WindowRequest r);
 

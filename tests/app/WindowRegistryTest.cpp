@@ -1,4 +1,4 @@
-// The game's windows by id: every id has its opener in the one list and a form
+// The game's windows by id: every id has its opener in the one list and a
 // name of its own, and opening a window by its id brings up the window of that
 // name.
 #include <gtest/gtest.h>

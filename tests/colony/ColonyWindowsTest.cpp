@@ -18,6 +18,7 @@
 #include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "game/FirstWorld.h"
+#include "program/Reminders.h"
 #include "ui/AniButton.h"
 #include "ui/ColonyLink.h"
 #include "ui/Threed.h"
@@ -41,6 +42,12 @@ struct ColonyWindows : ::testing::Test {
     c.Ore = c.Power = c.Air = c.Food = 60;
     c.People = 100;
     form1.setObjectName("Form1");
+  }
+  // What the windows left posted (a reminder after a painting, their own
+  // deletion) happens while this test's game still lives.
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   // Runs `act` once the modal dialog of the given object name is up.
   void WhenShown(const char* name, std::function<void(QWidget*)> act) {
@@ -149,7 +156,6 @@ TEST_F(ColonyWindows, GovernmentMeetsAKnownAgency) {
 }
 
 TEST_F(ColonyWindows, ManufactureSelectsAndCancelsProjects) {
-  ui::ResetManufactureReminderForTests();
   g.SelectedTile = 17;
   g.Technologies.Set(Tech::Escort, -1);
   auto* w = ui::OpenManufacture(g);
@@ -159,13 +165,28 @@ TEST_F(ColonyWindows, ManufactureSelectsAndCancelsProjects) {
   EXPECT_EQ(w->currentProjectLabel_->text(), "Current Project: [None]");
   test::SaveGrab(w, "Form3");
   w->projectList_->setCurrentRow(1);
-  QTest::mouseClick(w->Command2, Qt::LeftButton);
+  QTest::mouseClick(w->selectButton_, Qt::LeftButton);
   EXPECT_EQ(g.Colonies[0].Products[17], "Probe");
   w = ui::OpenManufacture(g);
   EXPECT_EQ(w->currentProjectLabel_->text(), "Current Project: Probe");
   EXPECT_EQ(w->projectList_->currentItem()->text(), "Probe");
-  QTest::mouseClick(w->AniPushButton1, Qt::LeftButton);
+  QTest::mouseClick(w->cancelProjectButton_, Qt::LeftButton);
   EXPECT_EQ(g.Colonies[0].Products[17], "");
+}
+
+// The factories reminder is looked at on the window's first painting in a
+// run only, even while the player leaves it on.
+TEST_F(ColonyWindows, ManufactureShowsTheFactoriesReminderOnceARun) {
+  g.SelectedTile = 17;
+  for (int opening = 0; opening < 2; ++opening) {
+    auto* w = ui::OpenManufacture(g);
+    w->repaint();
+    QApplication::processEvents();  // the reminder comes after the painting
+    w->close();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(tg.player.Lines("window: Form9").size(), 1u);
+  EXPECT_EQ(g.MessageKind, kReminderFactories);
 }
 
 TEST_F(ColonyWindows, BaseInformationReport) {
@@ -262,7 +283,6 @@ TEST_F(PolicyEffects, EachCampaignShowsInTheNextEconomyStep) {
 }
 
 TEST_F(ColonyWindows, ManufactureTakesEveryOfferedProject) {
-  ui::ResetManufactureReminderForTests();
   g.SelectedTile = 17;
   for (int t : {Tech::Escort, Tech::Carrier, Tech::StealthFighter, Tech::Dreadnought, Tech::Terraformation})
     g.Technologies.Set(t, -1);
@@ -272,7 +292,7 @@ TEST_F(ColonyWindows, ManufactureTakesEveryOfferedProject) {
     ASSERT_EQ(w->projectList_->count(), all.size());
     EXPECT_EQ(w->projectList_->item(row)->text(), all[row]);
     w->projectList_->setCurrentRow(row);
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::mouseClick(w->selectButton_, Qt::LeftButton);
     EXPECT_EQ(g.Colonies[0].Products[17], all[row].toStdString());
   }
 }

@@ -37,7 +37,7 @@ class CarrierTest : public ::testing::Test {
     g.SEAMColonies[1] = RivalColony{"Crete", "North West", kTrue, "Eiffel", 7, 10, 0, 10, 5};
     g.AlienColonies.assign(2, AlienColony{});
     g.AlienColonyUpper = 1;
-    g.AlienColonies[0] = AlienColony{"Ares", "South East", 6, 10, "Zed", kTrue, 0, 10, 5};
+    g.AlienColonies[0] = AlienColony{"Ares", "South East", kTrue, "Zed", 6, 10, 0, 10, 5};
     g.RebelBase = RebelColony{kTrue, "Tempus", "Central", 1, 10, "Shikoku", 0, 10};
     g.SEAMTechUpgrade = g.AlienTechUpgrade = 50;
     g.StoryState.NovaCountdown = 40;

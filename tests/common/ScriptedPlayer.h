@@ -17,7 +17,7 @@ class ScriptedPlayer : public PlayerInterface {
   explicit ScriptedPlayer(Game& g) : g_(g) {}
 
   // What was shown, one line per call: "message 1 picAdvisor: text",
-  // "ask: text", "line: prompt", "window: Form5" (the form name, and
+  // "ask: text", "line: prompt", "window: Form5" (the window's name, and
   // ":Launch" etc. for a mode), "sound: QLN.Wav",
   // "refresh: ResourcePanel", "map: 0", "events", "end".
   std::vector<std::string> log;

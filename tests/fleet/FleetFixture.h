@@ -75,7 +75,7 @@ class FleetTest : public ::testing::Test {
   int AddAlien(const std::string& name, const std::string& planet, const std::string& sector, Int16 level,
                Bool16 exists = kTrue) {
     const int i = AppendEntry(g.AlienColonies, g.AlienColonyUpper);
-    g.AlienColonies[static_cast<std::size_t>(i)] = AlienColony{planet, sector, level, 10, name, exists, 3, 10, 5};
+    g.AlienColonies[static_cast<std::size_t>(i)] = AlienColony{planet, sector, exists, name, level, 10, 3, 10, 5};
     return i;
   }
   void SetRebelBase(const std::string& planet, const std::string& sector, Bool16 exists) {

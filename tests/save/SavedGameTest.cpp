@@ -375,7 +375,8 @@ TEST_F(SavedGameTest, PlayedGameComesBackIdentical) {
   for (const auto& n : Files(4)) EXPECT_TRUE(File(4, n) == first[n]) << n;
 }
 
-// A load replaces the saved part whole and leaves the running session alone.
+// A load replaces the saved part whole and leaves the running session alone
+// (but for the turn count, which goes on from the loaded turn).
 TEST_F(SavedGameTest, LoadReplacesTheSavedStateAndKeepsTheSession) {
   MakeSaveDirs(g);
   CreateFileTable(g);
@@ -397,6 +398,7 @@ TEST_F(SavedGameTest, LoadReplacesTheSavedStateAndKeepsTheSession) {
   static_cast<SavedState&>(sessionOnly) = SavedState{};
   GameState expected;
   static_cast<Session&>(expected) = before;
+  expected.TurnClock = atSave.TurnNumber;  // the turn count starts again from the loaded turn
   EXPECT_EQ(StateToJson(sessionOnly), StateToJson(expected));
 }
 

@@ -12,7 +12,9 @@
 
 namespace kv::play {
 
-struct Session {
+// The script being played: the game it plays, the player stand-in that
+// answers for it, and where its output goes.
+struct Script {
   Game& g;
   test::ScriptedPlayer& player;
   std::ostream& out;
@@ -22,7 +24,7 @@ struct Session {
   void Error(const std::string& msg) { out << "error: " << msg << "\n"; }
 };
 
-using Command = std::function<void(Session&, const std::string& args)>;
+using Command = std::function<void(Script&, const std::string& args)>;
 std::map<std::string, Command>& Commands();
 
 struct CommandRegistration {
@@ -37,14 +39,14 @@ struct CommandRegistration {
 std::vector<std::string> Words(const std::string& s);
 
 // Gives the run's music the script's clock (no time passes but by "music wait").
-void UseScriptMusicClock(Session& s);
+void UseScriptMusicClock(Script& s);
 
 // A whole number written out in full ("12", "-3"; not "12x" or "").
 bool WholeNumber(const std::string& word, long& n);
 bool WholeNumber(const std::string& word, int& n);
 // The "[N]" of a command that runs N turns: nothing for 1, else a number from 0
 // to 100000. Says what is wrong and returns false otherwise.
-bool TurnsArg(Session& s, const std::string& a, long& n, const std::string& cmd);
+bool TurnsArg(Script& s, const std::string& a, long& n, const std::string& cmd);
 
 // The battle windows that a turn opens (a raid in the nations' step, an attack
 // on a warship's arrival) played through at once as a player may: the towers'
@@ -52,7 +54,7 @@ bool TurnsArg(Session& s, const std::string& a, long& n, const std::string& cmd)
 // Exit, the beaten colony spared and the vessel sent to the first colony of the
 // list; the carrier window's "&Do it" on its first choice, the resource raid.
 // Each click is printed ("click: Su&rrender").
-void PlayBattleWindowsThrough(Session& s);
+void PlayBattleWindowsThrough(Script& s);
 
 // The battle window that holds the colony screen now (a lobby, the beaten
 // colony's window), or nullptr.
@@ -60,6 +62,6 @@ const char* BattleWindowInFront();
 
 // A colony index of the script: a number naming one of the player's colonies
 // (the blank last entry is none). Says what is wrong and returns false otherwise.
-bool ColonyArg(Session& s, const std::string& word, int& index);
+bool ColonyArg(Script& s, const std::string& word, int& index);
 
 }  // namespace kv::play

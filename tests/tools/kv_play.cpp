@@ -42,14 +42,14 @@ bool WholeNumber(const std::string& word, int& n) {
   return true;
 }
 
-bool TurnsArg(Session& s, const std::string& a, long& n, const std::string& cmd) {
+bool TurnsArg(Script& s, const std::string& a, long& n, const std::string& cmd) {
   n = 1;
   if (a.empty() || (WholeNumber(a, n) && n >= 0 && n <= 100000)) return true;
   s.Error(cmd + " takes a number of turns from 0 to 100000 (" + a + ")");
   return false;
 }
 
-bool ColonyArg(Session& s, const std::string& word, int& index) {
+bool ColonyArg(Script& s, const std::string& word, int& index) {
   if (!WholeNumber(word, index)) {
     s.Error("not a colony index: " + word);
     return false;
@@ -65,13 +65,13 @@ bool ColonyArg(Session& s, const std::string& word, int& index) {
   return true;
 }
 
-void Session::Flush() {
+void Script::Flush() {
   for (; printed < player.log.size(); ++printed) out << player.log[printed] << "\n";
 }
 
 namespace {
 
-KV_PLAY_COMMAND("seed", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("seed", [](Script& s, const std::string& a) {
   try {
     s.g.rng.Seed(std::stoull(a));
   } catch (...) {
@@ -79,13 +79,13 @@ KV_PLAY_COMMAND("seed", [](Session& s, const std::string& a) {
   }
 });
 
-KV_PLAY_COMMAND("answer", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("answer", [](Script& s, const std::string& a) {
   // The next question gets yes/no, the next line input gets the text.
   if (a == "yes" || a == "no") s.player.yesNoAnswers.push_back(a == "yes");
   else s.player.lineAnswers.push_back(a);
 });
 
-KV_PLAY_COMMAND("set", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("set", [](Script& s, const std::string& a) {
   // A path may hold blanks ("Technologies.Counters.Jet Propulsion") and so may
   // a value ("Corinthian Asteroids"). A value in double quotes is taken as it
   // stands; otherwise the path is the longest leading part of the line that
@@ -107,9 +107,9 @@ KV_PLAY_COMMAND("set", [](Session& s, const std::string& a) {
   if (!err.empty()) s.Error(err + " (" + a + ")");
 });
 
-KV_PLAY_COMMAND("dump", [](Session& s, const std::string&) { s.out << StateToJson(s.g) << "\n"; });
+KV_PLAY_COMMAND("dump", [](Script& s, const std::string&) { s.out << StateToJson(s.g) << "\n"; });
 
-KV_PLAY_COMMAND("events", [](Session& s, const std::string&) {
+KV_PLAY_COMMAND("events", [](Script& s, const std::string&) {
   for (int i = 0; i < EventsQueue::kEntries; ++i) {
     const std::string e = s.g.Events.GetEvent(i);
     if (e == "Empty") break;
@@ -122,7 +122,7 @@ KV_PLAY_COMMAND("events", [](Session& s, const std::string&) {
 
 int main() {
   kv::test::TestGame tg(1);
-  kv::play::Session s{tg.g, tg.player, std::cout};
+  kv::play::Script s{tg.g, tg.player, std::cout};
   kv::play::UseScriptMusicClock(s);
   kv::play::PlayBattleWindowsThrough(s);
   std::string line;

@@ -27,7 +27,7 @@ const char* EndName(WaveEnd e) {
   return "none";
 }
 
-void Show(Session& s) {
+void Show(Script& s) {
   const Battle& b = TheBattle(s.g);
   const YourShip& p = b.PlayerShip;
   s.out << "ship " << p.ShipType << " at " << p.CX << "," << p.CY << " heading " << p.Heading << " speed "
@@ -53,7 +53,7 @@ void Show(Session& s) {
 
 // wave KIND ARMOR SHIELDS TYPE...: the player's vessel in slot 0 (full bays)
 // against roster ships of the enemy types given, then the lobby's Start.
-KV_PLAY_COMMAND("wave", [](Session& s, const std::string& args) {
+KV_PLAY_COMMAND("wave", [](Script& s, const std::string& args) {
   const auto w = Words(args);
   bool numbers = w.size() >= 4;
   for (std::size_t i = 1; i < w.size() && numbers; ++i) {
@@ -89,7 +89,7 @@ KV_PLAY_COMMAND("wave", [](Session& s, const std::string& args) {
 
 // battle [run MS | key K... | abort | pause]: the wave as it stands, after
 // MS milliseconds of its timers, keys (left right up down z x c v), Abort or Pause.
-KV_PLAY_COMMAND("battle", [](Session& s, const std::string& args) {
+KV_PLAY_COMMAND("battle", [](Script& s, const std::string& args) {
   const auto w = Words(args);
   Game& g = s.g;
   int ms = 0;

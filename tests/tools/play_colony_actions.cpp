@@ -13,7 +13,7 @@
 namespace kv::play {
 namespace {
 
-bool TileArg(Session& s, const std::string& w, int& tile) {
+bool TileArg(Script& s, const std::string& w, int& tile) {
   if (WholeNumber(w, tile) && tile >= 0 && tile < kTileCount) return true;
   s.Error("a tile is a number 0 to 55: " + w);
   return false;
@@ -33,7 +33,7 @@ std::string Plain(std::string_view caption) {
 }
 
 // build TILE KIND: the Build dialog on that tile of the colony shown.
-KV_PLAY_COMMAND("build", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("build", [](Script& s, const std::string& a) {
   const auto w = Words(a);
   int tile = 0;
   if (w.size() < 2) return s.Error("build needs TILE KIND");
@@ -51,7 +51,7 @@ KV_PLAY_COMMAND("build", [](Session& s, const std::string& a) {
 });
 
 // demolish TILE: destroy mode's click on that tile of the colony shown.
-KV_PLAY_COMMAND("demolish", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("demolish", [](Script& s, const std::string& a) {
   int tile = 0;
   if (!TileArg(s, Trim(a), tile)) return;
   const DemolishResult r = Demolish(s.g, s.g.SelectedColonyLast(), tile);
@@ -61,7 +61,7 @@ KV_PLAY_COMMAND("demolish", [](Session& s, const std::string& a) {
 });
 
 // policy NAME on|off: one box of the Government window, then its Done.
-KV_PLAY_COMMAND("policy", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("policy", [](Script& s, const std::string& a) {
   const auto w = Words(a);
   if (w.size() < 2 || (w.back() != "on" && w.back() != "off")) return s.Error("policy needs NAME on|off");
   const std::string name = Plain(Rest(std::vector<std::string>(w.begin(), w.end() - 1), 0));
@@ -76,7 +76,7 @@ KV_PLAY_COMMAND("policy", [](Session& s, const std::string& a) {
 });
 
 // product TILE NAME: the Manufacture window of the finished Factory on TILE.
-KV_PLAY_COMMAND("product", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("product", [](Script& s, const std::string& a) {
   const auto w = Words(a);
   int tile = 0;
   if (w.size() < 2) return s.Error("product needs TILE NAME");
@@ -95,7 +95,7 @@ KV_PLAY_COMMAND("product", [](Session& s, const std::string& a) {
 
 // bombard: the double click on the colony screen's planet label, which
 // bombards the first colony with strength 3 whatever colony is shown.
-KV_PLAY_COMMAND("bombard", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("bombard", [](Script& s, const std::string& a) {
   if (!a.empty()) return s.Error("bombard takes nothing: the planet label always bombards the first colony");
   BombardFromPlanetLabel(s.g);
   s.Flush();

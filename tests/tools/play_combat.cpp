@@ -69,7 +69,7 @@ Int16 VesselByName(const std::string& w) {
   return 0;
 }
 
-void Roster(Session& s) {
+void Roster(Script& s) {
   std::string enemies, ours;
   for (int i = 0; i < 30; ++i) {
     const RosterShip& r = s.g.EnemyRoster[static_cast<std::size_t>(i)];
@@ -100,11 +100,11 @@ class PrintedVolley : public VolleyView {
   test::ScriptedPlayer& player_;
 };
 
-void Click(Session& s, const std::string& caption) { s.player.log.push_back("click: " + caption); }
+void Click(Script& s, const std::string& caption) { s.player.log.push_back("click: " + caption); }
 
 // The beaten colony's window: spared when it asks, then the vessel sent to the
 // colony its list selects first.
-void PlayBeatenWindow(Session& s, bool ask) {
+void PlayBeatenWindow(Script& s, bool ask) {
   DefeatedColonyLoad(s.g);
   if (ask) {
     Click(s, "&Spare It");
@@ -117,7 +117,7 @@ void PlayBeatenWindow(Session& s, bool ask) {
 }
 
 // The battle windows of a turn, played through at once.
-std::function<void(Game&, WindowRequest)> ThroughHook(Session& s) {
+std::function<void(Game&, WindowRequest)> ThroughHook(Script& s) {
   return [&s](Game& g, WindowRequest name) {
     if (name == WindowId::ColonyDefence) {
       PrintedVolley volley(s.player);
@@ -140,14 +140,14 @@ std::function<void(Game&, WindowRequest)> ThroughHook(Session& s) {
   };
 }
 
-bool LastShown(const Session& s, const std::string& line) {
+bool LastShown(const Script& s, const std::string& line) {
   return !s.player.log.empty() && s.player.log.back() == line;
 }
 
 // raid SIDE COLONY FORCE: a raid as the nations' turn launches it, with a force
 // its draws can give, on a colony it would draw; the colony-defence window
 // fires the towers' volley and closes.
-KV_PLAY_COMMAND("raid", [](Session& s, const std::string& args) {
+KV_PLAY_COMMAND("raid", [](Script& s, const std::string& args) {
   const auto w = Words(args);
   int colony = 0;
   int force = 0;
@@ -197,7 +197,7 @@ KV_PLAY_COMMAND("raid", [](Session& s, const std::string& args) {
 });
 
 // Where the target of an attack lies, as its nation keeps it.
-bool TargetSite(Session& s, Int16 side, int target, std::string& planet, std::string& sector) {
+bool TargetSite(Script& s, Int16 side, int target, std::string& planet, std::string& sector) {
   auto colonyOf = [&](const auto& colonies, Int16 upper) {
     const int last = std::min<int>(upper, static_cast<int>(colonies.size()) - 1);
     if (target < 0 || target > last || !IsTrue(colonies[static_cast<std::size_t>(target)].Exists)) {
@@ -233,7 +233,7 @@ bool TargetSite(Session& s, Int16 side, int target, std::string& planet, std::st
 }
 
 // The warship of that kind and index, when it is in service and idle.
-bool IdleWarship(Session& s, Int16 kind, int index, const std::string& name) {
+bool IdleWarship(Script& s, Int16 kind, int index, const std::string& name) {
   const Fleet& f = s.g.PlayerFleet;
   const std::vector<Warship>& ships =
       kind == ShipType::Escort ? f.Escorts : kind == ShipType::StealthFighter ? f.StealthFighters : f.Dreadnoughts;
@@ -254,7 +254,7 @@ bool IdleWarship(Session& s, Int16 kind, int index, const std::string& name) {
 // attack SIDE TARGET KIND INDEX: the player's idle warship goes to the target's
 // site and arrives there as the vessels' step ends a voyage: its message, the
 // attack set-up, then the attack lobby's load.
-KV_PLAY_COMMAND("attack", [](Session& s, const std::string& args) {
+KV_PLAY_COMMAND("attack", [](Script& s, const std::string& args) {
   const auto w = Words(args);
   int target = 0;
   int index = 0;
@@ -300,7 +300,7 @@ KV_PLAY_COMMAND("attack", [](Session& s, const std::string& args) {
 
 // lobby exit|surrender|retreat: the open lobby's button as it reads now (the
 // defence lobby's E&xit or Su&rrender, the attack lobby's &Retreat or &Exit).
-KV_PLAY_COMMAND("lobby", [](Session& s, const std::string& args) {
+KV_PLAY_COMMAND("lobby", [](Script& s, const std::string& args) {
   const auto w = Words(args);
   if (w.size() != 1 || (w[0] != "exit" && w[0] != "surrender" && w[0] != "retreat")) {
     s.Error("lobby exit|surrender|retreat");
@@ -344,7 +344,7 @@ KV_PLAY_COMMAND("lobby", [](Session& s, const std::string& args) {
 
 // beaten destroy|spare|send COLONYNAME: the defeated-colony window's buttons,
 // destroy or spare on its first panel, then the colony list's Launch.
-KV_PLAY_COMMAND("beaten", [](Session& s, const std::string& args) {
+KV_PLAY_COMMAND("beaten", [](Script& s, const std::string& args) {
   const auto sp = args.find(' ');
   const std::string button = args.substr(0, sp);
   const std::string name = sp == std::string::npos ? "" : Trim(args.substr(sp + 1));
@@ -380,6 +380,6 @@ KV_PLAY_COMMAND("beaten", [](Session& s, const std::string& args) {
 
 }  // namespace
 
-void PlayBattleWindowsThrough(Session& s) { s.player.onOpenWindow = ThroughHook(s); }
+void PlayBattleWindowsThrough(Script& s) { s.player.onOpenWindow = ThroughHook(s); }
 
 }  // namespace kv::play

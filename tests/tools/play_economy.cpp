@@ -16,7 +16,7 @@ std::string Rest(const std::vector<std::string>& w, std::size_t skip) {
   return r;
 }
 
-KV_PLAY_COMMAND("colony", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("colony", [](Script& s, const std::string& a) {
   // colony NAME [PLANET [SECTOR]]: a colony of bare ground before the blank entry.
   // The planet may take several words ("Corinthian Asteroids").
   auto w = Words(a);
@@ -34,13 +34,13 @@ KV_PLAY_COMMAND("colony", [](Session& s, const std::string& a) {
   test::AddColony(s.g, w[0], planet, sector);
 });
 
-KV_PLAY_COMMAND("ground", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("ground", [](Script& s, const std::string& a) {
   // ground C: every tile of colony C bare ground.
   int c = 0;
   if (ColonyArg(s, a, c)) test::ClearGround(s.g.Colonies[c]);
 });
 
-KV_PLAY_COMMAND("place", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("place", [](Script& s, const std::string& a) {
   // place C CODE COUNT [COUNTDOWN [PROJECT]]: buildings on the first bare tiles (a fixture).
   const auto w = Words(a);
   int c = 0;
@@ -55,7 +55,7 @@ KV_PLAY_COMMAND("place", [](Session& s, const std::string& a) {
   if (placed < count) s.Error("room for only " + std::to_string(placed));
 });
 
-KV_PLAY_COMMAND("dock", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("dock", [](Script& s, const std::string& a) {
   // dock C KIND: an idle vessel docked at colony C.
   const auto w = Words(a);
   int c = 0;
@@ -63,7 +63,7 @@ KV_PLAY_COMMAND("dock", [](Session& s, const std::string& a) {
   if (test::DockVessel(s.g, Rest(w, 1), s.g.Colonies[c]) < 0) s.Error("no vessel kind " + Rest(w, 1));
 });
 
-KV_PLAY_COMMAND("economy", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("economy", [](Script& s, const std::string& a) {
   // economy N: N turns of the colony steps alone (no research, story, vessels
   // or rivals).
   long n = 1;
@@ -74,7 +74,7 @@ KV_PLAY_COMMAND("economy", [](Session& s, const std::string& a) {
   }
 });
 
-KV_PLAY_COMMAND("colonies", [](Session& s, const std::string&) {
+KV_PLAY_COMMAND("colonies", [](Script& s, const std::string&) {
   // One line per entry of Colonies: stocks, people, morale, offline, surpluses.
   for (int i = 0; i <= s.g.ColonyUpper && i < static_cast<int>(s.g.Colonies.size()); ++i) {
     const Colony& c = s.g.Colonies[i];
@@ -88,7 +88,7 @@ KV_PLAY_COMMAND("colonies", [](Session& s, const std::string&) {
         << s.g.ProductionCycle << " terraunits " << s.g.TerraUnits << "\n";
 });
 
-KV_PLAY_COMMAND("vessels", [](Session& s, const std::string&) {
+KV_PLAY_COMMAND("vessels", [](Script& s, const std::string&) {
   // Every vessel array: its upper index and each vessel in service.
   const Fleet& f = s.g.PlayerFleet;
   auto cargo = [&s](const char* name, const std::vector<CargoVessel>& a, Int16 upper) {

@@ -21,7 +21,7 @@ std::string Flags(const SectorFlags& s) {
 }
 
 template <class V>
-void Line(Session& s, const char* kind, std::size_t i, const V& v) {
+void Line(Script& s, const char* kind, std::size_t i, const V& v) {
   s.out << kind << " " << i << ": exists " << v.Exists << " moving " << v.Moving << " at " << v.Colony << "/"
         << v.Planet << "/" << Flags(v.Sector) << " dest " << v.Dest.Colony << "/" << v.Dest.Planet << "/"
         << Flags(v.Dest.Sector) << " left " << v.Dest.DistanceLeft << " turns "
@@ -31,7 +31,7 @@ void Line(Session& s, const char* kind, std::size_t i, const V& v) {
 }
 
 template <class V>
-void List(Session& s, const char* kind, const std::vector<V>& arr, Int16 upper) {
+void List(Script& s, const char* kind, const std::vector<V>& arr, Int16 upper) {
   for (std::size_t i = 0; i < arr.size() && static_cast<int>(i) <= upper; ++i) {
     if (!IsTrue(arr[i].Exists) && !IsTrue(arr[i].Moving) && static_cast<int>(i) == upper) continue;  // the blank entry
     Line(s, kind, i, arr[i]);
@@ -39,7 +39,7 @@ void List(Session& s, const char* kind, const std::vector<V>& arr, Int16 upper) 
 }
 
 // move [N]: N turns of the vessels' step alone (turn number +1 each).
-KV_PLAY_COMMAND("move", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("move", [](Script& s, const std::string& a) {
   long n = 1;
   if (!TurnsArg(s, a, n, "move")) return;
   for (long i = 0; i < n; ++i) {
@@ -49,10 +49,10 @@ KV_PLAY_COMMAND("move", [](Session& s, const std::string& a) {
   }
 });
 
-KV_PLAY_COMMAND("compact", [](Session& s, const std::string&) { CompactArrays(s.g); });
+KV_PLAY_COMMAND("compact", [](Script& s, const std::string&) { CompactArrays(s.g); });
 
 // fleet: one line per vessel entry (the blank last entries left out).
-KV_PLAY_COMMAND("fleet", [](Session& s, const std::string&) {
+KV_PLAY_COMMAND("fleet", [](Script& s, const std::string&) {
   const Fleet& f = s.g.PlayerFleet;
   s.out << "speed " << PropulsionSpeed(s.g) << "\n";
   List(s, "probe", f.Probes, f.ProbeUpper);
@@ -69,7 +69,7 @@ KV_PLAY_COMMAND("fleet", [](Session& s, const std::string&) {
 // index (default: the first idle one, as the panel shows it); the destination a
 // colony name, an enemy target ("SEAM: Eiffel", "Rebels") or, for warships, a
 // body; sector a two-letter code (default CE).
-void Launch(Session& s, const std::string& a) {
+void Launch(Script& s, const std::string& a) {
   const auto words = Words(a);
   if (words.empty()) {
     s.Error("launch needs a kind and a destination");

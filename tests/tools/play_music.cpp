@@ -24,7 +24,7 @@ class ScriptDevice : public MusicDevice {
   std::uint32_t NowMs() override { return now; }
 };
 
-ScriptDevice& Device(Session& s) {
+ScriptDevice& Device(Script& s) {
   static std::shared_ptr<ScriptDevice> dev;
   if (!dev) {
     dev = std::make_shared<ScriptDevice>();
@@ -34,7 +34,7 @@ ScriptDevice& Device(Session& s) {
   return *dev;
 }
 
-void PrintList(Session& s) {
+void PrintList(Script& s) {
   if (s.g.CurrentPlayList < 1 || s.g.CurrentPlayList > 4) {
     s.out << "music: no list\n";
     return;
@@ -44,7 +44,7 @@ void PrintList(Session& s) {
         << ", SongDone " << l.SongDone << ", MusicOn " << s.g.MusicOn << "\n";
 }
 
-KV_PLAY_COMMAND("music", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("music", [](Script& s, const std::string& a) {
   ScriptDevice& dev = Device(s);
   const auto w = Words(a);
   const std::string what = w.empty() ? "state" : w[0];
@@ -83,6 +83,6 @@ KV_PLAY_COMMAND("music", [](Session& s, const std::string& a) {
 
 // The one virtual clock of a run: every stopwatch the music starts, at start-up
 // or later, reads the script's time.
-void UseScriptMusicClock(Session& s) { Device(s); }
+void UseScriptMusicClock(Script& s) { Device(s); }
 
 }  // namespace kv::play

@@ -9,7 +9,7 @@ namespace kv::play {
 namespace {
 
 template <class C>
-void Colonies(Session& s, const char* nation, const std::vector<C>& arr, Int16 upper) {
+void Colonies(Script& s, const char* nation, const std::vector<C>& arr, Int16 upper) {
   for (std::size_t i = 0; i < arr.size() && static_cast<int>(i) < upper; ++i) {
     const C& c = arr[i];
     s.out << nation << " " << i << ": " << c.Name << " at " << c.Planet << "/" << c.Sector << " exists " << c.Exists
@@ -20,7 +20,7 @@ void Colonies(Session& s, const char* nation, const std::vector<C>& arr, Int16 u
 
 // nations [N]: N turns (default 1) of the rival nations' step alone, the turn
 // number +1 each.
-KV_PLAY_COMMAND("nations", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("nations", [](Script& s, const std::string& a) {
   long n = 1;
   if (!TurnsArg(s, a, n, "nations")) return;
   for (long i = 0; i < n; ++i) {
@@ -32,7 +32,7 @@ KV_PLAY_COMMAND("nations", [](Session& s, const std::string& a) {
 
 // relation NATION WORD: the word of AASA, SEAM or URF towards the player, as
 // the game stores it ("War Agressive", "Peace Great", ...).
-void SetRelation(Session& s, const std::string& a) {
+void SetRelation(Script& s, const std::string& a) {
   const auto sp = a.find(' ');
   const std::string nation = a.substr(0, sp);
   const std::string word = sp == std::string::npos ? std::string() : a.substr(sp + 1);
@@ -53,7 +53,7 @@ KV_PLAY_COMMAND("relation", SetRelation);
 
 // rivals: tech levels and countdowns, moods, the nine relation words, then
 // every rival colony (the blank last entries left out) and the URF base.
-KV_PLAY_COMMAND("rivals", [](Session& s, const std::string&) {
+KV_PLAY_COMMAND("rivals", [](Script& s, const std::string&) {
   const Game& g = s.g;
   s.out << "turn " << g.TurnNumber << " trade " << g.TradeCounter << "\n";
   s.out << "tech AASA " << g.AASATechLevel << " (" << g.AASATechUpgrade << ") SEAM " << g.SEAMTechLevel << " ("

@@ -5,7 +5,7 @@
 
 namespace kv::play {
 namespace {
-KV_PLAY_COMMAND("new", [](Session& s, const std::string&) {
+KV_PLAY_COMMAND("new", [](Script& s, const std::string&) {
   // New while a world exists restarts the program (a fresh process); one run
   // of the driver is one program, so it plays one new game.
   if (s.g.WorldExists()) {

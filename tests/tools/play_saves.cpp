@@ -56,13 +56,13 @@ std::string Utf8(const std::string& latin1) {
 }
 
 // The main menu's first showing, when the script has not made a game yet.
-void FirstShowing(Session& s) {
+void FirstShowing(Script& s) {
   if (IsTrue(s.g.GameInitialized)) return;
   NewGameState(s.g);
 }
 
 // save SLOT NAME: the window's "&Save" with slot SLOT (1..10) chosen and NAME typed.
-KV_PLAY_COMMAND("save", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("save", [](Script& s, const std::string& a) {
   const auto sp = a.find(' ');
   const int slot = SlotArg(a.substr(0, sp));
   if (slot < 0) {
@@ -80,7 +80,7 @@ KV_PLAY_COMMAND("save", [](Session& s, const std::string& a) {
 });
 
 // load SLOT: the window's "&Load" with slot SLOT (1..10) chosen.
-KV_PLAY_COMMAND("load", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("load", [](Script& s, const std::string& a) {
   const int slot = SlotArg(a);
   if (slot < 0) {
     s.Error("load needs a slot from 1 to 10 (" + a + ")");
@@ -97,7 +97,7 @@ KV_PLAY_COMMAND("load", [](Session& s, const std::string& a) {
 
 // folder [DIR]: the program folder (slots, table, settings, reminders) becomes
 // DIR, made when missing; without DIR the run's private temporary folder again.
-KV_PLAY_COMMAND("folder", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("folder", [](Script& s, const std::string& a) {
   static const std::filesystem::path privateFolder = s.g.programFolder;
   if (a.empty()) {
     s.g.programFolder = privateFolder;
@@ -116,13 +116,13 @@ KV_PLAY_COMMAND("folder", [](Session& s, const std::string& a) {
 });
 
 // slots: the ten names as the window shows them.
-KV_PLAY_COMMAND("slots", [](Session& s, const std::string&) {
+KV_PLAY_COMMAND("slots", [](Script& s, const std::string&) {
   const SavedGameNames names = PrepareSlots(s.g);
   for (int k = 0; k < kSlotCount; ++k) s.out << "slot " << k + 1 << ": " << Utf8(ShownSlotName(names[static_cast<std::size_t>(k)])) << "\n";
 });
 
 // delete SLOT: the window's "&Delete Game".
-KV_PLAY_COMMAND("delete", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("delete", [](Script& s, const std::string& a) {
   const int slot = SlotArg(a);
   if (slot < 0) {
     s.Error("delete needs a slot from 1 to 10 (" + a + ")");

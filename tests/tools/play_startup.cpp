@@ -18,7 +18,7 @@ const std::string& ReminderText(int n) {
   }
 }
 
-KV_PLAY_COMMAND("startup", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("startup", [](Script& s, const std::string& a) {
   // The rest of the line is the whole command line ("/w", or nothing).
   if (s.g.WorldExists()) {
     s.Error("startup: the start-up comes before the main menu; a world exists already");
@@ -37,7 +37,7 @@ KV_PLAY_COMMAND("startup", [](Session& s, const std::string& a) {
         << ", ButtonStyleFile " << s.g.ButtonStyleFile << "\n";
 });
 
-KV_PLAY_COMMAND("reminder", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("reminder", [](Script& s, const std::string& a) {
   const auto w = Words(a);
   int n = 0;
   if (w.empty() || !WholeNumber(w[0], n)) n = 0;

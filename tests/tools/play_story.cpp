@@ -15,7 +15,7 @@ namespace kv::play {
 namespace {
 
 // story [N]: N turns of the story step alone, the turn number +1 each.
-KV_PLAY_COMMAND("story", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("story", [](Script& s, const std::string& a) {
   long n = 1;
   if (!TurnsArg(s, a, n, "story")) return;
   for (long i = 0; i < n && !s.g.Ending; ++i) {
@@ -32,7 +32,7 @@ KV_PLAY_COMMAND("story", [](Session& s, const std::string& a) {
 });
 
 // storyline: the story's countdowns and what it has told.
-KV_PLAY_COMMAND("storyline", [](Session& s, const std::string&) {
+KV_PLAY_COMMAND("storyline", [](Script& s, const std::string&) {
   const Game& g = s.g;
   const StoryFlags& f = g.StoryState;
   s.out << "turn " << g.TurnNumber << " disasters " << f.Disasters << "\n"
@@ -48,7 +48,7 @@ KV_PLAY_COMMAND("storyline", [](Session& s, const std::string&) {
 });
 
 // disaster C NAME: one disaster (e.g. "Earthquake") applied to colony C.
-KV_PLAY_COMMAND("disaster", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("disaster", [](Script& s, const std::string& a) {
   const auto sp = a.find(' ');
   int c = -1;
   if (sp == std::string::npos) {
@@ -77,7 +77,7 @@ KV_PLAY_COMMAND("disaster", [](Session& s, const std::string& a) {
 // The Government window's "&Meet" on a party of its contact list, which opens
 // the Diplomacy window with that partner (a party never met is now at "War
 // Passive", and met). False, with what the player was shown, when no talk opens.
-bool Partner(Session& s, const std::string& nation, std::string& caption) {
+bool Partner(Script& s, const std::string& nation, std::string& caption) {
   const auto parties = ContactParties(s.g);
   if (nation == "None" || std::find(parties.begin(), parties.end(), nation) == parties.end()) {
     std::string all;
@@ -100,7 +100,7 @@ bool Listed(const TalkTopics& t, const std::string& topic) {
 }
 
 // topics NATION: the Diplomacy window's relation line and topic list.
-KV_PLAY_COMMAND("topics", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("topics", [](Script& s, const std::string& a) {
   std::string caption;
   if (!Partner(s, a, caption)) return;
   const TalkTopics t = ListTalkTopics(s.g);
@@ -109,7 +109,7 @@ KV_PLAY_COMMAND("topics", [](Session& s, const std::string& a) {
 });
 
 // talk NATION TOPIC: Do It on a listed topic; shows the answer, then the mood.
-KV_PLAY_COMMAND("talk", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("talk", [](Script& s, const std::string& a) {
   const auto sp = a.find(' ');
   std::string caption;
   if (!Partner(s, a.substr(0, sp), caption)) return;
@@ -130,7 +130,7 @@ const char* const kGiftKeys[GiftKinds] = {"ore", "power", "air", "food", "people
 
 // gift NATION [ore=N] [power=N] [air=N] [food=N] [people=N] [funds=N]: the gift
 // panel's bars moved to the amounts, then "&Give".
-void Gift(Session& s, const std::string& a) {
+void Gift(Script& s, const std::string& a) {
   std::istringstream in(a);
   std::string nation, item, caption;
   in >> nation;

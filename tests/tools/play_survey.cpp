@@ -13,7 +13,7 @@ namespace kv::play {
 namespace {
 
 // probes [N]: N turns (default 1) of the probe results alone, turn number +1 each.
-KV_PLAY_COMMAND("probes", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("probes", [](Script& s, const std::string& a) {
   long n = 1;
   if (!TurnsArg(s, a, n, "probes")) return;
   for (long i = 0; i < n; ++i) {
@@ -31,7 +31,7 @@ KV_PLAY_COMMAND("probes", [](Session& s, const std::string& a) {
 // survey [N]: N turns (default 1) of the vessels' movement and then the probe
 // results, as the turn runs them, the turn number +1 each; prints "Turn: N"
 // after each turn in which something was shown.
-KV_PLAY_COMMAND("survey", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("survey", [](Script& s, const std::string& a) {
   long n = 1;
   if (!TurnsArg(s, a, n, "survey")) return;
   for (long i = 0; i < n; ++i) {
@@ -51,7 +51,7 @@ KV_PLAY_COMMAND("survey", [](Session& s, const std::string& a) {
 
 // knowledge: the whole-body probes finished at each body, then each body's
 // scanned sectors with their counts, and the probes lost at Ares.
-KV_PLAY_COMMAND("knowledge", [](Session& s, const std::string&) {
+KV_PLAY_COMMAND("knowledge", [](Script& s, const std::string&) {
   const ScanCounts& k = s.g.ProbeKnowledge;
   for (std::size_t i = 0; i < kProbeCountOrder.size(); ++i)
     s.out << "probed " << kProbeCountOrder[i] << ": " << k.ProbeCount[i] << "\n";
@@ -67,7 +67,7 @@ KV_PLAY_COMMAND("knowledge", [](Session& s, const std::string&) {
 });
 
 // chart BODY: the Solar Chart's picture number and description of that body.
-KV_PLAY_COMMAND("chart", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("chart", [](Script& s, const std::string& a) {
   if (!ChartIndex(a)) {
     s.Error("chart needs a body of the chart: Kalvoris, Tempus, ... Argos");
     return;
@@ -77,7 +77,7 @@ KV_PLAY_COMMAND("chart", [](Session& s, const std::string& a) {
 
 // sector BODY, SECTOR: icons and text of a sector as the maps show a scanned one
 // (e.g. "sector Delos, South West").
-KV_PLAY_COMMAND("sector", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("sector", [](Script& s, const std::string& a) {
   const auto comma = a.find(", ");
   const std::string body = comma == std::string::npos ? "" : a.substr(0, comma);
   const std::string sector = comma == std::string::npos ? "" : a.substr(comma + 2);

@@ -6,7 +6,7 @@ namespace kv::play {
 namespace {
 // turn [N] [timer]: N turns (1 by default) as the one-turn button takes them,
 // or as the auto-turn timer does with "timer".
-KV_PLAY_COMMAND("turn", [](Session& s, const std::string& a) {
+KV_PLAY_COMMAND("turn", [](Script& s, const std::string& a) {
   long n = 1;
   TurnForm form = TurnForm::Button;
   for (const std::string& w : Words(a)) {

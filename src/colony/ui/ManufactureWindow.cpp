@@ -20,7 +20,6 @@
 namespace kv::ui {
 
 namespace {
-bool g_reminderChecked = false;  // the factories reminder is looked at once a run
 
 QLabel* GreyLabel(QWidget* parent, const QString& text, const QRect& r) {
   auto* l = new QLabel(text, parent);
@@ -32,8 +31,6 @@ QLabel* GreyLabel(QWidget* parent, const QString& text, const QRect& r) {
 }
 }  // namespace
 
-void ResetManufactureReminderForTests() { g_reminderChecked = false; }
-
 ManufactureWindow::ManufactureWindow(Game& g, QWidget* parent) : GameDialog(g, 206, 214, parent) {
   setObjectName(FormName(WindowId::Manufacture));
   setWindowTitle("Manufacture");
@@ -44,27 +41,27 @@ ManufactureWindow::ManufactureWindow(Game& g, QWidget* parent) : GameDialog(g, 2
   projectList_->setGeometry(8, 24, 188, 108);
   projectList_->setFont(GameFont("MS Sans Serif", 8.25));
   currentProjectLabel_ = GreyLabel(this, "", QRect(8, 134, 188, 17));
-  Command2 = new AniButton(g, "&Select", this);
-  Command2->setGeometry(9, 156, 92, 25);
-  Command3 = new AniButton(g, "Building &Info", this);
-  Command3->setGeometry(105, 156, 92, 25);
-  Command3->SetClickSounds(false);
-  Command1 = new AniButton(g, "&Close", this);
-  Command1->setGeometry(9, 186, 92, 25);
-  AniPushButton1 = new AniButton(g, "Cancel &Project", this);
-  AniPushButton1->setGeometry(105, 186, 92, 25);
-  AniPushButton1->SetClickSounds(false);
-  connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-  connect(Command2, &QPushButton::clicked, this, [this] {
+  selectButton_ = new AniButton(g, "&Select", this);
+  selectButton_->setGeometry(9, 156, 92, 25);
+  buildingInfoButton_ = new AniButton(g, "Building &Info", this);
+  buildingInfoButton_->setGeometry(105, 156, 92, 25);
+  buildingInfoButton_->SetClickSounds(false);
+  closeButton_ = new AniButton(g, "&Close", this);
+  closeButton_->setGeometry(9, 186, 92, 25);
+  cancelProjectButton_ = new AniButton(g, "Cancel &Project", this);
+  cancelProjectButton_->setGeometry(105, 186, 92, 25);
+  cancelProjectButton_->SetClickSounds(false);
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(selectButton_, &QPushButton::clicked, this, [this] {
     if (const auto* it = projectList_->currentItem())
       SelectFactoryProject(game(), game().SelectedColonyLast(), game().SelectedTile, it->text().toStdString());
     close();
   });
-  connect(AniPushButton1, &QPushButton::clicked, this, [this] {
+  connect(cancelProjectButton_, &QPushButton::clicked, this, [this] {
     CancelFactoryProject(game(), game().SelectedColonyLast(), game().SelectedTile);
     close();
   });
-  connect(Command3, &QPushButton::clicked, this, [this] {
+  connect(buildingInfoButton_, &QPushButton::clicked, this, [this] {
     RunBuildingInfo(game());
   });
 
@@ -82,8 +79,9 @@ ManufactureWindow::ManufactureWindow(Game& g, QWidget* parent) : GameDialog(g, 2
 
 void ManufactureWindow::paintEvent(QPaintEvent* e) {
   GameDialog::paintEvent(e);
-  if (g_reminderChecked) return;
-  g_reminderChecked = true;
+  // The factories reminder is looked at on the first painting in a run only.
+  if (game().FactoryReminderChecked) return;
+  game().FactoryReminderChecked = true;
   // Shown after this paint has finished.
   QMetaObject::invokeMethod(this, [this] {
     try {

@@ -16,13 +16,15 @@ class ManufactureWindow : public GameDialog {
   explicit ManufactureWindow(Game& g, QWidget* parent = nullptr);
   QListWidget* projectList_ = nullptr;  // List1
   QLabel* currentProjectLabel_ = nullptr;  // Label2
-  AniButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *AniPushButton1 = nullptr;
+  AniButton* selectButton_ = nullptr;  // Command2: &Select
+  AniButton* buildingInfoButton_ = nullptr;  // Command3: Building &Info
+  AniButton* closeButton_ = nullptr;  // Command1: &Close
+  AniButton* cancelProjectButton_ = nullptr;  // AniPushButton1: Cancel &Project
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 };
 
 ManufactureWindow* OpenManufacture(Game& g);
-void ResetManufactureReminderForTests();
 
 }  // namespace kv::ui
