@@ -714,6 +714,7 @@ struct CutShort : HostileSlots {
     chosen.insert({1, total + 1});
     chosen.erase(0);
     for (int n : chosen) {
+      ::alarm(30);  // the watchdog, for each cut: the whole sweep takes longer in a slow build
       // Killed before call n.
       CopyInto(work);
       g.programFolder = work;
