@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -49,6 +51,7 @@ class Keeper : public QObject {
   }
 
   QWidget* Opener() const { return opener_.data(); }
+  QWidget* Window() const { return window_.data(); }
   Cover GetCover() const { return cover_; }
   bool Done() const { return done_; }
 
@@ -117,6 +120,106 @@ void RaiseChain(QWidget* w, int depth) {
   w->raise();
 }
 
+// The window standing over `w` that nothing stands over in turn (w itself
+// when nothing stands over it).
+QWidget* TopOver(QWidget* w) {
+  for (int depth = 0; w && depth < 16; ++depth) {
+    QWidget* over = nullptr;
+    for (Keeper* k : Keeper::Keepers())
+      if (!k->Done() && k->Opener() == w && k->Window() && k->Window()->isVisible()) over = k->Window();
+    if (!over) break;
+    w = over;
+  }
+  return w;
+}
+
+// The window the player should be at: an application-modal box, else the
+// top of what stands over the window most lately brought to the top.
+QWidget* TopWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
+  const auto& r = Recent();
+  for (auto it = r.rbegin(); it != r.rend(); ++it)
+    if (*it && (*it)->isVisible() && *it != TheBGScene()) return TopOver(it->data());
+  return nullptr;
+}
+
+// Hands the top back to `top` once the event that took it is over.
+void HandTo(QWidget* top) {
+  if (!top) return;
+  QTimer::singleShot(0, top, [w = QPointer<QWidget>(top)] {
+    if (w && w->isVisible()) BringToTop(w);
+  });
+}
+
+// What the window system does beside the game's own calls: a window manager
+// raises and focuses what the player clicks or picks with Alt+Tab, and closes
+// what the player closes; without one the program itself activates a clicked
+// window. A window something stands over - a disabled opener, the backdrop -
+// passes the activation on to the window on top, and refuses the window
+// manager's close.
+class StackWatch : public QObject {
+ public:
+  static void Ensure() {
+    static StackWatch* watch = nullptr;
+    if (watch || !qApp) return;
+    watch = new StackWatch;
+    watch->setParent(qApp);
+    qApp->installEventFilter(watch);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::WindowActivate: {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow()) break;
+        QWidget* top = w == TheBGScene() ? TopWindow() : TopOver(w);
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) top = modal;
+        if (top && top != w) HandTo(top);
+        break;
+      }
+      case QEvent::MouseButtonPress: {
+        // A press on the backdrop, which a window manager raises over everything.
+        BGScene* bg = TheBGScene();
+        if (bg && o == bg->windowHandle()) HandTo(TopWindow());
+        break;
+      }
+      case QEvent::Close: {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !w->isWindow() || !e->spontaneous()) break;
+        // The backdrop stays to the end; a held window waits for the one over it.
+        if (w == TheBGScene() || TopOver(w) != w) {
+          e->ignore();
+          HandTo(w == TheBGScene() ? TopWindow() : TopOver(w));
+          return true;
+        }
+        break;
+      }
+      default: break;
+    }
+    return false;
+  }
+};
+
+// Ties a window to the one it stands on, as the window system understands:
+// its transient parent (which a window manager keeps it above; X writes that
+// only for a dialog's type of window), and window-modal where that one is
+// held, so that it takes no input while the window is up.
+void Tie(QWidget* window, QWidget* under, bool modal) {
+  if (!window->isVisible()) {
+    if (window->windowType() == Qt::Window)
+      window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    window->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
+  }
+  window->winId();
+  QWindow* parent = nullptr;
+  if (under && under != window) {
+    under->window()->winId();
+    parent = under->window()->windowHandle();
+  }
+  if (window->windowHandle()) window->windowHandle()->setTransientParent(parent);
+}
+
 }  // namespace
 
 void ShowOver(QWidget* window, QWidget* opener, Cover cover, Hold hold, std::function<void()> giveBack) {
@@ -129,9 +232,14 @@ void ShowOver(QWidget* window, QWidget* opener, Cover cover, Hold hold, std::fun
   // A window shown again after it went stands over its new opener.
   for (Keeper* old : std::vector<Keeper*>(Keeper::Keepers()))
     if (old->parent() == window) delete old;
+  StackWatch::Ensure();
   const bool disable = hold == Hold::Disable && opener;
-  new Keeper(window, opener, cover, disable, opener ? std::move(giveBack) : nullptr);
   if (disable) opener->setEnabled(false);
+  // Tied to its opener, or to the backdrop when nothing opened it; over an
+  // opener in sight that is held it takes no input from it.
+  QWidget* under = opener ? opener : static_cast<QWidget*>(TheBGScene());
+  Tie(window, under, cover == Cover::Opener && opener && !opener->isEnabled());
+  new Keeper(window, opener, cover, disable, opener ? std::move(giveBack) : nullptr);
   window->setEnabled(true);
   window->show();
   BringToTop(window);
@@ -170,6 +278,7 @@ KeepKeys::~KeepKeys() {
 }
 
 void ExecModal(QWidget* w, Cover cover) {
+  StackWatch::Ensure();
   KeepKeys keys;
   if (cover == Cover::Backdrop) RaiseBackdropUnder(w);
   QPointer<QWidget> guard(w);
