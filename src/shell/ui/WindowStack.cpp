@@ -1,6 +1,8 @@
 #include "shell/ui/WindowStack.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -11,6 +13,11 @@
 #include <vector>
 
 #include "shell/ui/BGScene.h"
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+#define KV_SEES_X_EVENTS 1
+#endif
 
 namespace kv::ui {
 
@@ -59,8 +66,16 @@ class Keeper : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     // A hide by the program (a close is one); a window manager's minimising
     // is spontaneous and gives nothing back.
-    if (o == window_ && e->type() == QEvent::Hide && !e->spontaneous()) End();
+    if (o == window_ && e->type() == QEvent::Hide && !e->spontaneous() && !Reviving()) End();
     return false;
+  }
+
+ public:
+  // Set while a window whose native window another program destroyed is put
+  // back on the screen: its hiding then is not its going.
+  static bool& Reviving() {
+    static bool reviving = false;
+    return reviving;
   }
 
  private:
@@ -157,6 +172,46 @@ void HandTo(QWidget* top) {
 // window. A window something stands over - a disabled opener, the backdrop -
 // passes the activation on to the window on top, and refuses the window
 // manager's close.
+bool gClosingFromOutside = false;
+
+void Tie(QWidget* window, QWidget* under, bool modal);
+
+// Another program destroyed the native window of a game window (xdotool's
+// windowclose does): the window goes as by the window manager's close, and one
+// that refuses that close is put back on the screen.
+void Lost(QWidget* w) {
+  if (!w->isVisible()) return;
+  gClosingFromOutside = true;
+  w->close();
+  gClosingFromOutside = false;
+  if (!w->isVisible()) return;
+  QWidget* opener = OpenerOf(w);
+  Keeper::Reviving() = true;
+  w->hide();
+  if (QWindow* native = w->windowHandle()) native->destroy();  // lets go of the dead one
+  Tie(w, opener ? opener : static_cast<QWidget*>(TheBGScene()), w->windowModality() == Qt::WindowModal);
+  w->show();
+  Keeper::Reviving() = false;
+  BringToTop(w);
+}
+
+#ifdef KV_SEES_X_EVENTS
+class DestroyWatch : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* ev = static_cast<const xcb_generic_event_t*>(message);
+    if ((ev->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
+    const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(ev)->window;
+    // The game's own windows it destroyed are hidden or have a new one by now.
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->testAttribute(Qt::WA_WState_Created) && w->internalWinId() == gone)
+        QTimer::singleShot(0, w, [w] { Lost(w); });
+    return false;
+  }
+};
+#endif
+
 class StackWatch : public QObject {
  public:
   static void Ensure() {
@@ -165,6 +220,10 @@ class StackWatch : public QObject {
     watch = new StackWatch;
     watch->setParent(qApp);
     qApp->installEventFilter(watch);
+#ifdef KV_SEES_X_EVENTS
+    static DestroyWatch destroyWatch;
+    qApp->installNativeEventFilter(&destroyWatch);
+#endif
   }
 
  protected:
@@ -186,7 +245,7 @@ class StackWatch : public QObject {
       }
       case QEvent::Close: {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || !w->isWindow() || !e->spontaneous()) break;
+        if (!w || !w->isWindow() || !ClosedFromOutside(static_cast<QCloseEvent*>(e))) break;
         // The backdrop stays to the end; a held window waits for the one over it.
         if (w == TheBGScene() || TopOver(w) != w) {
           e->ignore();
@@ -307,6 +366,8 @@ int ExecDialog(QDialog& dialog) {
   ExecModal(&dialog);
   return dialog.result();
 }
+
+bool ClosedFromOutside(const QCloseEvent* e) { return e->spontaneous() || gClosingFromOutside; }
 
 void ShowFullScreen(QWidget* w) {
   QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
