@@ -1,6 +1,7 @@
 #include "combat/ui/CombatScreen.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +18,8 @@
 #include "shell/ui/Backdrop.h"
 #include "shell/ui/Fonts.h"
 #include "shell/ui/Pictures.h"
+#include "shell/ui/Registry.h"
+#include "shell/ui/WindowStack.h"
 #include "shell/ui/ClickLabel.h"
 #include "shell/ui/Latin1.h"
 
@@ -339,10 +342,7 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
   animationClock_.start();
   tmrAnimation_->start();
 
-  openWeaponChange = [](CombatScreen& s) {
-    ChangeWeaponsWindow w(s.game());
-    ExecModal(&w);
-  };
+  openWeaponChange = [](CombatScreen& s) { RunChangeWeapons(s.game()); };
   battle().onReturnToLobby = [this](Game&, WaveEnd) {
     Sync();
     RaiseLobby();
@@ -416,10 +416,23 @@ bool CombatScreen::StartWave() {
   Run([&] { started = kv::StartWave(g_, rosterSlots); });
   if (started) {
     ShowFullScreen(this);
-    ShowOver(this, nullptr, Cover::Backdrop, Hold::Keep);
+    // Over the lobby, which is held until the wave hands back to it.
+    QWidget* lobby = FindWindow(WindowId::DefenceLobby);
+    if (!lobby || !lobby->isVisible()) lobby = FindWindow(WindowId::AttackLobby);
+    ShowOver(this, lobby && lobby->isVisible() ? lobby : nullptr, Cover::Backdrop);
     setFocus();
   }
   return started;
+}
+
+void CombatScreen::closeEvent(QCloseEvent* e) {
+  // A wave ends by its own rules (Abort among them), never by the window
+  // manager's close.
+  if (ClosedFromOutside(e) && !g_.Ending) {
+    e->ignore();
+    return;
+  }
+  QWidget::closeEvent(e);
 }
 
 void CombatScreen::keyPressEvent(QKeyEvent* e) {

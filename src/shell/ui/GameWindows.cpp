@@ -1,10 +1,12 @@
 // Every window of the game, by id, with what opens it.
 #include "colony/ui/BaseInfoWindow.h"
+#include "colony/ui/BuildDialog.h"
 #include "colony/ui/BuildingInfoWindow.h"
 #include "colony/ui/ColonyForm.h"
 #include "colony/ui/GovernmentWindow.h"
 #include "colony/ui/ManufactureWindow.h"
 #include "combat/ui/CarrierWindow.h"
+#include "combat/ui/ChangeWeaponsWindow.h"
 #include "combat/ui/ColonyDefenceWindow.h"
 #include "combat/ui/CombatScreen.h"
 #include "combat/ui/DefeatedColonyWindow.h"
@@ -14,6 +16,7 @@
 #include "fleet/ui/VehiclesWindow.h"
 #include "research/ui/ScienceWindow.h"
 #include "rivals/ui/DiplomacyWindow.h"
+#include "shell/ui/AdvisorBox.h"
 #include "shell/ui/BGScene.h"
 #include "shell/ui/ColonyLink.h"
 #include "shell/ui/EventsQueueWindow.h"
@@ -55,6 +58,9 @@ void RegisterGameWindows() {
       {{WindowId::VehicleOverview}, [](Game& g) { OpenVehicleOverview(g); }},
       {{WindowId::EquipVessels}, [](Game& g) { OpenEquipVessels(g, -1); }},
       {{WindowId::Carrier}, [](Game& g) { OpenCarrierWindow(g); }},
+      {{WindowId::ChangeWeapons}, [](Game& g) { RunChangeWeapons(g); }},
+      {{WindowId::Build}, [](Game& g) { RunBuildDialog(g); }},
+      {{WindowId::AdvisorBox}, [](Game& g) { RunAdvisorBox(g); }},
       {{WindowId::ColonyDefence}, [](Game& g) { OpenColonyDefenceWindow(g); }},
       {{WindowId::DefenceLobby}, [](Game& g) { OpenDefenceLobby(g); }},
       {{WindowId::DefenceLobby, WindowMode::Return}, [](Game&) { BackToDefenceLobby(); }},
