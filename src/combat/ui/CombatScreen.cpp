@@ -483,7 +483,12 @@ CombatScreen* LoadCombatScreen(Game& g) {
     old->deleteLater();
     Instance() = nullptr;
   }
-  if (!Instance()) Instance() = new CombatScreen(g);
+  if (!Instance()) {
+    // A screen loaded anew shows its own first texts, not the last battle's
+    // (which may be of the game played before a load).
+    TheBattle(g).view = BattleView{};
+    Instance() = new CombatScreen(g);
+  }
   return Instance().data();
 }
 
