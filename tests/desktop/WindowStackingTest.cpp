@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
 
 #include "colony/ui/ColonyForm.h"
@@ -177,6 +178,58 @@ class WindowStacking : public ::testing::Test {
     return c;
   }
 
+  static std::string NameOf(const QWidget* w) { return w ? w->objectName().toStdString() : "nothing"; }
+
+  // A point of the opener's place that the window leaves free (the opener in
+  // sight there, or the backdrop over it), a few pixels in from its edge.
+  static std::optional<QPoint> Beside(const QWidget* opener, const QWidget* w) {
+    const QRect o = opener->frameGeometry().adjusted(6, 6, -6, -6);
+    for (const QPoint p : {QPoint(o.center().x(), o.top()), QPoint(o.center().x(), o.bottom()),
+                           QPoint(o.left(), o.center().y()), QPoint(o.right(), o.center().y())})
+      if (!w->frameGeometry().contains(p)) return p;
+    return std::nullopt;
+  }
+
+  // What the window system does to a window beside the game's own keys: a
+  // click on the backdrop, a click on the opener's place, the opener activated
+  // through the X server, Alt+Tab under a window manager. After each the window
+  // is still on top with the keys.
+  static void ExpectStaysOnTop(QWidget* w, QWidget* opener, const std::string& what) {
+    auto check = [&](const std::string& after) {
+      EXPECT_TRUE(WaitUntil([&] { return HasKeys(w) && TopAtCentre(w) == w; }, 3000))
+          << what << ", after " << after << ": on top " << NameOf(TopAtCentre(w)) << ", the keys on "
+          << desktop::FocusedTitle();
+    };
+    const QRect s = ScreenRect();
+    for (const QPoint corner : {s.topLeft() + QPoint(4, 4), s.bottomRight() - QPoint(4, 4)})
+      if (!w->frameGeometry().contains(corner)) {
+        desktop::ClickAt(corner);
+        check("a click on the backdrop");
+      }
+    if (opener) {
+      if (const auto p = Beside(opener, w)) {
+        desktop::ClickAt(*p);
+        check("a click beside it on the opener's place");
+      }
+      desktop::ActivateThroughServer(opener);
+      check("the opener activated through the X server");
+    }
+    if (desktop::HasWindowManager()) {
+      TypeKeys("alt+Tab");
+      check("Alt+Tab");
+    }
+  }
+
+  // Opens each window, tries to bury it, closes it with its own keys.
+  void BuryAndClose(QWidget* opener, const std::vector<Way>& ways) {
+    for (const Way& way : ways) {
+      QWidget* w = Open(opener, way);
+      if (!w) return;
+      ExpectStaysOnTop(w, opener, std::string(way.window) + " over " + NameOf(opener));
+      CloseAndCheck(opener, w, way);
+    }
+  }
+
   QPoint TileCentre(ui::ColonyForm* c, int tile) const {
     QLabel* t = c->groundMapPic_[static_cast<std::size_t>(tile)];
     return t->mapToGlobal(t->rect().center());
@@ -304,6 +357,47 @@ TEST_F(WindowStacking, TheGroundMapsWindowsAndBoxesGiveTheColonyScreenTheKeys) {
   });
   ExpectOnTopWithKeys(colony, "the advisor box closed");
   Walk(colony, {{"alt+i", "Form6", "alt+c"}});
+}
+
+// A stray click, an activation of what lies under it or Alt+Tab never buries
+// an open window: every window of the main menu and of the colony screen,
+// and the windows over those.
+TEST_F(WindowStacking, NothingTheWindowSystemDoesBuriesAnOpenWindow) {
+  BuryAndClose(menu, {{"alt+o", "Form14", "alt+c"}, {"alt+l", "Form19", "alt+c"}});
+  ui::ColonyForm* colony = StartGame();
+  ASSERT_NE(colony, nullptr);
+  BuryAndClose(colony, {{"alt+i", "Form6", "alt+c"},
+                        {"alt+r", "Form5", "alt+c"},
+                        {"alt+v", "Form10", "alt+c"},
+                        {"alt+s", "Form8", "alt+c"},
+                        {"alt+g", "Form2", "alt+d"},
+                        {"alt+e", "frmEventsQueue", "alt+u"}});
+  QWidget* shown = Open(colony, {"alt+m", "Form7", ""});
+  ASSERT_NE(shown, nullptr);
+  ExpectStaysOnTop(shown, colony, "the main menu over the colony screen");
+  BuryAndClose(shown, {{"alt+o", "Form14", "alt+c"}, {"alt+s", "Form19", "alt+c"}});
+  CloseAndCheck(colony, shown, {"", "Form7", "alt+r"});
+  tg.g.Technologies.Set(Tech::Escort, -1);
+  QWidget* vehicles = Open(colony, {"alt+v", "Form10", ""});
+  ASSERT_NE(vehicles, nullptr);
+  BuryAndClose(vehicles, {{"alt+v", "Form12", "alt+c"}, {"alt+e", "Form13", "alt+c"}});
+  CloseAndCheck(colony, vehicles, {"", "Form10", "alt+c"});
+  tg.g.ProbeKnowledge.ProbeCount[static_cast<std::size_t>(*ProbeCountIndex("Delos"))] = 1;
+  QWidget* government = Open(colony, {"alt+g", "Form2", ""});
+  ASSERT_NE(government, nullptr);
+  BuryAndClose(government, {{"alt+m", "Form15", "alt+d"}});
+  CloseAndCheck(colony, government, {"", "Form2", "alt+d"});
+}
+
+// A window another program destroys (xdotool windowclose) gives its opener
+// back as its own close would.
+TEST_F(WindowStacking, AWindowDestroyedFromOutsideGivesItsOpenerBack) {
+  QWidget* options = Open(menu, {"alt+o", "Form14", ""});
+  ASSERT_NE(options, nullptr);
+  desktop::RunProgram("xdotool", {"windowclose", QString::number(options->winId())});
+  EXPECT_TRUE(WaitUntil([] { return !Shown("Form14"); })) << "Options still counts as open";
+  ExpectOnTopWithKeys(menu, "Options destroyed from outside");
+  Walk(menu, {kMenuWays[0]});
 }
 
 TEST_F(WindowStacking, TheQuitQuestionAnsweredNoGivesTheMenuTheKeys) {

@@ -14,9 +14,12 @@
 
 #include "shell/ui/BGScene.h"
 
-#if __has_include(<xcb/xcb.h>)
+#ifdef KV_SEES_X_EVENTS
+#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
-#define KV_SEES_X_EVENTS 1
+
+#include <cstdlib>
+#include <cstring>
 #endif
 
 namespace kv::ui {
@@ -158,20 +161,65 @@ QWidget* TopWindow() {
   return nullptr;
 }
 
+#ifdef KV_SEES_X_EVENTS
+xcb_connection_t* XConnection() {
+  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t XAtom(const char* name) {
+  xcb_connection_t* c = XConnection();
+  if (!c) return 0;
+  xcb_atom_t atom = 0;
+  if (xcb_intern_atom_reply_t* r =
+          xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr)) {
+    atom = r->atom;
+    std::free(r);
+  }
+  return atom;
+}
+
+// Without a window manager the focus that another program set with the
+// server's current time is later than any time the program can give: the
+// window on top takes it back the same way.
+void FocusWithoutWindowManager(QWidget* w) {
+  xcb_connection_t* c = XConnection();
+  if (!c || !w->testAttribute(Qt::WA_WState_Created)) return;
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+  const xcb_atom_t check = XAtom("_NET_SUPPORTING_WM_CHECK");
+  bool managed = false;
+  if (xcb_get_property_reply_t* r = xcb_get_property_reply(
+          c, xcb_get_property(c, 0, screen->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr)) {
+    managed = xcb_get_property_value_length(r) > 0;
+    std::free(r);
+  }
+  if (managed) return;
+  xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(w->internalWinId()), XCB_CURRENT_TIME);
+  xcb_flush(c);
+}
+#else
+void FocusWithoutWindowManager(QWidget*) {}
+#endif
+
 // Hands the top back to `top` once the event that took it is over.
 void HandTo(QWidget* top) {
   if (!top) return;
   QTimer::singleShot(0, top, [w = QPointer<QWidget>(top)] {
-    if (w && w->isVisible()) BringToTop(w);
+    if (!w || !w->isVisible()) return;
+    BringToTop(w);
+    FocusWithoutWindowManager(w);
   });
 }
 
-// What the window system does beside the game's own calls: a window manager
-// raises and focuses what the player clicks or picks with Alt+Tab, and closes
-// what the player closes; without one the program itself activates a clicked
-// window. A window something stands over - a disabled opener, the backdrop -
-// passes the activation on to the window on top, and refuses the window
-// manager's close.
+// A window that something stands over (or the backdrop) became active or
+// got the focus: the window on top takes them back.
+void PassOn(QWidget* w) {
+  QWidget* top = w == TheBGScene() ? TopWindow() : TopOver(w);
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) top = modal;
+  if (top && top != w) HandTo(top);
+}
+
+// Set while a window destroyed from outside is closed as by the window manager.
 bool gClosingFromOutside = false;
 
 void Tie(QWidget* window, QWidget* under, bool modal);
@@ -196,11 +244,34 @@ void Lost(QWidget* w) {
 }
 
 #ifdef KV_SEES_X_EVENTS
-class DestroyWatch : public QAbstractNativeEventFilter {
+class XWatch : public QAbstractNativeEventFilter {
  public:
+  XWatch() : takeFocus_(XAtom("WM_TAKE_FOCUS")) {}
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* ev = static_cast<const xcb_generic_event_t*>(message);
+    if ((ev->response_type & 0x7F) == XCB_FOCUS_IN) {
+      // The focus set on a window that Qt keeps inactive (under a
+      // window-modal one), where its keys would go nowhere.
+      const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(ev);
+      if (f->detail == XCB_NOTIFY_DETAIL_POINTER || f->detail == XCB_NOTIFY_DETAIL_INFERIOR) return false;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->testAttribute(Qt::WA_WState_Created) && w->internalWinId() == f->event) {
+          PassOn(w);
+          break;
+        }
+      return false;
+    }
+    if ((ev->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
+      // A window manager gives the backdrop the focus (a click, Alt+Tab) and
+      // raises it over everything: the window on top takes both back.
+      const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(ev);
+      BGScene* bg = TheBGScene();
+      if (takeFocus_ && m->format == 32 && m->data.data32[0] == takeFocus_ && bg &&
+          bg->testAttribute(Qt::WA_WState_Created) && m->window == bg->internalWinId())
+        HandTo(TopWindow());
+      return false;
+    }
     if ((ev->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
     const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(ev)->window;
     // The game's own windows it destroyed are hidden or have a new one by now.
@@ -209,9 +280,18 @@ class DestroyWatch : public QAbstractNativeEventFilter {
         QTimer::singleShot(0, w, [w] { Lost(w); });
     return false;
   }
+
+ private:
+  xcb_atom_t takeFocus_ = 0;
 };
 #endif
 
+// What the window system does beside the game's own calls: a window manager
+// raises and focuses what the player clicks or picks with Alt+Tab, and closes
+// what the player closes; without one the program itself activates a clicked
+// window. A window something stands over - a disabled opener, the backdrop -
+// passes the activation on to the window on top, and refuses the window
+// manager's close.
 class StackWatch : public QObject {
  public:
   static void Ensure() {
@@ -221,9 +301,16 @@ class StackWatch : public QObject {
     watch->setParent(qApp);
     qApp->installEventFilter(watch);
 #ifdef KV_SEES_X_EVENTS
-    static DestroyWatch destroyWatch;
-    qApp->installNativeEventFilter(&destroyWatch);
+    static XWatch xWatch;
+    qApp->installNativeEventFilter(&xWatch);
 #endif
+    // The X server moves the focus to a window Qt keeps inactive (a window
+    // under a window-modal one): its keys would go nowhere.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch, [](QWindow* focus) {
+      if (!focus) return;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == focus) return PassOn(w);
+    });
   }
 
  protected:
@@ -231,10 +318,7 @@ class StackWatch : public QObject {
     switch (e->type()) {
       case QEvent::WindowActivate: {
         auto* w = qobject_cast<QWidget*>(o);
-        if (!w || !w->isWindow()) break;
-        QWidget* top = w == TheBGScene() ? TopWindow() : TopOver(w);
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) top = modal;
-        if (top && top != w) HandTo(top);
+        if (w && w->isWindow()) PassOn(w);
         break;
       }
       case QEvent::MouseButtonPress: {
