@@ -25,6 +25,7 @@
 #include <sys/types.h>
 
 #include "colony/ui/ColonyForm.h"
+#include "combat/ui/ColonyDefenceWindow.h"
 #include "combat/Combat.h"
 #include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
@@ -598,6 +599,238 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
     EXPECT_EQ(next, scene.steps.size()) << "windows seen: " << order;
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults) << "; windows seen: " << order;
   }
+}
+
+// The window manager's close (a WM_DELETE_WINDOW request) in every wait of
+// each battle window: the volley running and after it, a lobby before, during
+// and after a wave, the combat screen mid-wave, the beaten colony's window.
+// Each close does the window's own way out or is refused; a held lobby or the
+// backdrop given the focus hands it back to the wave. Every battle ends with
+// the colony screen back with the keys, nothing of the battle left waiting
+// and its consequences applied.
+TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
+  ui::ColonyForm* colony = StartGame();
+  ASSERT_NE(colony, nullptr);
+  Game& g = tg.g;
+  g.SEAMRelation = std::string(Relation::WarAgressive);
+  g.SEAMMood = 0;
+  Fleet& f = g.PlayerFleet;
+  const int volleyPause = ui::ColonyDefenceWindow::PauseMs();
+  ui::ColonyDefenceWindow::PauseMs() = 150;
+  struct Restore {
+    int ms;
+    ~Restore() { ui::ColonyDefenceWindow::PauseMs() = ms; }
+  } restore{volleyPause};
+  std::vector<std::string> messages;  // the advisor's texts, in order
+  std::vector<std::string> faults;
+  // Asks the window to close and checks, a while later, that it is still up.
+  auto refused = [&](QWidget* w, const std::string& what) {
+    QPointer<QWidget> guard(w);
+    desktop::RequestClose(w);
+    desktop::Settle(400);
+    if (!guard || !guard->isVisible()) faults.push_back(what + ": closed by the window manager");
+  };
+  // The wave's window keeps the top and the keys whatever is done to the lobby.
+  auto waveKeepsTheTop = [&](QWidget* combat, QWidget* lobby, const std::string& what) {
+    refused(combat, what + ", the combat screen");
+    refused(lobby, what + ", the lobby under it");
+    desktop::ActivateThroughServer(lobby);
+    if (desktop::HasWindowManager()) TypeKeys("alt+Tab");
+    if (!WaitUntil([&] { return HasKeys(combat) && TopAtCentre(combat) == combat; }, 3000))
+      faults.push_back(what + ": the lobby came over the wave (on top " + NameOf(TopAtCentre(combat)) + ")");
+    if (lobby->isEnabled()) faults.push_back(what + ": the lobby's buttons can be pressed during the wave");
+  };
+  auto closedBy = [&](QWidget* w) { desktop::RequestClose(w); };
+  struct Step {
+    const char* window;
+    std::function<bool(QWidget*)> ready;  // nullptr: as soon as it has the keys
+    std::function<void(QWidget*)> act;
+  };
+  auto keys = [](const char* k) { return [k](QWidget*) { TypeKeys(k); }; };
+  auto volleyRunning = [](QWidget* w) { return w->findChild<QWidget*>("btnDone")->isHidden(); };
+  auto volleyOver = [](QWidget* w) { return !w->findChild<QWidget*>("btnDone")->isHidden(); };
+  QPointer<QWidget> lobbyOfTheWave;
+  auto startWave = [&](QWidget* lobby) {
+    lobbyOfTheWave = lobby;
+    TypeKeys("alt+s");
+  };
+  auto fightWave = [&](const std::string& what) {
+    return [&, what](QWidget* combat) {
+      if (lobbyOfTheWave) waveKeepsTheTop(combat, lobbyOfTheWave, what);
+      TypeKeys("alt+a");
+    };
+  };
+  int towerTile = -1;  // the gun tower put up for the volley, and what stood there
+  Int16 towerWas = 0;
+  auto raid = [&](int force, bool tower) {
+    return [&, force, tower] {
+      if (towerTile >= 0) g.Colonies[0].Tiles[towerTile] = towerWas;
+      towerTile = -1;
+      test::DockOne(f.Escorts, f.EscortUpper, "Plymouth", "Salamis");
+      test::DockOne(f.Dreadnoughts, f.DreadnoughtUpper, "Plymouth", "Salamis");
+      g.AttackerSide = Side::SEAM;
+      g.DefenderSide = Side::Player;
+      g.TargetColony = 0;
+      g.AttackForce = static_cast<Int16>(force);
+      if (tower) {
+        const int t = FindTile([](Int16 code, Int16) { return IsBareGround(code); });
+        towerTile = t;
+        towerWas = g.Colonies[0].Tiles[t];
+        g.Colonies[0].Tiles[t] = Tile::GunTower;
+        g.Colonies[0].Countdown[t] = 0;
+      }
+    };
+  };
+  struct Scene {
+    const char* name;
+    std::function<void()> setUp;
+    bool turn;  // by the one-turn button, else the raid starts at once
+    std::vector<Step> steps;
+    const char* consequence;  // a text the advisor gives on the way out
+  };
+  const std::vector<Scene> scenes = {
+      {"a raid: the volley closed while it runs and after it, the lobby closed before a wave",
+       raid(3, true),
+       false,
+       {{FormName(WindowId::ColonyDefence), volleyRunning, [&](QWidget* w) { refused(w, "the volley running"); }},
+        {FormName(WindowId::ColonyDefence), volleyOver, closedBy},
+        {FormName(WindowId::DefenceLobby), nullptr, closedBy}},
+       "The enemy has attacked our undefended colony"},
+      {"a raid: the lobby and the combat screen closed during a wave, the lobby after it",
+       raid(2, false),
+       false,
+       {{FormName(WindowId::DefenceLobby), nullptr, startWave},
+        {FormName(WindowId::Combat), nullptr, fightWave("a raid's wave")},
+        {FormName(WindowId::DefenceLobby), nullptr, closedBy}},
+       "The enemy has attacked our undefended colony"},
+      {"an attack: the lobby closed before a wave, the beaten colony's window closed",
+       [&] { OneTurnFromSamos(f.Escorts, f.EscortUpper); },
+       true,
+       {{FormName(WindowId::AttackLobby), nullptr, closedBy},
+        {FormName(WindowId::DefeatedColony), nullptr,
+         [&](QWidget* w) {
+           refused(w, "the beaten colony's window before its launch");
+           TypeKeys("alt+l");
+         }}},
+       nullptr},
+      {"an attack: the combat screen closed during a wave, the lobby after it",
+       [&] { OneTurnFromSamos(f.Escorts, f.EscortUpper); },
+       true,
+       {{FormName(WindowId::AttackLobby), nullptr, startWave},
+        {FormName(WindowId::Combat), nullptr, fightWave("an attack's wave")},
+        {FormName(WindowId::AttackLobby), nullptr, closedBy},
+        {FormName(WindowId::DefeatedColony), nullptr, keys("alt+l")}},
+       nullptr},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.name);
+    faults.clear();
+    messages.clear();
+    scene.setUp();
+    std::size_t next = 0;
+    QPointer<QWidget> current;
+    QElapsedTimer since;
+    QElapsedTimer all;
+    all.start();
+    bool busy = false;
+    QTimer poll;  // runs inside every window's event loop
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (busy) return;
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) w = QApplication::activeWindow();
+      if (all.elapsed() > 50000) {  // stuck: end the loops
+        poll.stop();
+        faults.push_back("stuck at " + NameOf(w));
+        for (QWidget* open : QApplication::topLevelWidgets())
+          if (open->isVisible() && open != colony && open != ui::TheBGScene()) open->close();
+        return;
+      }
+      if (!w || w == colony || w == ui::TheBGScene() || !w->isVisible() || !HasKeys(w)) return;
+      if (w != current) {
+        current = w;
+        since.start();
+        return;
+      }
+      if (since.elapsed() < 400) return;
+      const std::string name = w->objectName().toStdString();
+      busy = true;
+      if (next < scene.steps.size() && name == scene.steps[next].window &&
+          (!scene.steps[next].ready || scene.steps[next].ready(w))) {
+        const Step& step = scene.steps[next++];
+        current = nullptr;
+        // Not from this timer: what the step sets off may wait in a loop of
+        // its own, where this timer must go on looking.
+        QTimer::singleShot(0, colony, [act = step.act, guard = QPointer<QWidget>(w)] {
+          if (guard) act(guard);
+        });
+      } else if (name == FormName(WindowId::AdvisorBox)) {
+        if (auto* text = w->findChild<QLabel*>("lblMessage")) messages.push_back(text->text().toStdString());
+        current = nullptr;
+        TypeKeys("Return");
+      } else if (name == FormName(WindowId::Science)) {
+        current = nullptr;
+        TypeKeys("alt+c");
+      }
+      busy = false;
+    });
+    poll.start(50);
+    if (scene.turn) {
+      desktop::ClickAt(colony->oneTurnButton_->mapToGlobal(colony->oneTurnButton_->rect().center()));
+    } else {
+      QTimer::singleShot(0, colony, [&] { StartEnemyRaid(g, Side::SEAM, 0); });
+    }
+    EXPECT_TRUE(WaitUntil([&] { return next == scene.steps.size() && HasKeys(colony) && !g.ModalWait; }, 55000))
+        << "steps done: " << next << " of " << scene.steps.size() << ", ModalWait " << g.ModalWait;
+    desktop::Settle(300);
+    poll.stop();
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    ExpectOnTopWithKeys(colony, scene.name);
+    EXPECT_FALSE(g.ModalWait);
+    EXPECT_EQ(ui::FindWindow(WindowId::DefenceLobby), nullptr);
+    EXPECT_EQ(ui::FindWindow(WindowId::AttackLobby), nullptr);
+    EXPECT_FALSE(Shown(FormName(WindowId::Combat)));
+    if (scene.consequence) {
+      EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                              [&](const std::string& m) { return m.find(scene.consequence) == 0; }))
+          << "the surrender's bombardment did not come; the advisor said " << ::testing::PrintToString(messages);
+    }
+    // The player goes on: a window of the colony screen opens and closes.
+    Walk(colony, {{"alt+i", "Form6", "alt+c"}});
+  }
+}
+
+// The story closed by the window manager while it follows the start-up slides
+// ends as its last page does: the main menu comes, on top with the keys.
+TEST(StartupOnTheScreen, TheIntroStoryClosedAtStartUpBringsTheMainMenu) {
+  test::TestGame tg;
+  ui::QtPlayer player(tg.g);
+  tg.g.ui = &player;
+  ui::SetTheGame(&tg.g, &player);
+  for (int n = 1; n <= kReminderRecords; ++n) WriteReminderFlag(tg.g, n, 1);
+  ui::SetStartupSlideInterval(300);
+  ui::RunStartup(tg.g);
+  QWidget* intro = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (intro = Shown("Form18")) && HasKeys(intro); }, 8000));
+  desktop::Settle(300);
+  desktop::RequestClose(intro);
+  QWidget* menu = nullptr;
+  EXPECT_TRUE(WaitUntil([&] { return (menu = Shown("Form7")) && HasKeys(menu) && TopAtCentre(menu) == menu; }, 4000))
+      << "no main menu with the keys after the story was closed; the keys on " << desktop::FocusedTitle();
+  EXPECT_FALSE(Shown("Form18"));
+  if (menu) {
+    EXPECT_TRUE(menu->isEnabled());
+  }
+
+  tg.g.Ending = true;
+  ui::SetStartupSlideInterval(8000);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isWindow() && w != ui::TheBGScene()) {
+      w->hide();
+      w->deleteLater();
+    }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ui::UnloadBGScene();
+  tg.g.ui = nullptr;
 }
 
 // The start-up window, its slides and the intro story, on the whole screen.

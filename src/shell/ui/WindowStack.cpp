@@ -179,9 +179,7 @@ xcb_atom_t XAtom(const char* name) {
   return atom;
 }
 
-// Without a window manager the focus that another program set with the
-// server's current time is later than any time the program can give: the
-// window on top takes it back the same way.
+// Without a window manager: the input focus set with the server's time now.
 void FocusWithoutWindowManager(QWidget* w) {
   xcb_connection_t* c = XConnection();
   if (!c || !w->testAttribute(Qt::WA_WState_Created)) return;
@@ -201,13 +199,20 @@ void FocusWithoutWindowManager(QWidget* w) {
 void FocusWithoutWindowManager(QWidget*) {}
 #endif
 
+// Makes a window the active one. Without a window manager the program's own
+// request carries the time of the last event it heard, which the X server
+// ignores once another program set the focus later: the request then says
+// "now".
+void Activate(QWidget* w) {
+  w->activateWindow();
+  FocusWithoutWindowManager(w);
+}
+
 // Hands the top back to `top` once the event that took it is over.
 void HandTo(QWidget* top) {
   if (!top) return;
   QTimer::singleShot(0, top, [w = QPointer<QWidget>(top)] {
-    if (!w || !w->isVisible()) return;
-    BringToTop(w);
-    FocusWithoutWindowManager(w);
+    if (w && w->isVisible()) BringToTop(w);
   });
 }
 
@@ -396,7 +401,7 @@ QWidget* OpenerOf(const QWidget* window) {
 void BringToTop(QWidget* window) {
   if (!window || !window->isVisible()) return;
   RaiseChain(window, 0);
-  window->activateWindow();
+  Activate(window);
   Remember(window);
 }
 
@@ -429,7 +434,7 @@ void ExecModal(QWidget* w, Cover cover) {
   w->setWindowModality(Qt::ApplicationModal);
   w->show();
   w->raise();
-  w->activateWindow();
+  Activate(w);
   QEventLoop loop;
   struct Watcher : QObject {
     QEventLoop* loop;
