@@ -231,6 +231,52 @@ class WindowStacking : public ::testing::Test {
     }
   }
 
+  // Plays a battle: `start` sets it off (a turn or a raid), and a timer that
+  // runs inside every window's event loop hands `look` the window that has
+  // stood up for `stableMs` (a modal box first), until `done` holds; `look`
+  // returns whether it acted on it (else it is handed the window again).
+  // Windows that never let it end are closed after `limitMs`, as a fault.
+  void PlayBattle(ui::ColonyForm* colony, bool turn, int stableMs, int limitMs, const std::function<bool(QWidget*)>& look,
+                  const std::function<bool()>& done, std::vector<std::string>& faults) {
+    QPointer<QWidget> current;
+    QElapsedTimer since;
+    QElapsedTimer all;
+    all.start();
+    bool busy = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (busy) return;
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) w = QApplication::activeWindow();
+      if (all.elapsed() > limitMs) {  // a window that never took the keys: end the loops
+        poll.stop();
+        faults.push_back("stuck at " + NameOf(w));
+        for (QWidget* open : QApplication::topLevelWidgets())
+          if (open->isVisible() && open != colony && open != ui::TheBGScene()) open->close();
+        return;
+      }
+      if (!w || w == colony || w == ui::TheBGScene() || !w->isVisible()) return;
+      if (w != current) {
+        current = w;
+        since.start();
+        return;
+      }
+      if (since.elapsed() < stableMs) return;
+      busy = true;
+      if (look(w)) current = nullptr;
+      busy = false;
+    });
+    poll.start(50);
+    if (turn) {
+      desktop::ClickAt(colony->oneTurnButton_->mapToGlobal(colony->oneTurnButton_->rect().center()));
+    } else {
+      QTimer::singleShot(0, colony, [this] { StartEnemyRaid(tg.g, Side::SEAM, 0); });
+    }
+    EXPECT_TRUE(WaitUntil(done, limitMs + 5000));
+    desktop::Settle(300);
+    poll.stop();
+  }
+
   QPoint TileCentre(ui::ColonyForm* c, int tile) const {
     QLabel* t = c->groundMapPic_[static_cast<std::size_t>(tile)];
     return t->mapToGlobal(t->rect().center());
@@ -545,31 +591,7 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
     std::size_t next = 0;
     std::vector<std::string> seen;
     std::vector<std::string> faults;
-    QPointer<QWidget> current;
-    QElapsedTimer since;
-    QElapsedTimer all;
-    all.start();
-    bool busy = false;
-    QTimer poll;  // runs inside every window's event loop
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (busy) return;
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w) w = QApplication::activeWindow();
-      if (all.elapsed() > 40000) {  // a window that never took the keys: end the loops
-        poll.stop();
-        faults.push_back("stuck at " + (w ? w->objectName().toStdString() : std::string("no window")));
-        for (QWidget* open : QApplication::topLevelWidgets())
-          if (open->isVisible() && open != colony && open != ui::TheBGScene()) open->close();
-        return;
-      }
-      if (!w || w == colony || w == ui::TheBGScene() || !w->isVisible()) return;
-      if (w != current) {
-        current = w;
-        since.start();
-        return;
-      }
-      if (since.elapsed() < 600) return;  // its first paints have come
-      busy = true;
+    auto look = [&](QWidget* w) {
       const std::string name = w->objectName().toStdString();
       seen.push_back(name);
       const double share = ShareOnScreen(w);
@@ -581,18 +603,12 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
       // the Science window on Cancel, whenever they come.
       const char* keys = name == "frmCoustomMsg" ? "Return" : name == FormName(WindowId::Science) ? "alt+c" : "Escape";
       if (next < scene.steps.size() && name == scene.steps[next].window) keys = scene.steps[next++].keys;
-      current = nullptr;
       TypeKeys(keys);
-      busy = false;
-    });
-    poll.start(50);
-    if (scene.turn) {
-      desktop::ClickAt(colony->oneTurnButton_->mapToGlobal(colony->oneTurnButton_->rect().center()));
-    } else {
-      QTimer::singleShot(0, colony, [&] { StartEnemyRaid(g, Side::SEAM, 0); });
-    }
-    EXPECT_TRUE(WaitUntil([&] { return next == scene.steps.size() && HasKeys(colony); }, 45000));
-    poll.stop();
+      return true;
+    };
+    // 600 ms: its first paints have come.
+    PlayBattle(colony, scene.turn, 600, 40000, look, [&] { return next == scene.steps.size() && HasKeys(colony); },
+               faults);
     std::string order;
     for (const std::string& n : seen) order += n + " ";
     RecordProperty(scene.name, order);
@@ -728,61 +744,33 @@ TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
     messages.clear();
     scene.setUp();
     std::size_t next = 0;
-    QPointer<QWidget> current;
-    QElapsedTimer since;
-    QElapsedTimer all;
-    all.start();
-    bool busy = false;
-    QTimer poll;  // runs inside every window's event loop
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (busy) return;
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w) w = QApplication::activeWindow();
-      if (all.elapsed() > 50000) {  // stuck: end the loops
-        poll.stop();
-        faults.push_back("stuck at " + NameOf(w));
-        for (QWidget* open : QApplication::topLevelWidgets())
-          if (open->isVisible() && open != colony && open != ui::TheBGScene()) open->close();
-        return;
-      }
-      if (!w || w == colony || w == ui::TheBGScene() || !w->isVisible() || !HasKeys(w)) return;
-      if (w != current) {
-        current = w;
-        since.start();
-        return;
-      }
-      if (since.elapsed() < 400) return;
+    auto look = [&](QWidget* w) {
+      if (!HasKeys(w)) return false;
       const std::string name = w->objectName().toStdString();
-      busy = true;
       if (next < scene.steps.size() && name == scene.steps[next].window &&
           (!scene.steps[next].ready || scene.steps[next].ready(w))) {
         const Step& step = scene.steps[next++];
-        current = nullptr;
-        // Not from this timer: what the step sets off may wait in a loop of
-        // its own, where this timer must go on looking.
+        // Not from the looking timer: what the step sets off may wait in a
+        // loop of its own, where that timer must go on looking.
         QTimer::singleShot(0, colony, [act = step.act, guard = QPointer<QWidget>(w)] {
           if (guard) act(guard);
         });
-      } else if (name == FormName(WindowId::AdvisorBox)) {
-        if (auto* text = w->findChild<QLabel*>("lblMessage")) messages.push_back(text->text().toStdString());
-        current = nullptr;
-        TypeKeys("Return");
-      } else if (name == FormName(WindowId::Science)) {
-        current = nullptr;
-        TypeKeys("alt+c");
+        return true;
       }
-      busy = false;
-    });
-    poll.start(50);
-    if (scene.turn) {
-      desktop::ClickAt(colony->oneTurnButton_->mapToGlobal(colony->oneTurnButton_->rect().center()));
-    } else {
-      QTimer::singleShot(0, colony, [&] { StartEnemyRaid(g, Side::SEAM, 0); });
-    }
-    EXPECT_TRUE(WaitUntil([&] { return next == scene.steps.size() && HasKeys(colony) && !g.ModalWait; }, 55000))
-        << "steps done: " << next << " of " << scene.steps.size() << ", ModalWait " << g.ModalWait;
-    desktop::Settle(300);
-    poll.stop();
+      if (name == FormName(WindowId::AdvisorBox)) {
+        if (auto* text = w->findChild<QLabel*>("lblMessage")) messages.push_back(text->text().toStdString());
+        TypeKeys("Return");
+        return true;
+      }
+      if (name == FormName(WindowId::Science)) {
+        TypeKeys("alt+c");
+        return true;
+      }
+      return false;  // waits: the volley, say, until Done shows
+    };
+    PlayBattle(colony, scene.turn, 400, 50000, look,
+               [&] { return next == scene.steps.size() && HasKeys(colony) && !g.ModalWait; }, faults);
+    EXPECT_EQ(next, scene.steps.size());
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
     ExpectOnTopWithKeys(colony, scene.name);
     EXPECT_FALSE(g.ModalWait);
