@@ -20,7 +20,8 @@ QFont Font(const char* family, int px, bool bold = false, bool italic = false) {
   return f;
 }
 
-void Stars(QPainter& p, int w, int h, unsigned seed, int count, int brightMax = 255) {
+// Stars that would fall in `clear` (a caption's band) are left out.
+void Stars(QPainter& p, int w, int h, unsigned seed, int count, int brightMax = 255, QRectF clear = {}) {
   std::mt19937 rng(seed);
   std::uniform_real_distribution<double> ux(0, w), uy(0, h), u(0, 1);
   p.save();
@@ -30,6 +31,7 @@ void Stars(QPainter& p, int w, int h, unsigned seed, int count, int brightMax = 
     const int b = static_cast<int>(90 + r * (brightMax - 90));
     const double size = r > 0.97 ? 1.8 : (r > 0.85 ? 1.2 : 0.7);
     const int tint = static_cast<int>(u(rng) * 40);
+    if (clear.adjusted(-size, -size, size, size).contains(QPointF(x, y))) continue;
     p.setBrush(QColor(std::min(255, b - tint / 2), std::min(255, b - tint / 3), std::min(255, b)));
     p.drawEllipse(QPointF(x, y), size, size);
   }
@@ -470,9 +472,10 @@ KV_PICTURE_SET(startup_story) {
   kvgen::Add("Container", "storyPage3", W, H, [](QPainter& p, int w, int h) {
     Night(p, w, h);
     Storm(p, w, h, 9, 14, 2, 0.8);
-    Stars(p, w, h, 103, 70);
+    const QRectF caption(0, h - 26, w, 20);
+    Stars(p, w, h, 103, 70, 255, caption);
     Sun(p, QPointF(w / 2.0, h / 2.0), 20);
-    Caption(p, QRectF(0, h - 26, w, 20), "Kalvoris", Font("Liberation Sans", 13, true), QColor(255, 220, 150));
+    Caption(p, caption, "Kalvoris", Font("Liberation Sans", 13, true), QColor(255, 220, 150));
   });
 
   // 4: Salamis, a planet like Terra.
@@ -514,7 +517,8 @@ KV_PICTURE_SET(startup_story) {
   // 6: the ULSA Heavy Transport in its dock, the best of the three.
   kvgen::Add("Container", "storyPage6", W, H, [](QPainter& p, int w, int h) {
     Night(p, w, h, QColor(6, 8, 16), QColor(14, 16, 30));
-    Stars(p, w, h, 106, 60);
+    const QRectF caption(0, 168, w, 24);
+    Stars(p, w, h, 106, 60, 255, caption);
     // The dock's frame.
     p.setPen(QPen(QColor(90, 96, 110), 3));
     p.setBrush(Qt::NoBrush);
@@ -532,7 +536,7 @@ KV_PICTURE_SET(startup_story) {
     p.scale(1.05, 1.05);
     HeavyTransport(p, ShipParts{true, true, false, false});
     p.restore();
-    Caption(p, QRectF(0, 168, w, 24), "ULSA Heavy Transport", Font("Liberation Sans", 13, true), QColor(140, 180, 255));
+    Caption(p, caption, "ULSA Heavy Transport", Font("Liberation Sans", 13, true), QColor(140, 180, 255));
   });
 
   // 7: the ion engines fire; the ship leaves Terra.

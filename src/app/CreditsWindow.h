@@ -69,7 +69,17 @@ class CreditsWindow : public QWidget {
   void SetOffset(int o) { offset_ = o; }
 
  protected:
-  void keyPressEvent(QKeyEvent*) override { close(); }
+  // Any key but a modifier on its own: Alt, meant for Alt+F4, must not close
+  // the titles and leave F4 to the window under them.
+  void keyPressEvent(QKeyEvent* e) override {
+    switch (e->key()) {
+      case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Meta: case Qt::Key_Alt: case Qt::Key_AltGr:
+      case Qt::Key_Super_L: case Qt::Key_Super_R: case Qt::Key_Hyper_L: case Qt::Key_Hyper_R:
+      case Qt::Key_CapsLock: case Qt::Key_NumLock: case Qt::Key_ScrollLock:
+        return;
+      default: close();
+    }
+  }
   void mousePressEvent(QMouseEvent*) override { close(); }
 
   void paintEvent(QPaintEvent*) override {

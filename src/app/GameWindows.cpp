@@ -1,11 +1,13 @@
 #include "app/GameWindows.h"
 
 #include "colony/ui/BaseInfoWindow.h"
+#include "colony/ui/BuildDialog.h"
 #include "colony/ui/BuildingInfoWindow.h"
 #include "colony/ui/ColonyForm.h"
 #include "colony/ui/GovernmentWindow.h"
 #include "colony/ui/ManufactureWindow.h"
 #include "combat/ui/CarrierWindow.h"
+#include "combat/ui/ChangeWeaponsWindow.h"
 #include "combat/ui/ColonyDefenceWindow.h"
 #include "combat/ui/CombatScreen.h"
 #include "combat/ui/DefeatedColonyWindow.h"
@@ -24,6 +26,7 @@
 #include "rivals/ui/DiplomacyWindow.h"
 #include "save/ui/SaveLoadWindow.h"
 #include "survey/ui/SolarChartWindow.h"
+#include "ui/AdvisorBox.h"
 #include "ui/BGScene.h"
 #include "ui/ColonyLink.h"
 #include "ui/Registry.h"
@@ -56,6 +59,9 @@ void RegisterGameWindows() {
       {{WindowId::VehicleOverview}, [](Game& g) { OpenVehicleOverview(g); }},
       {{WindowId::EquipVessels}, [](Game& g) { OpenEquipVessels(g, -1); }},
       {{WindowId::Carrier}, [](Game& g) { OpenCarrierWindow(g); }},
+      {{WindowId::ChangeWeapons}, [](Game& g) { RunChangeWeapons(g); }},
+      {{WindowId::Build}, [](Game& g) { RunBuildDialog(g); }},
+      {{WindowId::AdvisorBox}, [](Game& g) { RunAdvisorBox(g); }},
       {{WindowId::ColonyDefence}, [](Game& g) { OpenColonyDefenceWindow(g); }},
       {{WindowId::DefenceLobby}, [](Game& g) { OpenDefenceLobby(g); }},
       {{WindowId::DefenceLobby, WindowMode::Return}, [](Game&) { BackToDefenceLobby(); }},

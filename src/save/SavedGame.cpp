@@ -134,6 +134,7 @@ bool LoadGame(Game& g, int slot) {
     if (!g.WorldExists()) BuildFirstWorld(g);
   }
   ApplySavedVariables(loaded, g);
+  g.battle.reset();  // nothing of a battle of the game before the load is kept
   g.TurnClock = g.TurnNumber;  // turns past the saved 32767 are counted on from there
   g.AutoTurn = kFalse;  // whatever the slot says: the loaded game waits for the player
   return true;

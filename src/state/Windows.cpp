@@ -10,7 +10,8 @@ constexpr std::array<const char*, kWindowCount> kFormNames = {
     "Form1",  "Form2",  "Form3",  "Form5",  "Form6",        "Form7",     "Form8",
     "Form9",  "Form10", "Form12", "Form13", "Form14",       "Form15",    "Form16",
     "Form18", "Form19", "Form20", "Form21", "Form22",       "frmYouAttack",
-    "frmCombat", "frmCarrier", "frmColDestroyed", "frmEventsQueue", "frmStartup", "BGScene",
+    "frmCombat", "frmCarrier", "frmColDestroyed", "frmEventsQueue", "Form4", "frmChangeWeapons",
+    "frmCoustomMsg", "frmStartup", "BGScene",
 };
 }  // namespace
 

@@ -33,6 +33,9 @@ enum class WindowId : std::uint8_t {
   Carrier,          // frmCarrier
   DefeatedColony,   // frmColDestroyed
   EventsQueue,      // frmEventsQueue
+  Build,            // Form4
+  ChangeWeapons,    // frmChangeWeapons
+  AdvisorBox,       // frmCoustomMsg
   Startup,          // frmStartup
   Backdrop,         // BGScene
 };

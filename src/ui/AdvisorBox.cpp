@@ -12,7 +12,7 @@
 namespace kv::ui {
 
 AdvisorBox::AdvisorBox(Game& g, QWidget* parent) : GameDialog(g, 413, 196, parent) {
-  setObjectName("frmCoustomMsg");
+  setObjectName(FormName(WindowId::AdvisorBox));
   setWindowTitle("Kalvoris");
   picMain_ = new QLabel(this);
   picMain_->setObjectName("picMain");
@@ -94,6 +94,10 @@ void ShowAdvisorBox(Game& g, Int16 kind, const std::string& text, const std::str
   g.MessageKind = kind;
   g.MessageText = text;
   g.MessagePicture = picture;
+  RunAdvisorBox(g);
+}
+
+void RunAdvisorBox(Game& g) {
   AdvisorBox box(g);
   ExecModal(&box);
   QApplication::instance()->removeEventFilter(&box);

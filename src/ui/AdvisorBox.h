@@ -28,5 +28,8 @@ class AdvisorBox : public GameDialog {
 
 // ShowMessage's window side: shows the box modally and returns once closed.
 void ShowAdvisorBox(Game& g, Int16 kind, const std::string& text, const std::string& picture);
+// The box for the message the state holds (MessageKind, MessageText,
+// MessagePicture), modal; returns once closed.
+void RunAdvisorBox(Game& g);
 
 }  // namespace kv::ui

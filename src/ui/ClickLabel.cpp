@@ -19,6 +19,9 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* e) {
+  // The second press of a quick pair is a press like the first.
+  emit pressed(e->button());
+  if (e->button() == Qt::LeftButton) emit leftPressed();
   emit doubleClicked();
   e->accept();
 }

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 
+class QCloseEvent;
 class QDialog;
 
 namespace kv::ui {
@@ -75,6 +76,12 @@ void ExecModal(QWidget* w, Cover cover = Cover::Opener);
 // Runs a modal dialog (a message box, a question, a line of input) on top
 // and active; the window that had the keys gets them back. Returns its result.
 int ExecDialog(QDialog& dialog);
+
+// True for a close that comes from outside the game: the window manager's
+// (Alt+F4, its close button, wmctrl) or another program destroying the window.
+// A window may refuse that while the player's decision is needed, or answer it
+// with its own way out.
+bool ClosedFromOutside(const QCloseEvent* e);
 
 // Shows a window over the whole screen: the screen's geometry is set
 // explicitly, so it also covers the screen where no window manager maximises.

@@ -93,6 +93,10 @@ TEST(Credits, RollTheTitlesUntilAKeyOrAClick) {
     if (how == 0) {
       w->SetOffset(380);
       test::SaveGrab(w, "Credits");
+      // A modifier alone (Alt of an Alt+F4 meant for the titles) ends nothing.
+      for (Qt::Key k : {Qt::Key_Alt, Qt::Key_Shift, Qt::Key_Control}) QTest::keyClick(w, k);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(guard && guard->isVisible()) << "a modifier alone closed the titles";
       QTest::keyClick(w, Qt::Key_Space);
     } else {
       QTest::mouseClick(w, Qt::LeftButton);

@@ -217,7 +217,15 @@ TEST_F(ScreenFixture, TheColonyListDrawsEachColonyOfTheNameTheLastStays) {
   EXPECT_EQ(TileImage(16), Picture("Control"));
   EXPECT_EQ(player.log.front(), "sound: mscclck1.wav");
   QDir().mkpath("screens");
-  form->grab().save("screens/Form1_offline_colony.png");
+  const QImage shot = form->grab().toImage();
+  shot.save("screens/Form1_offline_colony.png");
+  // The two-line frame runs unbroken past the colony and planet labels at the
+  // top corners and past "THIS COLONY IS OFFLINE" at the bottom.
+  const int w = shot.width();
+  for (const QPoint p : {QPoint(1, 10), QPoint(w - 1, 10), QPoint(1, 448), QPoint(w - 1, 448)})
+    EXPECT_EQ(shot.pixelColor(p), QColor(192, 192, 192)) << "the frame's outer line at " << p.x() << "," << p.y();
+  for (const QPoint p : {QPoint(3, 10), QPoint(w - 2, 10), QPoint(3, 448), QPoint(w - 2, 448)})
+    EXPECT_EQ(shot.pixelColor(p), QColor(128, 128, 128)) << "the frame's inner line at " << p.x() << "," << p.y();
 }
 
 TEST_F(ScreenFixture, NoTileKeepsAPictureOfTheColonyShownBefore) {

@@ -256,6 +256,14 @@ TEST_F(ScreenFixture, WeaponsCaptionAsksBeforeTheProgramEnds) {
   EXPECT_FALSE(b().TimersRunning);
 }
 
+// A battle's screen is loaded anew for each battle: its status line starts at
+// its own first text, not at the last one of the battle before.
+TEST_F(ScreenFixture, ANewBattleScreenShowsNothingOfTheBattleBefore) {
+  b().view.Message = "You have no remaining mines.";
+  ui::LoadCombatScreen(g);
+  EXPECT_EQ(ui::TheCombatScreen()->lblMessanger_->text(), "Combat Begins. . .");
+}
+
 TEST_F(ScreenFixture, NoShipToTargetStartsNothing) {
   for (auto& r : g.EnemyRoster) r = RosterShip{};
   ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::Combat));

@@ -1,11 +1,16 @@
 #include "desktop/Desktop.h"
 
 #include <QApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace kv::desktop {
 
@@ -56,6 +61,40 @@ void Release() {
 void ClickAt(QPoint global) {
   Settle(30);
   RunProgram("xdotool", {"mousemove", QString::number(global.x()), QString::number(global.y()), "click", "1"});
+  Settle(60);
+}
+
+namespace {
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  xcb_intern_atom_reply_t* r =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+  const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+  std::free(r);
+  return a;
+}
+}  // namespace
+
+void RequestClose(const QWidget* w) {
+  Settle(30);
+  auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !w) return;
+  xcb_connection_t* c = x11->connection();
+  xcb_client_message_event_t ev;
+  std::memset(&ev, 0, sizeof ev);
+  ev.response_type = XCB_CLIENT_MESSAGE;
+  ev.format = 32;
+  ev.window = static_cast<xcb_window_t>(w->winId());
+  ev.type = Atom(c, "WM_PROTOCOLS");
+  ev.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
+  ev.data.data32[1] = XCB_CURRENT_TIME;
+  xcb_send_event(c, 0, ev.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
+  xcb_flush(c);
+  Settle(60);
+}
+
+void ActivateThroughServer(const QWidget* w) {
+  Settle(30);
+  RunProgram("xdotool", {HasWindowManager() ? "windowactivate" : "windowfocus", QString::number(w->winId())});
   Settle(60);
 }
 

@@ -35,6 +35,14 @@ void ClickAt(QPoint global);
 void PressAt(QPoint global);
 void Release();
 
+// Asks a window to close as a window manager does (Alt+F4, wmctrl -c): the X
+// server hands its window a WM_PROTOCOLS client message, WM_DELETE_WINDOW.
+void RequestClose(const QWidget* w);
+// Gives a window the focus through the X server: with a window manager by
+// asking it (_NET_ACTIVE_WINDOW, as a task bar or a pager does), bare by
+// setting the input focus as another program may.
+void ActivateThroughServer(const QWidget* w);
+
 // The game's top-level window the X server shows at the centre of `w`.
 QWidget* TopAtCentre(const QWidget* w);
 // The top-level window the X server shows at a screen position.

@@ -21,9 +21,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
 
 #include "colony/ui/ColonyForm.h"
+#include "combat/ui/ColonyDefenceWindow.h"
 #include "combat/Combat.h"
 #include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
@@ -177,6 +179,104 @@ class WindowStacking : public ::testing::Test {
     return c;
   }
 
+  static std::string NameOf(const QWidget* w) { return w ? w->objectName().toStdString() : "nothing"; }
+
+  // A point of the opener's place that the window leaves free (the opener in
+  // sight there, or the backdrop over it), a few pixels in from its edge.
+  static std::optional<QPoint> Beside(const QWidget* opener, const QWidget* w) {
+    const QRect o = opener->frameGeometry().adjusted(6, 6, -6, -6);
+    for (const QPoint p : {QPoint(o.center().x(), o.top()), QPoint(o.center().x(), o.bottom()),
+                           QPoint(o.left(), o.center().y()), QPoint(o.right(), o.center().y())})
+      if (!w->frameGeometry().contains(p)) return p;
+    return std::nullopt;
+  }
+
+  // What the window system does to a window beside the game's own keys: a
+  // click on the backdrop, a click on the opener's place, the opener activated
+  // through the X server, Alt+Tab under a window manager. After each the window
+  // is still on top with the keys.
+  static void ExpectStaysOnTop(QWidget* w, QWidget* opener, const std::string& what) {
+    auto check = [&](const std::string& after) {
+      EXPECT_TRUE(WaitUntil([&] { return HasKeys(w) && TopAtCentre(w) == w; }, 3000))
+          << what << ", after " << after << ": on top " << NameOf(TopAtCentre(w)) << ", the keys on "
+          << desktop::FocusedTitle();
+    };
+    const QRect s = ScreenRect();
+    for (const QPoint corner : {s.topLeft() + QPoint(4, 4), s.bottomRight() - QPoint(4, 4)})
+      if (!w->frameGeometry().contains(corner)) {
+        desktop::ClickAt(corner);
+        check("a click on the backdrop");
+      }
+    if (opener) {
+      if (const auto p = Beside(opener, w)) {
+        desktop::ClickAt(*p);
+        check("a click beside it on the opener's place");
+      }
+      desktop::ActivateThroughServer(opener);
+      check("the opener activated through the X server");
+    }
+    if (desktop::HasWindowManager()) {
+      TypeKeys("alt+Tab");
+      check("Alt+Tab");
+    }
+  }
+
+  // Opens each window, tries to bury it, closes it with its own keys.
+  void BuryAndClose(QWidget* opener, const std::vector<Way>& ways) {
+    for (const Way& way : ways) {
+      QWidget* w = Open(opener, way);
+      if (!w) return;
+      ExpectStaysOnTop(w, opener, std::string(way.window) + " over " + NameOf(opener));
+      CloseAndCheck(opener, w, way);
+    }
+  }
+
+  // Plays a battle: `start` sets it off (a turn or a raid), and a timer that
+  // runs inside every window's event loop hands `look` the window that has
+  // stood up for `stableMs` (a modal box first), until `done` holds; `look`
+  // returns whether it acted on it (else it is handed the window again).
+  // Windows that never let it end are closed after `limitMs`, as a fault.
+  void PlayBattle(ui::ColonyForm* colony, bool turn, int stableMs, int limitMs, const std::function<bool(QWidget*)>& look,
+                  const std::function<bool()>& done, std::vector<std::string>& faults) {
+    QPointer<QWidget> current;
+    QElapsedTimer since;
+    QElapsedTimer all;
+    all.start();
+    bool busy = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (busy) return;
+      QWidget* w = QApplication::activeModalWidget();
+      if (!w) w = QApplication::activeWindow();
+      if (all.elapsed() > limitMs) {  // a window that never took the keys: end the loops
+        poll.stop();
+        faults.push_back("stuck at " + NameOf(w));
+        for (QWidget* open : QApplication::topLevelWidgets())
+          if (open->isVisible() && open != colony && open != ui::TheBGScene()) open->close();
+        return;
+      }
+      if (!w || w == colony || w == ui::TheBGScene() || !w->isVisible()) return;
+      if (w != current) {
+        current = w;
+        since.start();
+        return;
+      }
+      if (since.elapsed() < stableMs) return;
+      busy = true;
+      if (look(w)) current = nullptr;
+      busy = false;
+    });
+    poll.start(50);
+    if (turn) {
+      desktop::ClickAt(colony->oneTurnButton_->mapToGlobal(colony->oneTurnButton_->rect().center()));
+    } else {
+      QTimer::singleShot(0, colony, [this] { StartEnemyRaid(tg.g, Side::SEAM, 0); });
+    }
+    EXPECT_TRUE(WaitUntil(done, limitMs + 5000));
+    desktop::Settle(300);
+    poll.stop();
+  }
+
   QPoint TileCentre(ui::ColonyForm* c, int tile) const {
     QLabel* t = c->groundMapPic_[static_cast<std::size_t>(tile)];
     return t->mapToGlobal(t->rect().center());
@@ -304,6 +404,47 @@ TEST_F(WindowStacking, TheGroundMapsWindowsAndBoxesGiveTheColonyScreenTheKeys) {
   });
   ExpectOnTopWithKeys(colony, "the advisor box closed");
   Walk(colony, {{"alt+i", "Form6", "alt+c"}});
+}
+
+// A stray click, an activation of what lies under it or Alt+Tab never buries
+// an open window: every window of the main menu and of the colony screen,
+// and the windows over those.
+TEST_F(WindowStacking, NothingTheWindowSystemDoesBuriesAnOpenWindow) {
+  BuryAndClose(menu, {{"alt+o", "Form14", "alt+c"}, {"alt+l", "Form19", "alt+c"}});
+  ui::ColonyForm* colony = StartGame();
+  ASSERT_NE(colony, nullptr);
+  BuryAndClose(colony, {{"alt+i", "Form6", "alt+c"},
+                        {"alt+r", "Form5", "alt+c"},
+                        {"alt+v", "Form10", "alt+c"},
+                        {"alt+s", "Form8", "alt+c"},
+                        {"alt+g", "Form2", "alt+d"},
+                        {"alt+e", "frmEventsQueue", "alt+u"}});
+  QWidget* shown = Open(colony, {"alt+m", "Form7", ""});
+  ASSERT_NE(shown, nullptr);
+  ExpectStaysOnTop(shown, colony, "the main menu over the colony screen");
+  BuryAndClose(shown, {{"alt+o", "Form14", "alt+c"}, {"alt+s", "Form19", "alt+c"}});
+  CloseAndCheck(colony, shown, {"", "Form7", "alt+r"});
+  tg.g.Technologies.Set(Tech::Escort, -1);
+  QWidget* vehicles = Open(colony, {"alt+v", "Form10", ""});
+  ASSERT_NE(vehicles, nullptr);
+  BuryAndClose(vehicles, {{"alt+v", "Form12", "alt+c"}, {"alt+e", "Form13", "alt+c"}});
+  CloseAndCheck(colony, vehicles, {"", "Form10", "alt+c"});
+  tg.g.ProbeKnowledge.ProbeCount[static_cast<std::size_t>(*ProbeCountIndex("Delos"))] = 1;
+  QWidget* government = Open(colony, {"alt+g", "Form2", ""});
+  ASSERT_NE(government, nullptr);
+  BuryAndClose(government, {{"alt+m", "Form15", "alt+d"}});
+  CloseAndCheck(colony, government, {"", "Form2", "alt+d"});
+}
+
+// A window another program destroys (xdotool windowclose) gives its opener
+// back as its own close would.
+TEST_F(WindowStacking, AWindowDestroyedFromOutsideGivesItsOpenerBack) {
+  QWidget* options = Open(menu, {"alt+o", "Form14", ""});
+  ASSERT_NE(options, nullptr);
+  desktop::RunProgram("xdotool", {"windowclose", QString::number(options->winId())});
+  EXPECT_TRUE(WaitUntil([] { return !Shown("Form14"); })) << "Options still counts as open";
+  ExpectOnTopWithKeys(menu, "Options destroyed from outside");
+  Walk(menu, {kMenuWays[0]});
 }
 
 TEST_F(WindowStacking, TheQuitQuestionAnsweredNoGivesTheMenuTheKeys) {
@@ -450,31 +591,7 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
     std::size_t next = 0;
     std::vector<std::string> seen;
     std::vector<std::string> faults;
-    QPointer<QWidget> current;
-    QElapsedTimer since;
-    QElapsedTimer all;
-    all.start();
-    bool busy = false;
-    QTimer poll;  // runs inside every window's event loop
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (busy) return;
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w) w = QApplication::activeWindow();
-      if (all.elapsed() > 40000) {  // a window that never took the keys: end the loops
-        poll.stop();
-        faults.push_back("stuck at " + (w ? w->objectName().toStdString() : std::string("no window")));
-        for (QWidget* open : QApplication::topLevelWidgets())
-          if (open->isVisible() && open != colony && open != ui::TheBGScene()) open->close();
-        return;
-      }
-      if (!w || w == colony || w == ui::TheBGScene() || !w->isVisible()) return;
-      if (w != current) {
-        current = w;
-        since.start();
-        return;
-      }
-      if (since.elapsed() < 600) return;  // its first paints have come
-      busy = true;
+    auto look = [&](QWidget* w) {
       const std::string name = w->objectName().toStdString();
       seen.push_back(name);
       const double share = ShareOnScreen(w);
@@ -486,24 +603,222 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
       // the Science window on Cancel, whenever they come.
       const char* keys = name == "frmCoustomMsg" ? "Return" : name == FormName(WindowId::Science) ? "alt+c" : "Escape";
       if (next < scene.steps.size() && name == scene.steps[next].window) keys = scene.steps[next++].keys;
-      current = nullptr;
       TypeKeys(keys);
-      busy = false;
-    });
-    poll.start(50);
-    if (scene.turn) {
-      desktop::ClickAt(colony->oneTurnButton_->mapToGlobal(colony->oneTurnButton_->rect().center()));
-    } else {
-      QTimer::singleShot(0, colony, [&] { StartEnemyRaid(g, Side::SEAM, 0); });
-    }
-    EXPECT_TRUE(WaitUntil([&] { return next == scene.steps.size() && HasKeys(colony); }, 45000));
-    poll.stop();
+      return true;
+    };
+    // 600 ms: its first paints have come.
+    PlayBattle(colony, scene.turn, 600, 40000, look, [&] { return next == scene.steps.size() && HasKeys(colony); },
+               faults);
     std::string order;
     for (const std::string& n : seen) order += n + " ";
     RecordProperty(scene.name, order);
     EXPECT_EQ(next, scene.steps.size()) << "windows seen: " << order;
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults) << "; windows seen: " << order;
   }
+}
+
+// The window manager's close (a WM_DELETE_WINDOW request) in every wait of
+// each battle window: the volley running and after it, a lobby before, during
+// and after a wave, the combat screen mid-wave, the beaten colony's window.
+// Each close does the window's own way out or is refused; a held lobby or the
+// backdrop given the focus hands it back to the wave. Every battle ends with
+// the colony screen back with the keys, nothing of the battle left waiting
+// and its consequences applied.
+TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
+  ui::ColonyForm* colony = StartGame();
+  ASSERT_NE(colony, nullptr);
+  Game& g = tg.g;
+  g.SEAMRelation = std::string(Relation::WarAgressive);
+  g.SEAMMood = 0;
+  Fleet& f = g.PlayerFleet;
+  const int volleyPause = ui::ColonyDefenceWindow::PauseMs();
+  ui::ColonyDefenceWindow::PauseMs() = 150;
+  struct Restore {
+    int ms;
+    ~Restore() { ui::ColonyDefenceWindow::PauseMs() = ms; }
+  } restore{volleyPause};
+  std::vector<std::string> messages;  // the advisor's texts, in order
+  std::vector<std::string> faults;
+  // Asks the window to close and checks, a while later, that it is still up.
+  auto refused = [&](QWidget* w, const std::string& what) {
+    QPointer<QWidget> guard(w);
+    desktop::RequestClose(w);
+    desktop::Settle(400);
+    if (!guard || !guard->isVisible()) faults.push_back(what + ": closed by the window manager");
+  };
+  // The wave's window keeps the top and the keys whatever is done to the lobby.
+  auto waveKeepsTheTop = [&](QWidget* combat, QWidget* lobby, const std::string& what) {
+    refused(combat, what + ", the combat screen");
+    refused(lobby, what + ", the lobby under it");
+    desktop::ActivateThroughServer(lobby);
+    if (desktop::HasWindowManager()) TypeKeys("alt+Tab");
+    if (!WaitUntil([&] { return HasKeys(combat) && TopAtCentre(combat) == combat; }, 3000))
+      faults.push_back(what + ": the lobby came over the wave (on top " + NameOf(TopAtCentre(combat)) + ")");
+    if (lobby->isEnabled()) faults.push_back(what + ": the lobby's buttons can be pressed during the wave");
+  };
+  auto closedBy = [&](QWidget* w) { desktop::RequestClose(w); };
+  struct Step {
+    const char* window;
+    std::function<bool(QWidget*)> ready;  // nullptr: as soon as it has the keys
+    std::function<void(QWidget*)> act;
+  };
+  auto keys = [](const char* k) { return [k](QWidget*) { TypeKeys(k); }; };
+  auto volleyRunning = [](QWidget* w) { return w->findChild<QWidget*>("btnDone")->isHidden(); };
+  auto volleyOver = [](QWidget* w) { return !w->findChild<QWidget*>("btnDone")->isHidden(); };
+  QPointer<QWidget> lobbyOfTheWave;
+  auto startWave = [&](QWidget* lobby) {
+    lobbyOfTheWave = lobby;
+    TypeKeys("alt+s");
+  };
+  auto fightWave = [&](const std::string& what) {
+    return [&, what](QWidget* combat) {
+      if (lobbyOfTheWave) waveKeepsTheTop(combat, lobbyOfTheWave, what);
+      TypeKeys("alt+a");
+    };
+  };
+  int towerTile = -1;  // the gun tower put up for the volley, and what stood there
+  Int16 towerWas = 0;
+  auto raid = [&](int force, bool tower) {
+    return [&, force, tower] {
+      if (towerTile >= 0) g.Colonies[0].Tiles[towerTile] = towerWas;
+      towerTile = -1;
+      test::DockOne(f.Escorts, f.EscortUpper, "Plymouth", "Salamis");
+      test::DockOne(f.Dreadnoughts, f.DreadnoughtUpper, "Plymouth", "Salamis");
+      g.AttackerSide = Side::SEAM;
+      g.DefenderSide = Side::Player;
+      g.TargetColony = 0;
+      g.AttackForce = static_cast<Int16>(force);
+      if (tower) {
+        const int t = FindTile([](Int16 code, Int16) { return IsBareGround(code); });
+        towerTile = t;
+        towerWas = g.Colonies[0].Tiles[t];
+        g.Colonies[0].Tiles[t] = Tile::GunTower;
+        g.Colonies[0].Countdown[t] = 0;
+      }
+    };
+  };
+  struct Scene {
+    const char* name;
+    std::function<void()> setUp;
+    bool turn;  // by the one-turn button, else the raid starts at once
+    std::vector<Step> steps;
+    const char* consequence;  // a text the advisor gives on the way out
+  };
+  const std::vector<Scene> scenes = {
+      {"a raid: the volley closed while it runs and after it, the lobby closed before a wave",
+       raid(3, true),
+       false,
+       {{FormName(WindowId::ColonyDefence), volleyRunning, [&](QWidget* w) { refused(w, "the volley running"); }},
+        {FormName(WindowId::ColonyDefence), volleyOver, closedBy},
+        {FormName(WindowId::DefenceLobby), nullptr, closedBy}},
+       "The enemy has attacked our undefended colony"},
+      {"a raid: the lobby and the combat screen closed during a wave, the lobby after it",
+       raid(2, false),
+       false,
+       {{FormName(WindowId::DefenceLobby), nullptr, startWave},
+        {FormName(WindowId::Combat), nullptr, fightWave("a raid's wave")},
+        {FormName(WindowId::DefenceLobby), nullptr, closedBy}},
+       "The enemy has attacked our undefended colony"},
+      {"an attack: the lobby closed before a wave, the beaten colony's window closed",
+       [&] { OneTurnFromSamos(f.Escorts, f.EscortUpper); },
+       true,
+       {{FormName(WindowId::AttackLobby), nullptr, closedBy},
+        {FormName(WindowId::DefeatedColony), nullptr,
+         [&](QWidget* w) {
+           refused(w, "the beaten colony's window before its launch");
+           TypeKeys("alt+l");
+         }}},
+       nullptr},
+      {"an attack: the combat screen closed during a wave, the lobby after it",
+       [&] { OneTurnFromSamos(f.Escorts, f.EscortUpper); },
+       true,
+       {{FormName(WindowId::AttackLobby), nullptr, startWave},
+        {FormName(WindowId::Combat), nullptr, fightWave("an attack's wave")},
+        {FormName(WindowId::AttackLobby), nullptr, closedBy},
+        {FormName(WindowId::DefeatedColony), nullptr, keys("alt+l")}},
+       nullptr},
+  };
+  for (const Scene& scene : scenes) {
+    SCOPED_TRACE(scene.name);
+    faults.clear();
+    messages.clear();
+    scene.setUp();
+    std::size_t next = 0;
+    auto look = [&](QWidget* w) {
+      if (!HasKeys(w)) return false;
+      const std::string name = w->objectName().toStdString();
+      if (next < scene.steps.size() && name == scene.steps[next].window &&
+          (!scene.steps[next].ready || scene.steps[next].ready(w))) {
+        const Step& step = scene.steps[next++];
+        // Not from the looking timer: what the step sets off may wait in a
+        // loop of its own, where that timer must go on looking.
+        QTimer::singleShot(0, colony, [act = step.act, guard = QPointer<QWidget>(w)] {
+          if (guard) act(guard);
+        });
+        return true;
+      }
+      if (name == FormName(WindowId::AdvisorBox)) {
+        if (auto* text = w->findChild<QLabel*>("lblMessage")) messages.push_back(text->text().toStdString());
+        TypeKeys("Return");
+        return true;
+      }
+      if (name == FormName(WindowId::Science)) {
+        TypeKeys("alt+c");
+        return true;
+      }
+      return false;  // waits: the volley, say, until Done shows
+    };
+    PlayBattle(colony, scene.turn, 400, 50000, look,
+               [&] { return next == scene.steps.size() && HasKeys(colony) && !g.ModalWait; }, faults);
+    EXPECT_EQ(next, scene.steps.size());
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    ExpectOnTopWithKeys(colony, scene.name);
+    EXPECT_FALSE(g.ModalWait);
+    EXPECT_EQ(ui::FindWindow(WindowId::DefenceLobby), nullptr);
+    EXPECT_EQ(ui::FindWindow(WindowId::AttackLobby), nullptr);
+    EXPECT_FALSE(Shown(FormName(WindowId::Combat)));
+    if (scene.consequence) {
+      EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                              [&](const std::string& m) { return m.find(scene.consequence) == 0; }))
+          << "the surrender's bombardment did not come; the advisor said " << ::testing::PrintToString(messages);
+    }
+    // The player goes on: a window of the colony screen opens and closes.
+    Walk(colony, {{"alt+i", "Form6", "alt+c"}});
+  }
+}
+
+// The story closed by the window manager while it follows the start-up slides
+// ends as its last page does: the main menu comes, on top with the keys.
+TEST(StartupOnTheScreen, TheIntroStoryClosedAtStartUpBringsTheMainMenu) {
+  test::TestGame tg;
+  ui::QtPlayer player(tg.g);
+  tg.g.ui = &player;
+  ui::SetTheGame(&tg.g, &player);
+  for (int n = 1; n <= kReminderRecords; ++n) WriteReminderFlag(tg.g, n, 1);
+  ui::SetStartupSlideInterval(300);
+  ui::RunStartup(tg.g);
+  QWidget* intro = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (intro = Shown("Form18")) && HasKeys(intro); }, 8000));
+  desktop::Settle(300);
+  desktop::RequestClose(intro);
+  QWidget* menu = nullptr;
+  EXPECT_TRUE(WaitUntil([&] { return (menu = Shown("Form7")) && HasKeys(menu) && TopAtCentre(menu) == menu; }, 4000))
+      << "no main menu with the keys after the story was closed; the keys on " << desktop::FocusedTitle();
+  EXPECT_FALSE(Shown("Form18"));
+  if (menu) {
+    EXPECT_TRUE(menu->isEnabled());
+  }
+
+  tg.g.Ending = true;
+  ui::SetStartupSlideInterval(8000);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isWindow() && w != ui::TheBGScene()) {
+      w->hide();
+      w->deleteLater();
+    }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ui::UnloadBGScene();
+  tg.g.ui = nullptr;
 }
 
 // The start-up window, its slides and the intro story, on the whole screen.

@@ -86,6 +86,23 @@ TEST_F(VehiclesFixture, ProbeArrowsAndLaunch) {
   w->close();
 }
 
+// Quick presses on a cargo icon each load one: the second of a pair arrives
+// as a double click, which the icons give no meaning of its own.
+TEST_F(VehiclesFixture, EveryPressOfAQuickPairLoadsCargo) {
+  AddColony("Newport", "Samos", Sector::NorthWest);
+  g.Colonies[0].Ore = 50;
+  auto* w = ui::OpenVehicles(g);
+  QTest::mouseClick(w->tabs[ui::kTabTransport], Qt::LeftButton);
+  auto& t = w->panels[ui::kTabTransport];
+  t.list->setCurrentIndex(t.list->findText("Newport"));
+  for (int i = 0; i < 5; ++i) {
+    QTest::mouseClick(t.cargoIcon[3], Qt::LeftButton);
+    QTest::mouseDClick(t.cargoIcon[3], Qt::LeftButton);
+  }
+  EXPECT_EQ(t.cargoAmount[3]->text(), "10/20");
+  w->close();
+}
+
 TEST_F(VehiclesFixture, TransportCargoAndLaunch) {
   AddColony("Newport", "Samos", Sector::NorthWest);
   g.Colonies[0].Food = 5;

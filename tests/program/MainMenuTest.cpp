@@ -60,7 +60,9 @@ class MainMenuTest : public ::testing::Test {
           w = new QWidget;
           w->setObjectName(FormName(n));
         }
-        w->show();
+        // The windows of the menu stand over it as the real ones do.
+        if (n == WindowId::ColonyScreen) w->show();
+        else ui::ShowOver(w, ui::FindWindow(WindowId::MainMenu), ui::Cover::Opener);
         made.push_back(w);
       };
     }

@@ -34,7 +34,7 @@ void Colour(QLabel* l, bool red) {
 }  // namespace
 
 BuildDialog::BuildDialog(Game& g, QWidget* parent) : GameDialog(g, 478, 236, parent) {
-  setObjectName("Form4");
+  setObjectName(FormName(WindowId::Build));
   setWindowTitle("Build A Building");
   SetBackdrop(true);
 

@@ -126,7 +126,7 @@ void ColonyForm::BuildControls() {
   for (QLabel* l : {colonyLabel_, static_cast<QLabel*>(planetLabel_)}) {
     l->setFont(title);
     l->setAlignment(Qt::AlignCenter);
-    Style(l, Qt::white, Qt::black);
+    Style(l, Qt::white);  // on the black window: the frame shows through at the corners
   }
 
   groundMap_ = new QLabel(this);
@@ -237,7 +237,7 @@ void ColonyForm::BuildControls() {
   offlineLabel_->setGeometry(-3, 438, 663, 20);
   offlineLabel_->setAlignment(Qt::AlignCenter);
   offlineLabel_->setFont(GameFont("Arial", 12, true));
-  Style(offlineLabel_, QColor(255, 0, 0), Qt::black);
+  Style(offlineLabel_, QColor(255, 0, 0));  // the frame shows through at its ends
   offlineLabel_->hide();
 
   autoTurnTimer_ = new QTimer(this);

@@ -55,7 +55,6 @@ void CarrierWindow::Act(int choice) {
   } catch (const GameEnded&) {
     // The program is ending; the turn step that opened the window stops too.
   }
-  if (QWidget* screen = ColonyScreen()) screen->setEnabled(true);
 }
 
 void CarrierWindow::DoIt() {
@@ -69,7 +68,6 @@ void CarrierWindow::DoIt() {
 void CarrierWindow::closeEvent(QCloseEvent* e) {
   // "&Do it" is the way out; a window closed by other means counts as a retreat.
   Act(static_cast<int>(CarrierChoice::Retreat));
-  BringToTop(ColonyScreen());
   e->accept();
 }
 
@@ -77,6 +75,8 @@ void OpenCarrierWindow(Game& g) {
   CarrierWindow w(g);
   w.CentreOnScreen();
   ExecModal(&w, Cover::Backdrop);
+  // The colony screen comes back enabled, on top and active as the window goes.
+  GiveBack(ColonyScreen());
 }
 
 }  // namespace kv::ui

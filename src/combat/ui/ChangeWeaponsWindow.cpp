@@ -26,7 +26,7 @@ QLabel* Caption(QWidget* parent, const char* text, double points, const QRect& r
 }  // namespace
 
 ChangeWeaponsWindow::ChangeWeaponsWindow(Game& g, QWidget* parent) : GameDialog(g, 223, 261, parent) {
-  setObjectName("frmChangeWeapons");
+  setObjectName(FormName(WindowId::ChangeWeapons));
   setWindowTitle("Change Weapons");
   SetFrame(false);
   QLabel* title = Caption(this, "Change Active Weapons:", 14.25, QRect(2, 6, 219, 26));
@@ -94,6 +94,11 @@ void ChangeWeaponsWindow::paintEvent(QPaintEvent*) {
   p.setPen(QColor(255, 255, 255));
   p.setBrush(Qt::NoBrush);
   p.drawRect(1, 1, width() - 3, height() - 3);
+}
+
+void RunChangeWeapons(Game& g) {
+  ChangeWeaponsWindow w(g);
+  ExecModal(&w);
 }
 
 }  // namespace kv::ui

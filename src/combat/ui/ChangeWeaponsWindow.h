@@ -32,4 +32,7 @@ class ChangeWeaponsWindow : public GameDialog {
   QPoint backerLeft_, backerRight_;
 };
 
+// Shows the window modally over the combat screen; returns once it is closed.
+void RunChangeWeapons(Game& g);
+
 }  // namespace kv::ui

@@ -92,6 +92,11 @@ void ColonyDefenceWindow::RunVolley() {
 }
 
 void ColonyDefenceWindow::closeEvent(QCloseEvent* e) {
+  // The volley runs on this window until Done shows; till then it stays.
+  if (btnDone_->isHidden() && !game().Ending) {
+    e->ignore();
+    return;
+  }
   game().TempVariant = false;
   e->accept();
 }

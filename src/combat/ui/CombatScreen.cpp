@@ -1,6 +1,7 @@
 #include "combat/ui/CombatScreen.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,6 +20,8 @@
 #include "ui/Fonts.h"
 #include "ui/Latin1.h"
 #include "ui/Pictures.h"
+#include "ui/Registry.h"
+#include "ui/WindowStack.h"
 
 namespace kv::ui {
 
@@ -339,10 +342,7 @@ CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::Frameles
   animationClock_.start();
   tmrAnimation_->start();
 
-  openWeaponChange = [](CombatScreen& s) {
-    ChangeWeaponsWindow w(s.game());
-    ExecModal(&w);
-  };
+  openWeaponChange = [](CombatScreen& s) { RunChangeWeapons(s.game()); };
   battle().onReturnToLobby = [this](Game&, WaveEnd) {
     Sync();
     RaiseLobby();
@@ -416,10 +416,23 @@ bool CombatScreen::StartWave() {
   Run([&] { started = kv::StartWave(g_, rosterSlots); });
   if (started) {
     ShowFullScreen(this);
-    ShowOver(this, nullptr, Cover::Backdrop, Hold::Keep);
+    // Over the lobby, which is held until the wave hands back to it.
+    QWidget* lobby = FindWindow(WindowId::DefenceLobby);
+    if (!lobby || !lobby->isVisible()) lobby = FindWindow(WindowId::AttackLobby);
+    ShowOver(this, lobby && lobby->isVisible() ? lobby : nullptr, Cover::Backdrop);
     setFocus();
   }
   return started;
+}
+
+void CombatScreen::closeEvent(QCloseEvent* e) {
+  // A wave ends by its own rules (Abort among them), never by the window
+  // manager's close.
+  if (ClosedFromOutside(e) && !g_.Ending) {
+    e->ignore();
+    return;
+  }
+  QWidget::closeEvent(e);
 }
 
 void CombatScreen::keyPressEvent(QKeyEvent* e) {
@@ -470,7 +483,12 @@ CombatScreen* LoadCombatScreen(Game& g) {
     old->deleteLater();
     Instance() = nullptr;
   }
-  if (!Instance()) Instance() = new CombatScreen(g);
+  if (!Instance()) {
+    // A screen loaded anew shows its own first texts, not the last battle's
+    // (which may be of the game played before a load).
+    TheBattle(g).view = BattleView{};
+    Instance() = new CombatScreen(g);
+  }
   return Instance().data();
 }
 

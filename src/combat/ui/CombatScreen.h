@@ -74,6 +74,7 @@ class CombatScreen : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   template <class F>

@@ -235,6 +235,15 @@ void DefenceLobby::Leave() {
 }
 
 void DefenceLobby::closeEvent(QCloseEvent* e) {
+  // The window manager's close is the lobby's own way out, the middle button
+  // (during a wave the lobby is held and refuses it).
+  if (ClosedFromOutside(e) && !closed_ && !game().Ending) {
+    e->ignore();
+    QTimer::singleShot(0, this, [this] {
+      if (!closed_ && isVisible() && isEnabled()) Leave();
+    });
+    return;
+  }
   if (!closed_) {
     closed_ = true;
     Game& g = game();
@@ -350,6 +359,15 @@ void AttackLobby::Retreat() {
 }
 
 void AttackLobby::closeEvent(QCloseEvent* e) {
+  // The window manager's close is the lobby's own way out, Retreat or Exit
+  // (during a wave the lobby is held and refuses it).
+  if (ClosedFromOutside(e) && isVisible() && !game().Ending) {
+    e->ignore();
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible() && isEnabled()) Retreat();
+    });
+    return;
+  }
   UnloadCombatScreen();
   if (gAttack == this) gAttack = nullptr;
   game().LobbyActive = kFalse;

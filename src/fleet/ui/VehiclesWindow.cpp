@@ -419,7 +419,8 @@ bool VehiclesWindow::eventFilter(QObject* o, QEvent* e) {
     }
     for (int i = 0; i < 5; ++i) {
       if (o != p.cargoIcon[i] || !p.cargoIcon[i]) continue;
-      if (e->type() == QEvent::MouseButtonPress) {
+      // The second press of a quick pair arrives as a double click: a press too.
+      if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
         const auto* me = static_cast<QMouseEvent*>(e);
         const int button = me->button() == Qt::LeftButton ? 1 : me->button() == Qt::RightButton ? 2 : 0;
         p.held[i] = true;

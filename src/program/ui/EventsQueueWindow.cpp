@@ -108,7 +108,9 @@ void EventsQueueWindow::DownArrowClick() {
 }
 
 bool EventsQueueWindow::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+  // The second press of a quick pair arrives as a double click: a press too.
+  const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+  if (press && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
     if (o == picUp_) {
       UpArrowClick();
       return true;

@@ -1,11 +1,13 @@
 #include "program/ui/IntroStory.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "player/Interaction.h"
@@ -175,8 +177,18 @@ void IntroStory::Unload() {
     OpenWindow(g_, WindowId::MainMenu);
   } catch (const GameEnded&) {
   }
-  if (QWidget* menu = FindWindow(WindowId::MainMenu)) menu->setEnabled(true);
   close();
+}
+
+void IntroStory::closeEvent(QCloseEvent* e) {
+  // However the story is closed, it ends as after its last page: the main
+  // menu comes (at start-up nothing else would).
+  if (!closed_ && !g_.Ending) {
+    e->ignore();
+    QTimer::singleShot(0, this, [this] { Unload(); });
+    return;
+  }
+  QWidget::closeEvent(e);
 }
 
 void IntroStory::keyPressEvent(QKeyEvent* e) {

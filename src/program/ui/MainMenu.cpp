@@ -115,12 +115,11 @@ void MainMenu::paintEvent(QPaintEvent*) {
 
 bool MainMenu::OpenSubWindow(WindowId id) {
   // The window stands over the menu, which stays in sight and disabled until
-  // it goes.
+  // it goes (the window's ShowOver holds it).
   if (!OpenRegisteredWindow(game(), {id})) {
     std::fprintf(stderr, "Kalvoris: window %s is not available.\n", FormName(id));
     return false;
   }
-  setEnabled(false);
   return true;
 }
 

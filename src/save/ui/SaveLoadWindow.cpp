@@ -187,11 +187,9 @@ void SaveLoadWindow::ActionClick() {
 }
 
 void SaveLoadWindow::Finish() {
-  if (QWidget* menu = FindWindow(WindowId::MainMenu)) {
-    menu->setEnabled(true);
-    menu->close();  // its unload hands back to the colony screen
-  }
-  close();
+  QPointer<QWidget> menu = FindWindow(WindowId::MainMenu);
+  close();  // gives the menu back
+  if (menu) menu->close();  // its unload hands back to the colony screen
 }
 
 void SaveLoadWindow::DeleteClick() {
