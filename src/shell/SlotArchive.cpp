@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <thread>
 
@@ -33,11 +34,16 @@ SlotError FromErrno(int err, const std::string& what) {
 }
 
 std::string EntryFile(const std::string& label, const char* kind, int j) {
-  std::string n = label;
+  char number[16];
+  const int digits = static_cast<int>(std::to_chars(number, number + sizeof number, j).ptr - number);
+  const std::size_t kindLength = std::strlen(kind);
+  std::string n;
+  n.reserve(label.size() + kindLength + static_cast<std::size_t>(digits) + 6);
+  n += label;
   n += ' ';
-  n += kind;
+  n.append(kind, kindLength);
   n += ' ';
-  n += std::to_string(j);
+  n.append(number, static_cast<std::size_t>(digits));
   n += ".kva";
   return n;
 }

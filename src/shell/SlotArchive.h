@@ -3,6 +3,7 @@
 // numbers, counted and fixed texts), and where a reader finds a slot's files.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -106,9 +107,10 @@ class Writer {
   static constexpr bool kReading = false;
   explicit Writer(SlotImage& image) : image_(image) {}
 
-  void Begin(std::string name, std::size_t recordLength, int /*records*/) {
+  void Begin(std::string name, std::size_t recordLength, int records) {
     image_.push_back({std::move(name), {}});
     file_ = &image_.back().bytes;
+    if (records > 1) file_->reserve(recordLength * static_cast<std::size_t>(records));  // the most they take
     length_ = recordLength;
   }
   void Rec(int n) {
@@ -126,9 +128,9 @@ class Writer {
     Fits();
   }
   void Fixed(const Text& s, std::size_t n) {
-    std::string f = s.substr(0, n);
-    f.resize(n, ' ');
-    file_->append(f);
+    const std::size_t kept = std::min(s.size(), n);
+    file_->append(s, 0, kept);
+    file_->append(n - kept, ' ');
     Fits();
   }
   void End() {}
@@ -144,7 +146,9 @@ class Writer {
 
  private:
   void Put(std::uint64_t v, int bytes) {
-    PutLE(*file_, v, bytes);
+    char le[8];
+    for (int i = 0; i < bytes; ++i) le[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    file_->append(le, static_cast<std::size_t>(bytes));
     Fits();
   }
   void Fits() {

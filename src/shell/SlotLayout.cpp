@@ -12,8 +12,8 @@ namespace kv {
 namespace {
 
 template <class A>
-void IntRecords(A& a, const char* name, std::size_t length, std::initializer_list<Int16*> values) {
-  a.Begin(name, length, static_cast<int>(values.size()));
+void IntRecords(A& a, std::string name, std::size_t length, std::initializer_list<Int16*> values) {
+  a.Begin(std::move(name), length, static_cast<int>(values.size()));
   int rec = 1;
   for (Int16* v : values) {
     a.Rec(rec++);
@@ -44,7 +44,7 @@ void DestinationFiles(A& a, const std::string& label, int j, Destination& d) {
   TextFile(a, EntryFile(label, "tidc", j), 50, d.Colony);
   TextFile(a, EntryFile(label, "tidp", j), 50, d.Planet);
   SectorFile(a, EntryFile(label, "tidr", j), 30, d.Sector);
-  IntRecords(a, EntryFile(label, "tittd", j).c_str(), 10, {&d.DistanceLeft});
+  IntRecords(a, EntryFile(label, "tittd", j), 10, {&d.DistanceLeft});
 }
 
 // Before an entry set is read: its upper index is in range and every entry
@@ -68,8 +68,8 @@ void CargoSet(A& a, const std::string& label, std::vector<CargoVessel>& arr, Int
   a.Size(arr, upper);
   for (int j = 0; j <= upper; ++j) {
     CargoVessel& v = const_cast<CargoVessel&>(a.Entry(arr, j));
-    IntRecords(a, EntryFile(label, "bool", j).c_str(), 10, {&v.Exists, &v.Moving});
-    IntRecords(a, EntryFile(label, "int", j).c_str(), 20, {&v.Ore, &v.Power, &v.Air, &v.Food, &v.People});
+    IntRecords(a, EntryFile(label, "bool", j), 10, {&v.Exists, &v.Moving});
+    IntRecords(a, EntryFile(label, "int", j), 20, {&v.Ore, &v.Power, &v.Air, &v.Food, &v.People});
     TextFile(a, EntryFile(label, "str1", j), 50, v.Colony);
     TextFile(a, EntryFile(label, "str2", j), 50, v.Planet);
     SectorFile(a, EntryFile(label, "reg", j), 30, v.Sector);
@@ -84,8 +84,8 @@ void ProbeSet(A& a, std::vector<Probe>& arr, Int16 upper) {
   a.Size(arr, upper);
   for (int j = 0; j <= upper; ++j) {
     Probe& p = const_cast<Probe&>(a.Entry(arr, j));
-    IntRecords(a, EntryFile(label, "bool", j).c_str(), 10, {&p.Exists, &p.Moving});
-    IntRecords(a, EntryFile(label, "int", j).c_str(), 5, {&p.ScanCountdown});
+    IntRecords(a, EntryFile(label, "bool", j), 10, {&p.Exists, &p.Moving});
+    IntRecords(a, EntryFile(label, "int", j), 5, {&p.ScanCountdown});
     TextFile(a, EntryFile(label, "str1", j), 30, p.Colony);
     TextFile(a, EntryFile(label, "str2", j), 30, p.Planet);
     TextFile(a, EntryFile(label, "str3", j), 30, p.MissionCode);
@@ -100,7 +100,7 @@ void WarshipSet(A& a, const std::string& label, std::vector<Warship>& arr, Int16
   a.Size(arr, upper);
   for (int j = 0; j <= upper; ++j) {
     Warship& w = const_cast<Warship&>(a.Entry(arr, j));
-    IntRecords(a, EntryFile(label, "bool", j).c_str(), 6, {&w.Exists, &w.Moving});
+    IntRecords(a, EntryFile(label, "bool", j), 6, {&w.Exists, &w.Moving});
     TextFile(a, EntryFile(label, "str1", j), 30, w.Colony);
     TextFile(a, EntryFile(label, "str2", j), 30, w.Planet);
     TextFile(a, EntryFile(label, "str3", j), 30, w.Orders);
@@ -119,8 +119,8 @@ void ColonySet(A& a, std::vector<Colony>& arr, Int16 upper) {
   a.Size(arr, upper);
   for (int j = 0; j <= upper; ++j) {
     Colony& c = const_cast<Colony&>(a.Entry(arr, j));
-    IntRecords(a, EntryFile(label, "bool", j).c_str(), 10, {&c.ReproductionAllowed, &c.Offline});
-    IntRecords(a, EntryFile(label, "int", j).c_str(), 30,
+    IntRecords(a, EntryFile(label, "bool", j), 10, {&c.ReproductionAllowed, &c.Offline});
+    IntRecords(a, EntryFile(label, "int", j), 30,
                {&c.Happiness, &c.Ore, &c.Power, &c.Food, &c.Air, &c.People, &c.OreSurplus, &c.PowerSurplus,
                 &c.FoodSurplus, &c.AirSurplus});
     a.Begin(EntryFile(label, "map", j), 120, kTileCount);
@@ -160,8 +160,8 @@ void RivalSet(A& a, const std::string& label, std::vector<C>& arr, Int16 upper, 
     TextFile(a, EntryFile(label, "str1", j), 45, c.Planet);
     TextFile(a, EntryFile(label, "str2", j), 45, c.Sector);
     TextFile(a, EntryFile(label, "str3", j), 45, c.Name);
-    IntRecords(a, EntryFile(label, "bool", j).c_str(), 10, {&c.Exists});
-    IntRecords(a, EntryFile(label, "ints", j).c_str(), 20,
+    IntRecords(a, EntryFile(label, "bool", j), 10, {&c.Exists});
+    IntRecords(a, EntryFile(label, "ints", j), 20,
                {&c.Level, &c.LevelCountdown, &c.VehicleLevel, &c.VehicleCountdown, &c.ExpansionDay});
   }
 }
@@ -169,11 +169,11 @@ void RivalSet(A& a, const std::string& label, std::vector<C>& arr, Int16 upper, 
 template <class A>
 void RebelSet(A& a, RebelColony& r, int index) {
   const std::string label = "kvai rebel";
-  IntRecords(a, EntryFile(label, "bool", index).c_str(), 5, {&r.Exists});
+  IntRecords(a, EntryFile(label, "bool", index), 5, {&r.Exists});
   TextFile(a, EntryFile(label, "str1", index), 35, r.Planet);
   TextFile(a, EntryFile(label, "str2", index), 35, r.Sector);
   TextFile(a, EntryFile(label, "str3", index), 35, r.Name);
-  IntRecords(a, EntryFile(label, "ints", index).c_str(), 15,
+  IntRecords(a, EntryFile(label, "ints", index), 15,
              {&r.Level, &r.LevelCountdown, &r.VehicleLevel, &r.VehicleCountdown});
 }
 

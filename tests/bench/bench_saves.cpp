@@ -193,7 +193,7 @@ void BM_FloorRewriteChanged(benchmark::State& state) {
     changed = writes.size();
     state.ResumeTiming();
     for (const auto& [f, resized] : writes) {
-      const int fd = ::openat(dir, f->name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | (resized ? O_TRUNC : 0), 0644);
+      const int fd = ::openat(dir, f->name.c_str(), O_WRONLY | O_NOFOLLOW | (resized ? O_TRUNC : 0));
       if (fd < 0 || ::pwrite(fd, f->bytes.data(), f->bytes.size(), 0) != static_cast<ssize_t>(f->bytes.size()))
         state.SkipWithError("a file could not be written");
       ::close(fd);
