@@ -85,8 +85,13 @@ bool SaveGame(Game& g, int slot, const std::string& name) {
     return false;
   }
   FlushFolder(g);
+  // A table that holds these names already is left as it is (saving again
+  // under the same name changes no byte of it).
+  std::string table;
+  const bool same = ReadRegularFile(SlotTablePath(g), kSlotTableRecordLength, table) == ReadResult::Ok &&
+                    table == EncodeSlotTable(names);
   std::string why;
-  if (!WriteSlotTable(g, names, &why)) {
+  if (!same && !WriteSlotTable(g, names, &why)) {
     // Put the old game back under its own name.
     const bool back = hadOld ? ExchangeSlotDirs(g, slot, err)
                              : sys::RenameAt(AT_FDCWD, dir.c_str(), AT_FDCWD, SlotSpareDir(g, slot).c_str(), 0) == 0;
@@ -123,6 +128,7 @@ bool LoadGame(Game& g, int slot) {
       return failed({kErrPathAccess, "Path/File access error (" + SlotDirName(slot) + " is not a directory of its own)"});
     return failed(FromErrno(e, SlotDirName(slot)));
   }
+  source.ReadAhead(SlotReadingOrder(source));
   GameState loaded;
   SlotError error;
   if (!DecodeSlot(source, loaded, error)) return failed(error);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <thread>
 
@@ -46,78 +47,136 @@ const std::string* MemorySlotSource::Find(const std::string& name, std::size_t m
   return &it->second;
 }
 
-DirectorySlotSource::DirectorySlotSource(const fs::path& dir) : dir_(OpenDirectory(dir)) {
-  if (!dir_.ok()) {
-    listError = errno;
-    return;
-  }
-  const int listFd = ::dup(dir_.fd);
-  DIR* d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
-  if (!d) {
-    listError = errno;
-    if (listFd >= 0) ::close(listFd);
-    return;
-  }
-  errno = 0;
-  while (const dirent* e = ::readdir(d)) {
-    const std::string n = e->d_name;
-    if (n == "." || n == "..") continue;
-    exact_[n] = n;
-    folded_.emplace(AsciiLower(n), n);
-  }
-  listError = errno;
-  ::closedir(d);
-  listed = listError == 0;
-  if (listed) ReadAheadAll();
+namespace {
+// The most bytes a slot's files are read ahead in all, and the longest file
+// of a slot (the event log) and a record.
+constexpr std::size_t kReadAheadBudget = std::size_t{256} << 20;
+constexpr std::size_t kLongestSlotFile = EventsQueue::kFileSize + EventsQueue::kRecordLength;
+}  // namespace
+
+bool IsEntryFile(std::string_view n) {
+  if (n.size() < 6 || n.compare(n.size() - 4, 4, ".kva") != 0) return false;
+  std::size_t i = n.size() - 4;
+  const std::size_t last = i;
+  while (i > 0 && n[i - 1] >= '0' && n[i - 1] <= '9') --i;
+  return i < last && i > 0 && n[i - 1] == ' ';
 }
 
-void DirectorySlotSource::ReadAheadAll() {
-  // Only a large slot, only the names a slot's files have, and never more
-  // than a bounded amount in all: a directory full of strangers is read on
-  // demand as any other.
-  constexpr std::size_t kLargest = EventsQueue::kFileSize + EventsQueue::kRecordLength;
-  constexpr std::size_t kBudget = std::size_t{256} << 20;
-  std::vector<const std::string*> names;
-  for (const auto& [name, onDisk] : exact_)
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".kva") == 0) names.push_back(&onDisk);
-  if (names.size() < 1024) return;
-  std::vector<ReadAhead> got(names.size());
-  std::atomic<std::size_t> next{0}, total{0};
-  auto work = [&] {
-    for (std::size_t i; total < kBudget && (i = next++) < names.size();) {
-      ReadAhead& r = got[i];
-      r.result = ReadRegularFile(dir_.fd, names[i]->c_str(), kLargest, r.bytes, &r.err);
-      total += r.bytes.size();
+DirectorySlotSource::DirectorySlotSource(const fs::path& dir) : dir_(OpenDirectory(dir)) {
+  listed = dir_.ok();
+  if (!listed) listError = errno;
+}
+
+DirectorySlotSource::~DirectorySlotSource() {
+  stop_ = true;
+  for (auto& t : readers_) t.join();
+}
+
+void DirectorySlotSource::ReadAhead(std::vector<std::string> names) {
+  // Only a large slot, and never more than a bounded amount in all.
+  if (!listed || count_ > 0 || names.size() < 1024) return;
+  count_ = names.size();
+  entries_ = std::make_unique<Entry[]>(count_);
+  for (std::size_t i = 0; i < count_; ++i) entries_[i].name = std::move(names[i]);
+  auto work = [this] {
+    for (std::size_t k; !stop_ && total_ < kReadAheadBudget && (k = next_++) < count_;) {
+      Entry& e = entries_[k];
+      int expected = kUnread;
+      if (!e.state.compare_exchange_strong(expected, kReading)) continue;  // the decoder took it
+      e.result = ReadRegularFile(dir_.fd, e.name.c_str(), kLongestSlotFile, e.bytes, &e.err);
+      total_ += e.bytes.size();
+      e.state = kRead;
+      e.state.notify_all();
     }
   };
+  // As many threads as the floor of the work takes, the decoder one of them.
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
-  const std::size_t done = std::min(next.load(), names.size());
-  ahead_.reserve(done);
-  for (std::size_t i = 0; i < done; ++i)
-    if (got[i].result != ReadResult::Failed || got[i].err != 0) ahead_.emplace(*names[i], std::move(got[i]));
+  for (unsigned t = 1; t < threads; ++t) readers_.emplace_back(work);
+}
+
+DirectorySlotSource::Entry* DirectorySlotSource::Planned(const std::string& name) {
+  if (count_ == 0) return nullptr;
+  if (cursor_ < count_ && entries_[cursor_].name == name) return &entries_[cursor_++];
+  if (planned_.empty()) {
+    planned_.reserve(count_);
+    for (std::size_t i = 0; i < count_; ++i) planned_.emplace(entries_[i].name, i);
+  }
+  const auto it = planned_.find(name);
+  if (it == planned_.end()) return nullptr;
+  cursor_ = it->second + 1;
+  return &entries_[it->second];
+}
+
+// Makes `e`'s bytes ready: read by a thread (waited for) or now by the
+// caller. False when they are to be read on demand.
+bool DirectorySlotSource::Take(Entry& e) {
+  int state = e.state.load();
+  if (state == kUnread && e.state.compare_exchange_strong(state, kReading)) {
+    if (total_ >= kReadAheadBudget) {
+      e.state = kUsed;  // past the budget: read on demand
+      return false;
+    }
+    e.result = ReadRegularFile(dir_.fd, e.name.c_str(), kLongestSlotFile, e.bytes, &e.err);
+    total_ += e.bytes.size();
+    e.state = kRead;
+    return true;
+  }
+  while ((state = e.state.load()) == kReading) e.state.wait(kReading);
+  return state == kRead;
+}
+
+// The name on disk of `name` in other letters, from a listing of the
+// directory made the first time a name is not found as it is.
+const std::string* DirectorySlotSource::OnDisk(const std::string& name) {
+  if (!listedAll_) {
+    listedAll_ = true;
+    const int listFd = ::dup(dir_.fd);
+    DIR* d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (!d) {
+      if (listFd >= 0) ::close(listFd);
+      return nullptr;
+    }
+    while (const dirent* e = ::readdir(d)) {
+      const std::string n = e->d_name;
+      if (n != "." && n != "..") folded_.emplace(AsciiLower(n), n);
+    }
+    ::closedir(d);
+  }
+  const auto it = folded_.find(AsciiLower(name));
+  return it == folded_.end() ? nullptr : &it->second;
 }
 
 const std::string* DirectorySlotSource::Find(const std::string& name, std::size_t maxBytes, SlotError& error) {
-  auto it = exact_.find(name);
-  if (it == exact_.end()) {
-    it = folded_.find(AsciiLower(name));
-    if (it == folded_.end()) return nullptr;
+  if (given_) {
+    std::string().swap(given_->bytes);  // the decoder is done with it
+    given_ = nullptr;
   }
-  if (maxBytes == static_cast<std::size_t>(-1)) return &it->second;  // presence only
+  if (!listed) return nullptr;
+  if (maxBytes == static_cast<std::size_t>(-1)) {  // presence only
+    struct stat st {};
+    if (::fstatat(dir_.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return OnDisk(name);
+    buffer_ = name;
+    return &buffer_;
+  }
   int err = 0;
   ReadResult result;
   const std::string* bytes = &buffer_;
-  if (auto a = ahead_.find(it->second); a != ahead_.end()) {
-    result = a->second.result;
-    err = a->second.err;
-    bytes = &a->second.bytes;
+  if (Entry* e = Planned(name); e && Take(*e)) {
+    result = e->result;
+    err = e->err;
+    bytes = &e->bytes;
+    e->state = kUsed;
+    given_ = e;
     if (result == ReadResult::Ok && bytes->size() > maxBytes) result = ReadResult::TooLong;
   } else {
-    result = ReadRegularFile(dir_.fd, it->second.c_str(), maxBytes, buffer_, &err);
+    result = ReadRegularFile(dir_.fd, name.c_str(), maxBytes, buffer_, &err);
+  }
+  if (result == ReadResult::Missing) {
+    // Not under this name: perhaps in other letters.
+    const std::string* onDisk = OnDisk(name);
+    if (!onDisk) return nullptr;
+    bytes = &buffer_;
+    result = ReadRegularFile(dir_.fd, onDisk->c_str(), maxBytes, buffer_, &err);
   }
   switch (result) {
     case ReadResult::Ok: return bytes;

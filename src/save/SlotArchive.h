@@ -5,11 +5,15 @@
 // drives the writer and the reader as its archives.
 #pragma once
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -64,26 +68,47 @@ class MemorySlotSource : public SlotSource {
   std::map<std::string, std::string> files;
 };
 // A slot directory on disk; names are matched exactly, else without regard to
-// letter case (a slot copied from another system). The files of a large slot
-// are read ahead by several threads.
+// letter case (a slot copied from another system). Given the names of a
+// large slot's files in reading order (`ReadAhead`), several threads read
+// them while the slot is decoded, and a file the decoder asks for before a
+// thread took it the decoder reads itself. The bytes `Find` gives stay valid
+// until the next `Find`.
 class DirectorySlotSource : public SlotSource {
  public:
   explicit DirectorySlotSource(const std::filesystem::path& dir);
+  ~DirectorySlotSource() override;
+  DirectorySlotSource(const DirectorySlotSource&) = delete;
+  DirectorySlotSource& operator=(const DirectorySlotSource&) = delete;
   const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) override;
-  bool listed = false;  // the directory could be listed
+  void ReadAhead(std::vector<std::string> names);
+  bool listed = false;  // the directory could be opened
   int listError = 0;    // why not (errno)
 
  private:
-  struct ReadAhead {
+  enum : int { kUnread, kReading, kRead, kUsed };
+  // One file to read ahead, by its number in reading order.
+  struct Entry {
+    std::string name;
+    std::atomic<int> state{kUnread};
     ReadResult result = ReadResult::Failed;
     int err = 0;
     std::string bytes;
   };
-  void ReadAheadAll();
-  Fd dir_;  // opened once, never through a link
-  std::unordered_map<std::string, std::string> exact_;   // name -> name on disk
+  Entry* Planned(const std::string& name);
+  bool Take(Entry& e);
+  const std::string* OnDisk(const std::string& name);
+  Fd dir_;
+  std::size_t count_ = 0;
+  std::unique_ptr<Entry[]> entries_;
+  std::size_t cursor_ = 0;                                     // the entry the decoder should ask for next
+  std::unordered_map<std::string_view, std::size_t> planned_;  // name -> entry, made at the first miss
+  bool listedAll_ = false;
   std::unordered_map<std::string, std::string> folded_;  // lower-case name -> name on disk
-  std::unordered_map<std::string, ReadAhead> ahead_;     // by name on disk
+  std::atomic<std::size_t> next_{0};
+  std::atomic<std::size_t> total_{0};
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> readers_;
+  Entry* given_ = nullptr;  // the entry whose bytes the last Find gave
   std::string buffer_;
 };
 
@@ -95,6 +120,8 @@ struct SlotFault {
 [[noreturn]] void Fault(int number, std::string description);
 // The failure of a system call as the messages show it ("53 File not found ...").
 SlotError FromErrno(int err, const std::string& what);
+// A name as EntryFile makes them: a blank, digits and ".kva" at its end.
+bool IsEntryFile(std::string_view name);
 
 // ---- the writer: one file at a time, records of a fixed length ------------------------
 // Record n starts at (n - 1) * L; what a value leaves of its record is zero
@@ -105,9 +132,10 @@ class Writer {
   static constexpr bool kReading = false;
   explicit Writer(SlotImage& image) : image_(image) {}
 
-  void Begin(std::string name, std::size_t recordLength, int /*records*/) {
+  void Begin(std::string name, std::size_t recordLength, int records) {
     image_.push_back({std::move(name), {}});
     file_ = &image_.back().bytes;
+    if (records > 1) file_->reserve(recordLength * static_cast<std::size_t>(records));  // the most they take
     length_ = recordLength;
   }
   void Rec(int n) {
@@ -125,9 +153,9 @@ class Writer {
     Fits();
   }
   void Fixed(std::string_view, const Text& s, std::size_t n) {
-    std::string f = s.substr(0, n);
-    f.resize(n, ' ');
-    file_->append(f);
+    const std::size_t kept = std::min(s.size(), n);
+    file_->append(s, 0, kept);
+    file_->append(n - kept, ' ');
     Fits();
   }
   void End() {}
@@ -150,7 +178,9 @@ class Writer {
 
  private:
   void Put(std::uint64_t v, int bytes) {
-    PutLE(*file_, v, bytes);
+    char le[8];
+    for (int i = 0; i < bytes; ++i) le[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    file_->append(le, static_cast<std::size_t>(bytes));
     Fits();
   }
   void Fits() {
@@ -166,13 +196,23 @@ class Writer {
 };
 
 // ---- the reader: the same layout, every value checked -------------------------------
+// A reader that is given `plan` only finds out the shape of a slot: it reads
+// the single files, sizes the arrays and lists every file's name in reading
+// order (into `plan`), but reads no file of an entry.
 class Reader {
  public:
   static constexpr bool kFiles = true;
   static constexpr bool kReading = true;
-  explicit Reader(SlotSource& source) : source_(source) {}
+  // The largest upper index of a slot whose shape is found out.
+  static constexpr int kPlannedUpper = 4096;
+  explicit Reader(SlotSource& source, std::vector<std::string>* plan = nullptr) : source_(source), plan_(plan) {}
 
   void Begin(std::string name, std::size_t recordLength, int records) {
+    if (plan_) {
+      plan_->push_back(name);
+      skip_ = IsEntryFile(name);
+      if (skip_) return;
+    }
     name_ = std::move(name);
     length_ = recordLength;
     SlotError err;
@@ -186,11 +226,20 @@ class Reader {
     recStart_ = static_cast<std::size_t>(n - 1) * length_;
     at_ = recStart_;
   }
-  void I16(std::string_view, Int16& v) { v = static_cast<Int16>(static_cast<std::uint16_t>(Get(2))); }
-  void I32(std::string_view, Int32& v) { v = static_cast<Int32>(static_cast<std::uint32_t>(Get(4))); }
-  void Money(std::string_view, Currency& v) { v.raw = static_cast<std::int64_t>(Get(8)); }
-  void Byte(std::string_view, std::uint8_t& v) { v = static_cast<std::uint8_t>(Get(1)); }
+  void I16(std::string_view, Int16& v) {
+    if (!skip_) v = static_cast<Int16>(static_cast<std::uint16_t>(Get(2)));
+  }
+  void I32(std::string_view, Int32& v) {
+    if (!skip_) v = static_cast<Int32>(static_cast<std::uint32_t>(Get(4)));
+  }
+  void Money(std::string_view, Currency& v) {
+    if (!skip_) v.raw = static_cast<std::int64_t>(Get(8));
+  }
+  void Byte(std::string_view, std::uint8_t& v) {
+    if (!skip_) v = static_cast<std::uint8_t>(Get(1));
+  }
   void Str(std::string_view, Text& s) {
+    if (skip_) return;
     const auto n = static_cast<Int16>(static_cast<std::uint16_t>(Get(2)));
     if (n < 0 || at_ - recStart_ + static_cast<std::size_t>(n) > length_)
       Fault(kErrBadRecordLength, "Bad record length (a text longer than its record in " + name_ + ")");
@@ -199,11 +248,15 @@ class Reader {
     at_ += static_cast<std::size_t>(n);
   }
   void Fixed(std::string_view, Text& s, std::size_t n) {
+    if (skip_) return;
     Need(n);
     s.assign(file_->data() + at_, n);
     at_ += n;
   }
-  void End() { file_ = nullptr; }
+  void End() {
+    file_ = nullptr;
+    skip_ = false;
+  }
   void BeginObject(std::string_view) {}
   void EndObject() {}
   void BeginArray(std::string_view, std::size_t) {}
@@ -215,6 +268,7 @@ class Reader {
   int Entries(std::vector<T>& arr, Int16 upper, const std::string& label, const char* firstKind, const char* what) {
     if (upper < 0 || upper > kMaxSavedUpper)
       Fault(kErrInvalidValue, std::string("Invalid value (") + what + " " + std::to_string(upper) + ")");
+    if (plan_ && upper > kPlannedUpper) Fault(kErrInvalidValue, "Invalid value (a slot too large to plan)");
     for (int j = 0; j <= upper; ++j)
       if (!Has(EntryFile(label, firstKind, j)))
         Fault(kErrFileNotFound, "File not found (" + EntryFile(label, firstKind, j) + ")");
@@ -226,12 +280,13 @@ class Reader {
     return arr[static_cast<std::size_t>(j)];
   }
   void Range(long long v, long long lo, long long hi, const char* what) {
-    if (v < lo || v > hi)
+    if (!skip_ && (v < lo || v > hi))
       Fault(kErrInvalidValue, std::string("Invalid value (") + what + " " + std::to_string(v) + " in " + name_ + ")");
   }
 
  private:
   bool Has(const std::string& name) {
+    if (plan_) return true;
     SlotError err;
     // Only whether it is there: the size is checked when it is read.
     return source_.Find(name, static_cast<std::size_t>(-1), err) != nullptr;
@@ -248,12 +303,13 @@ class Reader {
     return v;
   }
   SlotSource& source_;
+  std::vector<std::string>* plan_;
+  bool skip_ = false;
   const std::string* file_ = nullptr;
   std::string name_;
   std::size_t length_ = 0;
   std::size_t recStart_ = 0;
   std::size_t at_ = 0;
 };
-
 
 }  // namespace kv

@@ -13,7 +13,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <unordered_set>
+#include <string_view>
+#include <unordered_map>
 #include <system_error>
 
 #include "save/SaveSlots.h"
@@ -24,9 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What this process last wrote into, or read from, each file of a slot, by
-// the file's identity on disk: an unchanged file (same inode, size and
-// times) need not be read again to know whether it holds the wanted bytes.
+// A digest of a file's bytes: two files of the same size and digest are
+// taken to hold the same bytes.
 struct Digest {
   std::uint64_t a = 0, b = 0;
   friend bool operator==(const Digest&, const Digest&) = default;
@@ -39,66 +39,93 @@ Digest DigestOf(std::string_view s) {
     x *= 0x81DADEF4BC2DD44Dull;
     return x ^ (x >> 33);
   };
-  Digest d{0x9E3779B97F4A7C15ull ^ s.size(), 0xC2B2AE3D27D4EB4Full + s.size()};
+  // Four lanes of 8 bytes each, independent of each other until the end.
+  std::uint64_t lane[4] = {0x9E3779B97F4A7C15ull ^ s.size(), 0xC2B2AE3D27D4EB4Full + s.size(),
+                           0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull};
   std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, s.data() + i, 8);
-    d.a = (d.a ^ w) * 0x100000001B3ull;
-    d.a = (d.a << 29) | (d.a >> 35);
-    d.b = (d.b + w) * 0x9FB21C651E98DF25ull;
-    d.b = (d.b << 23) | (d.b >> 41);
-  }
-  std::uint64_t tail = 0;
-  std::memcpy(&tail, s.data() + i, s.size() - i);
-  return {mix(d.a ^ tail), mix(d.b + tail + 1)};
+  for (; i + 32 <= s.size(); i += 32)
+    for (int k = 0; k < 4; ++k) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i + 8 * k, 8);
+      lane[k] = (lane[k] ^ w) * 0x9FB21C651E98DF25ull;
+      lane[k] = (lane[k] << 29) | (lane[k] >> 35);
+    }
+  std::uint64_t tail[4] = {};
+  std::memcpy(tail, s.data() + i, s.size() - i);
+  return {mix(lane[0] ^ mix(lane[1] + tail[0]) ^ tail[2]), mix(lane[2] + mix(lane[3] ^ tail[1]) + tail[3] + 1)};
 }
-struct KnownFile {
+
+// One file of a directory of the game's, as this process left it there.
+struct HeldFile {
+  dev_t dev = 0;
+  ino_t ino = 0;
   off_t size = 0;
-  timespec mtime{}, ctime{};
   Digest digest;
-  bool Same(const struct stat& st) const {
-    return st.st_size == size && st.st_mtim.tv_sec == mtime.tv_sec && st.st_mtim.tv_nsec == mtime.tv_nsec &&
-           st.st_ctim.tv_sec == ctime.tv_sec && st.st_ctim.tv_nsec == ctime.tv_nsec;
+};
+HeldFile HeldFrom(const struct stat& st, const Digest& d) { return {st.st_dev, st.st_ino, st.st_size, d}; }
+
+// What a directory of a slot holds as this process last left it: the names
+// and files by their number in the image written there, and the time its
+// entries last changed then. Whoever changes its entries since (a file made,
+// removed or renamed there, and every save's first step, so also a save of
+// another process that only writes over files) changes that time, and the
+// memory is no longer trusted.
+struct DirMemory {
+  std::filesystem::path folder;
+  int slot = 0;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  timespec mtime{};
+  std::vector<std::string> names;
+  std::vector<HeldFile> files;
+  bool Describes(const std::filesystem::path& f, int s, const struct stat& st) const {
+    return slot == s && dev == st.st_dev && ino == st.st_ino && mtime.tv_sec == st.st_mtim.tv_sec &&
+           mtime.tv_nsec == st.st_mtim.tv_nsec && folder == f;
   }
 };
-using FileId = std::pair<dev_t, ino_t>;
-std::map<FileId, KnownFile>& KnownFiles() {
-  static std::map<FileId, KnownFile> known;
-  return known;
-}
-std::mutex& KnownFilesLock() {
+std::mutex& MemoryLock() {
   static std::mutex m;
   return m;
 }
-void Remember(const struct stat& st, const Digest& d) {
-  std::lock_guard<std::mutex> lock(KnownFilesLock());
-  KnownFiles()[{st.st_dev, st.st_ino}] = {st.st_size, st.st_mtim, st.st_ctim, d};
+std::vector<DirMemory>& Memories() {
+  static std::vector<DirMemory> all;
+  return all;
 }
-void Forget(const struct stat& st) {
-  std::lock_guard<std::mutex> lock(KnownFilesLock());
-  KnownFiles().erase({st.st_dev, st.st_ino});
+// Takes out what this process remembers of the directory of status `st`
+// (a slot's spare about to be written): empty when it remembers nothing
+// or the directory's entries changed since.
+std::optional<DirMemory> TakeMemory(const Game& g, int slot, const struct stat& st) {
+  std::lock_guard<std::mutex> lock(MemoryLock());
+  auto& all = Memories();
+  for (auto it = all.begin(); it != all.end(); ++it)
+    if (it->slot == slot && it->dev == st.st_dev && it->ino == st.st_ino && it->folder == g.programFolder) {
+      std::optional<DirMemory> m;
+      if (it->Describes(g.programFolder, slot, st)) m = std::move(*it);
+      all.erase(it);
+      return m;
+    }
+  return std::nullopt;
 }
-// What this process knows of the file of status `st`, when it is unchanged.
-std::optional<Digest> KnownDigest(const struct stat& st) {
-  std::lock_guard<std::mutex> lock(KnownFilesLock());
-  const auto it = KnownFiles().find({st.st_dev, st.st_ino});
-  if (it == KnownFiles().end() || !it->second.Same(st)) return std::nullopt;
-  return it->second.digest;
+// Keeps `m`; a slot has two directories, so at most two memories of a slot.
+void KeepMemory(DirMemory m) {
+  std::lock_guard<std::mutex> lock(MemoryLock());
+  auto& all = Memories();
+  int same = 0;
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if (it->slot == m.slot && it->folder == m.folder && ++same >= 2) {
+      all.erase(std::next(it).base());
+      break;
+    }
+  all.push_back(std::move(m));
 }
 
-// True when the spare's file `name` (status `st`) holds exactly `bytes`:
-// known from what this process wrote or read there, else read and compared.
-bool HoldsBytes(int spareFd, const std::string& name, const struct stat& st, const std::string& bytes,
-                const Digest& digest, std::string& scratch) {
-  if (const auto known = KnownDigest(st)) return *known == digest;
-  struct stat now {};
-  if (static_cast<std::size_t>(st.st_size) != bytes.size() ||
-      ReadRegularFile(spareFd, name.c_str(), bytes.size(), scratch, nullptr, &now) != ReadResult::Ok)
-    return false;
-  Remember(now, DigestOf(scratch));
-  return scratch == bytes;
-}
+// What a save knows of the spare's file of a name before it puts the file
+// there.
+enum class Before {
+  Absent,  // no such file
+  Listed,  // a regular file of that name, bytes unknown
+  Known,   // as this process left it (`held`)
+};
 
 }  // namespace
 
@@ -135,45 +162,65 @@ void FlushFolder(const Game& g) {
 }
 
 namespace {
-// Makes `f` a file of the spare open as `fd` holding exactly its bytes:
-// left alone when it does already, else written over or anew.
-bool PutSpareFile(int fd, const std::string& spareName, const SlotFile& f, bool held, std::string& scratch,
-                  SlotError& error) {
-  const Digest digest = DigestOf(f.bytes);
-  struct stat st {};
-  if (held && ::fstatat(fd, f.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    // Only a file of the game's own is kept or written over; one that shares
-    // its data with another name (a hard link into another slot, a backup or
-    // a file outside) or that a new file would not be is unlinked and made new.
-    const bool own = IsOwnFile(st);
-    if (own && HoldsBytes(fd, f.name, st, f.bytes, digest, scratch)) return true;
-    // The spare is scratch space: a changed file is written over in place
-    // (freeing and allocating a file's blocks costs more than the writing).
-    Forget(st);
-    int err = 0;
-    const struct stat was = st;
-    if (own && OverwriteFile(fd, f.name.c_str(), was, f.bytes, err, &st)) {
-      Remember(st, digest);
+
+// The one place where a file is put into the spare: makes the spare (open
+// as `fd`) hold `f` exactly, and `now` what it holds. A file known to hold
+// the bytes already is left alone without a system call; a listed file is
+// read and compared; a changed file is written over in place (the spare is
+// scratch space, and freeing and allocating a file's blocks costs more than
+// the writing), never through a link; anything else is made new.
+bool PutSpareFile(int fd, const std::string& spareName, const SlotFile& f, const Digest& digest, Before before,
+                  const HeldFile& held, HeldFile& now, std::string& scratch, SlotError& error) {
+  const off_t size = static_cast<off_t>(f.bytes.size());
+  struct stat was {};
+  if (before == Before::Known) {
+    if (held.size == size && held.digest == digest) {
+      now = held;
       return true;
     }
-    if (sys::UnlinkAt(fd, f.name.c_str(), 0) != 0) {
+    was.st_dev = held.dev;
+    was.st_ino = held.ino;
+    was.st_size = held.size;
+    was.st_mode = S_IFREG;
+  } else if (before == Before::Listed) {
+    int err = 0;
+    const ReadResult r = ReadRegularFile(fd, f.name.c_str(), f.bytes.size(), scratch, &err, &was);
+    // Only a file of the game's own is kept; one that shares its data with
+    // another name (a hard link into another slot, a backup or a file
+    // outside) or that a new file would not be is unlinked and made new.
+    if (r == ReadResult::Ok && IsOwnFile(was) && scratch == f.bytes) {
+      now = HeldFrom(was, digest);
+      return true;
+    }
+    if (r != ReadResult::Ok && r != ReadResult::TooLong) was.st_mode = 0;  // not a file to write over
+    if (r == ReadResult::TooLong && ::fstatat(fd, f.name.c_str(), &was, AT_SYMLINK_NOFOLLOW) != 0) was.st_mode = 0;
+  }
+  struct stat st {};
+  int err = 0;
+  if (before != Before::Absent) {
+    if (S_ISREG(was.st_mode) && OverwriteFile(fd, f.name.c_str(), was, f.bytes, err, &st)) {
+      now = HeldFrom(st, digest);
+      return true;
+    }
+    if (sys::UnlinkAt(fd, f.name.c_str(), 0) != 0 && errno != ENOENT) {
       error = FromErrno(errno, spareName + "/" + f.name);
       return false;
     }
   }
-  int err = 0;
   if (!WriteNewFile(fd, f.name.c_str(), f.bytes, err, &st)) {
     error = FromErrno(err, spareName + "/" + f.name);
     return false;
   }
-  Remember(st, digest);
+  now = HeldFrom(st, digest);
   return true;
 }
 
-// The slot's spare directory, made where missing. It is scratch space: what
-// lies there that is not a directory open to us (a file, a link, a directory
-// copied from read-only media or closed to us) is removed and made again.
-Fd OpenSpare(const fs::path& spare, SlotError& error) {
+// The one place where the slot's spare is made ready to be written, made
+// where missing. It is scratch space: what lies there that is not a
+// directory open to us (a file, a link, a directory copied from read-only
+// media or closed to us) is removed, never followed, and made again.
+Fd PrepareSpare(const Game& g, int slot, SlotError& error) {
+  const fs::path spare = SlotSpareDir(g, slot);
   const std::string spareName = spare.filename().string();
   auto failed = [&](int e) {
     error = FromErrno(e, spareName);
@@ -193,6 +240,63 @@ Fd OpenSpare(const fs::path& spare, SlotError& error) {
   return fd;
 }
 
+// The entries of the spare: which file of the image each regular file of a
+// wanted name is, and every other entry (a stray to remove).
+bool ListSpare(int fd, const std::string& spareName, const SlotImage& image, std::vector<Before>& before,
+               std::vector<std::string>& strays, SlotError& error) {
+  std::unordered_map<std::string_view, std::size_t> wanted;
+  wanted.reserve(image.size());
+  for (std::size_t i = 0; i < image.size(); ++i) wanted.emplace(image[i].name, i);
+  const int listFd = ::dup(fd);
+  DIR* d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+  if (!d) {
+    error = FromErrno(errno, spareName);
+    if (listFd >= 0) ::close(listFd);
+    return false;
+  }
+  errno = 0;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view n = e->d_name;
+    if (n == "." || n == "..") continue;
+    bool regular = e->d_type == DT_REG;
+    if (e->d_type == DT_UNKNOWN) {
+      struct stat st {};
+      regular = ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    }
+    const auto it = regular ? wanted.find(n) : wanted.end();
+    if (it != wanted.end()) before[it->second] = Before::Listed;
+    else strays.emplace_back(n);
+  }
+  const int listErr = errno;
+  ::closedir(d);
+  if (listErr != 0) {
+    error = FromErrno(listErr, spareName);
+    return false;
+  }
+  return true;
+}
+
+// Removes the spare's entry `n`: a file, or a directory put there (the
+// spare is the game's own scratch space), never through a link.
+bool RemoveStray(int fd, const fs::path& spare, const std::string& n, SlotError& error) {
+  int err = 0;
+  if (RemoveTree(fd, n.c_str(), err)) return true;
+  error = FromErrno(err, spare.filename().string() + "/" + n);
+  return false;
+}
+
+// Marks the spare's entries as changed: a file made there and removed.
+bool MarkSpareChanged(int fd, const fs::path& spare, SlotError& error) {
+  constexpr const char* kMark = "save under way.tmp";
+  const int mark = sys::OpenAt(fd, kMark, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+  if (mark < 0 && errno != EEXIST) {
+    error = FromErrno(errno, spare.filename().string());
+    return false;
+  }
+  if (mark >= 0) ::close(mark);
+  return RemoveStray(fd, spare, kMark, error);
+}
+
 }  // namespace
 
 // A save that failed gives back the room it took: the spare, half made or
@@ -206,79 +310,90 @@ void GiveBackSpare(const Game& g, int slot) {
 // slot's name file (the last of them) written last, and flushes them to disk.
 // Files the spare already holds byte for byte stay; everything else there
 // (entries of vanished vessels, links, pipes, directories, whatever was put
-// there) goes. A large slot is written by several threads.
+// there) goes. What this process wrote into a directory is remembered, so
+// that a save into it again compares the new bytes with the memory and
+// touches only the files that changed; a directory whose entries changed
+// since is listed and its files read. A large slot is written by several
+// threads.
 bool FillSpare(const Game& g, int slot, const SlotImage& image, SlotError& error) {
   const fs::path spare = SlotSpareDir(g, slot);
   const std::string spareName = spare.filename().string();
-  const Fd fd = OpenSpare(spare, error);
+  const Fd fd = PrepareSpare(g, slot, error);
   if (!fd.ok()) return false;
-  std::unordered_set<std::string_view> wanted;
-  wanted.reserve(image.size());
-  for (const SlotFile& f : image) wanted.insert(f.name);
-  std::unordered_set<std::string> held;  // regular files of the layout found there
-  std::vector<std::string> strays;
-  {
-    const int listFd = ::dup(fd.fd);
-    DIR* d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
-    if (!d) {
-      error = FromErrno(errno, spareName);
-      if (listFd >= 0) ::close(listFd);
-      return false;
-    }
-    errno = 0;
-    while (const dirent* e = ::readdir(d)) {
-      std::string n = e->d_name;
-      if (n == "." || n == "..") continue;
-      bool regular = e->d_type == DT_REG;
-      if (e->d_type == DT_UNKNOWN) {
-        struct stat st {};
-        regular = ::fstatat(fd.fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
-      }
-      if (regular && wanted.count(n)) held.insert(std::move(n));
-      else strays.push_back(std::move(n));
-    }
-    const int listErr = errno;
-    ::closedir(d);
-    if (listErr != 0) {
-      error = FromErrno(listErr, spareName);
-      return false;
-    }
+  struct stat dirSt {};
+  if (::fstat(fd.fd, &dirSt) != 0) {
+    error = FromErrno(errno, spareName);
+    return false;
   }
-  for (const std::string& n : strays) {
-    int err = 0;
-    if (!RemoveTree(fd.fd, n.c_str(), err)) {  // a directory in the spare too: the game's own scratch space
-      error = FromErrno(err, spareName + "/" + n);
-      return false;
-    }
-  }
+  // What this process remembers of the spare is taken out first; then its
+  // entries are marked as changed, so that no process trusts an earlier
+  // memory of it while files are written over there.
+  std::optional<DirMemory> memory = TakeMemory(g, slot, dirSt);
+  if (!MarkSpareChanged(fd.fd, spare, error)) return false;
 
-  // Every file but the name file, by as many threads as the slot is worth.
+  // What the spare holds of each file of the image, by the file's number.
+  std::vector<Before> before(image.size(), Before::Absent);
+  std::vector<HeldFile> held(image.size());
+  std::vector<std::string> strays;
+  if (memory) {
+    // The same game again lays its files out in the same order: a name at
+    // its old number is found at once, the others by name.
+    std::unordered_map<std::string_view, std::size_t> moved;
+    std::vector<bool> used(memory->names.size(), false);
+    for (std::size_t i = 0; i < image.size(); ++i) {
+      std::size_t at = i;
+      if (at >= memory->names.size() || memory->names[at] != image[i].name) {
+        if (moved.empty())
+          for (std::size_t k = 0; k < memory->names.size(); ++k) moved.emplace(memory->names[k], k);
+        const auto it = moved.find(image[i].name);
+        if (it == moved.end()) continue;
+        at = it->second;
+      }
+      before[i] = Before::Known;
+      held[i] = memory->files[at];
+      used[at] = true;
+    }
+    for (std::size_t k = 0; k < memory->names.size(); ++k)
+      if (!used[k]) strays.push_back(std::move(memory->names[k]));
+  } else if (!ListSpare(fd.fd, spareName, image, before, strays, error)) {
+    return false;
+  }
+  for (const std::string& n : strays)
+    if (!RemoveStray(fd.fd, spare, n, error)) return false;
+
+  // Every file but the name file, by as many threads as the slot is worth,
+  // each taking a run of files at a time.
+  std::vector<HeldFile> now(image.size());
   const std::size_t body = image.empty() ? 0 : image.size() - 1;
   const unsigned threads = body < 1024 ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
+  constexpr std::size_t kRun = 32;
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex errorLock;
   auto work = [&] {
     std::string scratch;
     SlotError mine;
-    for (std::size_t i; !failed && (i = next++) < body;) {
-      const SlotFile& f = image[i];
-      if (PutSpareFile(fd.fd, spareName, f, held.count(f.name) > 0, scratch, mine)) continue;
-      std::lock_guard<std::mutex> lock(errorLock);
-      if (!failed.exchange(true)) error = mine;
-    }
+    for (std::size_t from; !failed && (from = next.fetch_add(kRun)) < body;)
+      for (std::size_t i = from; i < std::min(from + kRun, body) && !failed; ++i) {
+        const SlotFile& f = image[i];
+        if (PutSpareFile(fd.fd, spareName, f, DigestOf(f.bytes), before[i], held[i], now[i], scratch, mine))
+          continue;
+        std::lock_guard<std::mutex> lock(errorLock);
+        if (!failed.exchange(true)) error = mine;
+      }
   };
   if (threads == 1) {
     work();
   } else {
     std::vector<std::thread> pool;
-    for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
     for (auto& t : pool) t.join();
   }
   if (failed) return false;
   std::string scratch;
-  if (body < image.size() && !PutSpareFile(fd.fd, spareName, image.back(), held.count(image.back().name) > 0, scratch,
-                                           error))
+  if (body < image.size() && !PutSpareFile(fd.fd, spareName, image.back(), DigestOf(image.back().bytes),
+                                           before.back(), held.back(), now.back(), scratch, error))
     return false;
 
   // Every byte on disk before the spare becomes the slot: a power cut after
@@ -286,6 +401,18 @@ bool FillSpare(const Game& g, int slot, const SlotImage& image, SlotError& error
   if (sys::SyncFs(fd.fd) != 0) {
     error = FromErrno(errno, spareName);
     return false;
+  }
+  if (::fstat(fd.fd, &dirSt) == 0) {
+    DirMemory m;
+    m.folder = g.programFolder;
+    m.slot = slot;
+    m.dev = dirSt.st_dev;
+    m.ino = dirSt.st_ino;
+    m.mtime = dirSt.st_mtim;
+    m.names.reserve(image.size());
+    for (const SlotFile& f : image) m.names.push_back(f.name);
+    m.files = std::move(now);
+    KeepMemory(std::move(m));
   }
   return true;
 }

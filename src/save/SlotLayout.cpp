@@ -21,6 +21,18 @@ bool EncodeSlot(const GameState& s, SlotImage& image, SlotError& error) {
   return true;
 }
 
+std::vector<std::string> SlotReadingOrder(SlotSource& source) {
+  std::vector<std::string> plan;
+  Reader shape(source, &plan);
+  try {
+    GameState scratch;
+    SavedLayout(shape, scratch);
+  } catch (const SlotFault&) {
+    plan.clear();  // the decoding tells what is wrong
+  }
+  return plan;
+}
+
 bool DecodeSlot(SlotSource& source, GameState& out, SlotError& error) {
   Reader r(source);
   try {

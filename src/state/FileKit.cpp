@@ -14,7 +14,9 @@
 namespace kv {
 
 void PutLE(std::string& bytes, std::uint64_t v, int count) {
-  for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  char le[8];
+  for (int i = 0; i < count; ++i) le[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+  bytes.append(le, static_cast<std::size_t>(count));
 }
 
 std::uint64_t GetLE(const char* p, int count) {

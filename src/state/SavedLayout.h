@@ -22,7 +22,9 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -39,11 +41,16 @@ inline constexpr int kMaxSavedUpper = 32766;
 
 // "label kind j.kva", the file of entry j.
 inline std::string EntryFile(const std::string& label, const char* kind, int j) {
-  std::string n = label;
+  char number[16];
+  const auto digits = static_cast<std::size_t>(std::to_chars(number, number + sizeof number, j).ptr - number);
+  const std::size_t kindLength = std::strlen(kind);
+  std::string n;
+  n.reserve(label.size() + kindLength + digits + 6);
+  n += label;
   n += ' ';
-  n += kind;
+  n.append(kind, kindLength);
   n += ' ';
-  n += std::to_string(j);
+  n.append(number, digits);
   n += ".kva";
   return n;
 }

@@ -3,13 +3,25 @@
 // the game changes.
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
 #include "game/FirstWorld.h"
 #include "save/SaveSlots.h"
 #include "save/SavedGame.h"
+#include "save/SlotArchive.h"
 
 namespace {
 
@@ -136,5 +148,98 @@ BENCHMARK(BM_SaveSlotLarge)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSlotLarge(benchmark::State& state) { LoadAgainAndAgain(state, 200, 2000); }
 BENCHMARK(BM_LoadSlotLarge)->Unit(benchmark::kMillisecond);
+
+// ---- the floors of the large save and load: the bare system calls of the same work ------------
+
+// The bytes of `name` in the directory `dir` ("" when it cannot be read).
+std::string Slurp(int dir, const char* name) {
+  std::string bytes;
+  const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW);
+  if (fd < 0) return bytes;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0) {
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    if (::pread(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) bytes.clear();
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// What BM_SaveSlotLarge cannot do with less: the files a turn changed
+// written over in the spare with open/pwrite/close, the one syncfs, the
+// exchange of slot and spare, and the folder's fsync. Which files changed is
+// found outside the timing, by reading the spare.
+void BM_FloorRewriteChanged(benchmark::State& state) {
+  kv::test::TestGame tg;
+  BuildBigGame(tg.g, 200, 2000);
+  for (int i = 0; i < 2; ++i) {
+    PlayOn(tg.g);
+    if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
+  }
+  const std::string slot = kv::SlotDir(tg.g, 0).string(), spare = kv::SlotSpareDir(tg.g, 0).string();
+  std::size_t changed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PlayOn(tg.g);
+    kv::SlotImage image;
+    kv::SlotError error;
+    if (!kv::EncodeSlot(tg.g, image, error)) state.SkipWithError("the game could not be encoded");
+    const int dir = ::open(spare.c_str(), O_RDONLY | O_DIRECTORY);
+    std::vector<std::pair<const kv::SlotFile*, bool>> writes;  // a file and whether its size changes
+    for (const kv::SlotFile& f : image) {
+      const std::string was = Slurp(dir, f.name.c_str());
+      if (was != f.bytes) writes.emplace_back(&f, was.size() != f.bytes.size());
+    }
+    changed = writes.size();
+    state.ResumeTiming();
+    for (const auto& [f, resized] : writes) {
+      const int fd = ::openat(dir, f->name.c_str(), O_WRONLY | O_NOFOLLOW | (resized ? O_TRUNC : 0));
+      if (fd < 0 || ::pwrite(fd, f->bytes.data(), f->bytes.size(), 0) != static_cast<ssize_t>(f->bytes.size()))
+        state.SkipWithError("a file could not be written");
+      ::close(fd);
+    }
+    ::syncfs(dir);
+    if (::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, slot.c_str(), RENAME_EXCHANGE) != 0)
+      state.SkipWithError("the exchange failed");
+    const int folder = ::open(tg.g.programFolder.c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(folder);
+    ::close(folder);
+    ::close(dir);
+  }
+  state.counters["files"] = static_cast<double>(changed);
+}
+BENCHMARK(BM_FloorRewriteChanged)->Unit(benchmark::kMillisecond);
+
+// What BM_LoadSlotLarge cannot do with less: every file of the slot opened,
+// read whole and closed, by as many threads as the load reads with. The
+// names are listed outside the timing.
+void BM_FloorReadAll(benchmark::State& state) {
+  kv::test::TestGame tg;
+  BuildBigGame(tg.g, 200, 2000);
+  if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(kv::SlotDir(tg.g, 0)))
+    names.push_back(e.path().filename().string());
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
+  for (auto _ : state) {
+    const int dir = ::open(kv::SlotDir(tg.g, 0).c_str(), O_RDONLY | O_DIRECTORY);
+    std::atomic<std::size_t> next{0}, bytes{0};
+    auto work = [&] {
+      std::string buffer;
+      for (std::size_t i; (i = next++) < names.size();) {
+        buffer = Slurp(dir, names[i].c_str());
+        bytes += buffer.size();
+      }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    ::close(dir);
+    benchmark::DoNotOptimize(bytes.load());
+  }
+  state.counters["files"] = static_cast<double>(names.size());
+}
+BENCHMARK(BM_FloorReadAll)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "game/Turn.h"
 #include "save/SaveSlots.h"
 #include "save/SavedGame.h"
+#include "save/SlotArchive.h"
 #include "state/FileKit.h"
 #include "state/Reflect.h"
 
@@ -676,6 +677,61 @@ TEST_F(SavedGameTest, MissingOrFreeSlotDirectoryIsRefused) {
   EXPECT_FALSE(LoadGame(g, 7));  // an empty one
   EXPECT_EQ(tg.player.Messages().size(), 2u);
   EXPECT_TRUE(Same(SavedPart(g, snap), SavedPart(snap, snap)));
+}
+
+// A slot of more than a thousand files is written by several threads, the
+// spare compared with what this process left there, and read ahead while it
+// is decoded: saved again and again it holds exactly the game's files byte
+// for byte, also after files were planted or replaced in its spare, and it
+// loads back whole, also with a name in other letters.
+TEST_F(SavedGameTest, LargeSlotSavedAgainAndAgainHoldsExactlyTheGameAndLoadsBack) {
+  MakeSaveDirs(g);
+  CreateFileTable(g);
+  Fleet& f = g.PlayerFleet;
+  f.Transports.assign(151, {});
+  f.TransportUpper = 150;
+  for (int i = 0; i < 150; ++i) {
+    f.Transports[static_cast<std::size_t>(i)].Exists = kTrue;
+    f.Transports[static_cast<std::size_t>(i)].Dest.DistanceLeft = static_cast<Int16>(i);
+  }
+  auto expectSlotHoldsTheGame = [&](int slot, const std::string& name) {
+    SlotImage image;
+    SlotError error;
+    ASSERT_TRUE(EncodeSlot(g, image, error));
+    image.push_back({kSlotNameFile, SlotNameField(name)});
+    std::vector<std::string> names;
+    for (const auto& file : image) names.push_back(file.name);
+    std::sort(names.begin(), names.end());
+    ASSERT_GT(names.size(), 1024u);
+    ASSERT_EQ(Files(slot), names);
+    for (const auto& file : image) ASSERT_TRUE(File(slot, file.name) == file.bytes) << file.name;
+    test::TestGame other(7);
+    other.g.programFolder = folder();
+    ASSERT_TRUE(LoadGame(other.g, slot)) << testing::PrintToString(other.player.Messages());
+    EXPECT_TRUE(Same(SavedPart(other.g, g), SavedPart(g, g)));
+  };
+  for (int turn = 0; turn < 4; ++turn) {
+    for (auto& t : f.Transports) --t.Dest.DistanceLeft;
+    g.Colonies[0].Ore = static_cast<Int16>(100 + turn);
+    if (turn == 2) {
+      // A vessel fewer, a file replaced and strangers planted in the spare.
+      f.Transports.pop_back();
+      f.TransportUpper = 149;
+      const fs::path spare = SlotSpareDir(g, 5);
+      WriteFile(spare / "stranger.kva", "x");
+      fs::remove(spare / "trans int 3.kva");
+      WriteFile(spare / "trans int 3.kva", std::string(20, '\x7f'));
+      fs::create_directory(spare / "col map 0.kva.d");
+    }
+    ASSERT_TRUE(SaveGame(g, 5, "Large")) << testing::PrintToString(tg.player.Messages());
+    expectSlotHoldsTheGame(5, "Large");
+  }
+  fs::rename(SlotDir(g, 5) / "trans tidc 7.kva", SlotDir(g, 5) / "TRANS TIDC 7.KVA");
+  const Text colony = f.Transports[7].Dest.Colony;
+  f.Transports[7].Dest.Colony = "Elsewhere";
+  ASSERT_TRUE(LoadGame(g, 5));
+  EXPECT_EQ(g.PlayerFleet.Transports[7].Dest.Colony, colony);
+  EXPECT_EQ(g.PlayerFleet.TransportUpper, 149);
 }
 
 TEST_F(SavedGameTest, SlotCopiedFromAnotherSystemLoadsWhateverTheLetterCase) {
