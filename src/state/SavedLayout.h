@@ -19,6 +19,8 @@
 //   a.Entry(arr, j) entry j of such an array
 //   a.Range(value, lo, hi, what)
 //                   a value that a reader refuses outside lo..hi
+//   a.Flag(value)   optional: told after I16 that the value is a flag (-1 or
+//                   0); only the flag normaliser (NormaliseFlags) asks for it
 #pragma once
 
 #include <array>
@@ -56,15 +58,28 @@ inline std::string RightTrim(std::string s) {
 namespace saved {
 
 // Records of one 16-bit integer each: a named value, or `count` values in a
-// row that make one named array.
+// row that make one named array; a flag row holds flags (-1 or 0).
 struct IntRow {
   std::string_view name;
   Int16* first;
   int count = 1;
+  bool flag = false;
 };
 
+inline IntRow FlagRow(std::string_view name, Int16* first) { return IntRow{name, first, 1, true}; }
+
+// One 16-bit value; a flag is told to an archive that keeps flags to -1 and 0.
 template <class A>
-void IntRecords(A& a, const std::string& file, std::size_t length, std::initializer_list<IntRow> rows) {
+void Value16(A& a, std::string_view name, Int16& v, bool flag) {
+  a.I16(name, v);
+  if constexpr (requires { a.Flag(v); }) {
+    if (flag) a.Flag(v);
+  }
+}
+
+template <class A>
+void IntRecords(A& a, const std::string& file, std::size_t length, std::initializer_list<IntRow> rows,
+                bool flags = false) {
   int records = 0;
   for (const IntRow& r : rows) records += r.count;
   a.Begin(file, length, records);
@@ -72,17 +87,23 @@ void IntRecords(A& a, const std::string& file, std::size_t length, std::initiali
   for (const IntRow& r : rows) {
     if (r.count == 1) {
       a.Rec(rec++);
-      a.I16(r.name, *r.first);
+      Value16(a, r.name, *r.first, flags || r.flag);
       continue;
     }
     a.BeginArray(r.name, static_cast<std::size_t>(r.count));
     for (int i = 0; i < r.count; ++i) {
       a.Rec(rec++);
-      a.I16("", r.first[i]);
+      Value16(a, "", r.first[i], flags || r.flag);
     }
     a.EndArray();
   }
   a.End();
+}
+
+// Records of flags only.
+template <class A>
+void FlagRecords(A& a, const std::string& file, std::size_t length, std::initializer_list<IntRow> rows) {
+  IntRecords(a, file, length, rows, true);
 }
 
 // A file of one record holding one text.
@@ -100,7 +121,7 @@ void SectorFile(A& a, const std::string& file, std::size_t length, std::string_v
   a.Begin(file, length, 1);
   a.Rec(1);
   a.BeginObject(name);
-  for (int i = 0; i < kSectorCount; ++i) a.I16(SectorFlags::kNames[static_cast<std::size_t>(i)], s[i]);
+  for (int i = 0; i < kSectorCount; ++i) Value16(a, SectorFlags::kNames[static_cast<std::size_t>(i)], s[i], true);
   a.EndObject();
   a.End();
 }
@@ -133,7 +154,7 @@ template <class A>
 void CargoSet(A& a, std::string_view name, const std::string& label, std::vector<CargoVessel>& arr, Int16& upper,
               const char* what) {
   EntrySet(a, name, arr, upper, label, "bool", what, [&](CargoVessel& v, int j) {
-    IntRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &v.Exists}, {"Moving", &v.Moving}});
+    FlagRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &v.Exists}, {"Moving", &v.Moving}});
     IntRecords(a, EntryFile(label, "int", j), 20,
                {{"Ore", &v.Ore}, {"Power", &v.Power}, {"Air", &v.Air}, {"Food", &v.Food}, {"People", &v.People}});
     TextFile(a, EntryFile(label, "str1", j), 50, "Colony", v.Colony);
@@ -147,7 +168,7 @@ template <class A>
 void ProbeSet(A& a, std::vector<Probe>& arr, Int16& upper) {
   const std::string label = "probe";
   EntrySet(a, "Probes", arr, upper, label, "bool", "ProbeUpper", [&](Probe& p, int j) {
-    IntRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &p.Exists}, {"Moving", &p.Moving}});
+    FlagRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &p.Exists}, {"Moving", &p.Moving}});
     IntRecords(a, EntryFile(label, "int", j), 5, {{"ScanCountdown", &p.ScanCountdown}});
     TextFile(a, EntryFile(label, "str1", j), 30, "Colony", p.Colony);
     TextFile(a, EntryFile(label, "str2", j), 30, "Planet", p.Planet);
@@ -161,7 +182,7 @@ template <class A>
 void WarshipSet(A& a, std::string_view name, const std::string& label, std::vector<Warship>& arr, Int16& upper,
                 const char* what) {
   EntrySet(a, name, arr, upper, label, "bool", what, [&](Warship& w, int j) {
-    IntRecords(a, EntryFile(label, "bool", j), 6, {{"Exists", &w.Exists}, {"Moving", &w.Moving}});
+    FlagRecords(a, EntryFile(label, "bool", j), 6, {{"Exists", &w.Exists}, {"Moving", &w.Moving}});
     TextFile(a, EntryFile(label, "str1", j), 30, "Colony", w.Colony);
     TextFile(a, EntryFile(label, "str2", j), 30, "Planet", w.Planet);
     TextFile(a, EntryFile(label, "str3", j), 30, "Orders", w.Orders);
@@ -191,8 +212,8 @@ template <class A>
 void ColonySet(A& a, std::vector<Colony>& arr, Int16& upper) {
   const std::string label = "col";
   EntrySet(a, "Colonies", arr, upper, label, "bool", "ColonyUpper", [&](Colony& c, int j) {
-    IntRecords(a, EntryFile(label, "bool", j), 10,
-               {{"ReproductionAllowed", &c.ReproductionAllowed}, {"Offline", &c.Offline}});
+    FlagRecords(a, EntryFile(label, "bool", j), 10,
+                {{"ReproductionAllowed", &c.ReproductionAllowed}, {"Offline", &c.Offline}});
     IntRecords(a, EntryFile(label, "int", j), 30,
                {{"Happiness", &c.Happiness}, {"Ore", &c.Ore}, {"Power", &c.Power}, {"Food", &c.Food},
                 {"Air", &c.Air}, {"People", &c.People}, {"OreSurplus", &c.OreSurplus},
@@ -217,7 +238,7 @@ void RivalSet(A& a, std::string_view name, const std::string& label, std::vector
     TextFile(a, EntryFile(label, "str1", j), 45, "Planet", c.Planet);
     TextFile(a, EntryFile(label, "str2", j), 45, "Sector", c.Sector);
     TextFile(a, EntryFile(label, "str3", j), 45, "Name", c.Name);
-    IntRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &c.Exists}});
+    FlagRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &c.Exists}});
     IntRecords(a, EntryFile(label, "ints", j), 20,
                {{"Level", &c.Level}, {"LevelCountdown", &c.LevelCountdown}, {"VehicleLevel", &c.VehicleLevel},
                 {"VehicleCountdown", &c.VehicleCountdown}, {"ExpansionDay", &c.ExpansionDay}});
@@ -229,7 +250,7 @@ template <class A>
 void RebelFiles(A& a, RebelColony& r, int index) {
   const std::string label = "kvai rebel";
   a.BeginObject("RebelBase");
-  IntRecords(a, EntryFile(label, "bool", index), 5, {{"Exists", &r.Exists}});
+  FlagRecords(a, EntryFile(label, "bool", index), 5, {{"Exists", &r.Exists}});
   TextFile(a, EntryFile(label, "str1", index), 35, "Planet", r.Planet);
   TextFile(a, EntryFile(label, "str2", index), 35, "Sector", r.Sector);
   TextFile(a, EntryFile(label, "str3", index), 35, "Name", r.Name);
@@ -292,7 +313,7 @@ void SavedLayout(A& a, SavedState& s) {
   a.Range(s.SelectedTile, 0, kTileCount - 1, "SelectedTile");
 
   // 3. bools.kva
-  IntRecords(a, "bools.kva", 100,
+  FlagRecords(a, "bools.kva", 100,
              {{"MonetaryGovernment", &s.MonetaryGovernment}, {"SoundEffectsOn", &s.SoundEffectsOn},
               {"MusicOn", &s.MusicOn}, {"SpareFlag", &s.SpareFlag}, {"BackdropsOn", &s.BackdropsOn},
               {"FirstColonySlotUsed", &s.FirstColonySlotUsed},
@@ -327,20 +348,21 @@ void SavedLayout(A& a, SavedState& s) {
   {
     StoryFlags& f = s.StoryState;
     a.BeginObject("StoryState");
-    for (const IntRow& r : {IntRow{"AresProbesLost", &f.AresProbesLost}, IntRow{"OnceInhabited", &f.OnceInhabited},
+    // The counters and countdowns among them are numbers; the rest are flags.
+    for (const IntRow& r : {IntRow{"AresProbesLost", &f.AresProbesLost}, FlagRow("OnceInhabited", &f.OnceInhabited),
                             IntRow{"Disasters", &f.Disasters}, IntRow{"TopicsResearched", &f.TopicsResearched},
-                            IntRow{"TerraformOffered", &f.TerraformOffered}, IntRow{"MetAASA", &f.MetAASA},
-                            IntRow{"BoredomWarned", &f.BoredomWarned}, IntRow{"MetSEAM", &f.MetSEAM},
-                            IntRow{"MetURF", &f.MetURF}, IntRow{"AliensFound", &f.AliensFound},
-                            IntRow{"AASAScanGiven", &f.AASAScanGiven},
-                            IntRow{"AlienHistoryReport", &f.AlienHistoryReport},
-                            IntRow{"TerraformDone", &f.TerraformDone}, IntRow{"SEAMEventStarted", &f.SEAMEventStarted},
-                            IntRow{"NovaCountdown", &f.NovaCountdown}, IntRow{"ArraysNEDestroyed", &f.ArraysNEDestroyed},
-                            IntRow{"ArraysCentralDestroyed", &f.ArraysCentralDestroyed},
-                            IntRow{"VirusOver", &f.VirusOver}, IntRow{"VirusActive", &f.VirusActive},
+                            FlagRow("TerraformOffered", &f.TerraformOffered), FlagRow("MetAASA", &f.MetAASA),
+                            FlagRow("BoredomWarned", &f.BoredomWarned), FlagRow("MetSEAM", &f.MetSEAM),
+                            FlagRow("MetURF", &f.MetURF), FlagRow("AliensFound", &f.AliensFound),
+                            FlagRow("AASAScanGiven", &f.AASAScanGiven),
+                            FlagRow("AlienHistoryReport", &f.AlienHistoryReport),
+                            FlagRow("TerraformDone", &f.TerraformDone), FlagRow("SEAMEventStarted", &f.SEAMEventStarted),
+                            IntRow{"NovaCountdown", &f.NovaCountdown}, FlagRow("ArraysNEDestroyed", &f.ArraysNEDestroyed),
+                            FlagRow("ArraysCentralDestroyed", &f.ArraysCentralDestroyed),
+                            FlagRow("VirusOver", &f.VirusOver), FlagRow("VirusActive", &f.VirusActive),
                             IntRow{"StarDestroyerCountdown", &f.StarDestroyerCountdown},
                             IntRow{"ArraysCountdown", &f.ArraysCountdown}, IntRow{"VirusCountdown", &f.VirusCountdown}})
-      a.I16(r.name, *r.first);
+      Value16(a, r.name, *r.first, r.flag);
     a.EndObject();
     a.Range(f.AresProbesLost, 0, 32767, "AresProbesLost");
     a.Range(f.Disasters, 0, 32767, "Disasters");
