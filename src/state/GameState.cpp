@@ -41,36 +41,8 @@ template <std::size_t N> void Normalise(std::array<Bool16, N>& a) {
 
 // The saved layout walked for its flags: each value it marks as a flag is
 // brought back to -1 or 0, every other value is left alone.
-class FlagNormaliser {
- public:
-  static constexpr bool kFiles = false;
-  static constexpr bool kReading = false;
-
-  void Begin(const std::string&, std::size_t, int) {}
-  void Rec(int) {}
-  void End() {}
-  void I16(std::string_view, Int16&) {}
+struct FlagNormaliser : saved::LayoutWalk {
   void Flag(Int16& v) { Normalise(v); }
-  void I32(std::string_view, Int32&) {}
-  void Byte(std::string_view, std::uint8_t&) {}
-  void Str(std::string_view, Text&) {}
-  void Fixed(std::string_view, Text&, std::size_t) {}
-  void Money(std::string_view, Currency&) {}
-  void BeginObject(std::string_view) {}
-  void EndObject() {}
-  void BeginArray(std::string_view, std::size_t) {}
-  void EndArray() {}
-  // Every entry the array holds, whatever its upper index says.
-  template <class T>
-  int Entries(std::vector<T>& arr, Int16&, const std::string&, const char*, const char*) {
-    return static_cast<int>(arr.size());
-  }
-  template <class T>
-  T& Entry(std::vector<T>& arr, int j) {
-    return arr[static_cast<std::size_t>(j)];
-  }
-  template <class T>
-  void Range(const T&, long long, long long, const char*) {}
 };
 
 }  // namespace

@@ -68,6 +68,38 @@ struct IntRow {
 
 inline IntRow FlagRow(std::string_view name, Int16* first) { return IntRow{name, first, 1, true}; }
 
+// An archive that walks the layout over the state as it stands: no files, no
+// checks, every entry an array holds (whatever its upper index says), and
+// nothing done with a value. Archives that want only some of the calls build
+// on it and declare those (it has no Flag: one that wants the flags adds it).
+struct LayoutWalk {
+  static constexpr bool kFiles = false;
+  static constexpr bool kReading = false;
+  void Begin(const std::string&, std::size_t, int) {}
+  void Rec(int) {}
+  void End() {}
+  void I16(std::string_view, Int16&) {}
+  void I32(std::string_view, Int32&) {}
+  void Byte(std::string_view, std::uint8_t&) {}
+  void Str(std::string_view, Text&) {}
+  void Fixed(std::string_view, Text&, std::size_t) {}
+  void Money(std::string_view, Currency&) {}
+  void BeginObject(std::string_view) {}
+  void EndObject() {}
+  void BeginArray(std::string_view, std::size_t) {}
+  void EndArray() {}
+  template <class T>
+  int Entries(std::vector<T>& arr, Int16&, const std::string&, const char*, const char*) {
+    return static_cast<int>(arr.size());
+  }
+  template <class T>
+  T& Entry(std::vector<T>& arr, int j) {
+    return arr[static_cast<std::size_t>(j)];
+  }
+  template <class T>
+  void Range(const T&, long long, long long, const char*) {}
+};
+
 // One 16-bit value; a flag is told to an archive that keeps flags to -1 and 0.
 template <class A>
 void Value16(A& a, std::string_view name, Int16& v, bool flag) {
