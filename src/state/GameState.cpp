@@ -1,6 +1,7 @@
 #include "state/GameState.h"
 
 #include "state/Game.h"
+#include "state/SavedLayout.h"
 
 namespace kv {
 
@@ -34,55 +35,24 @@ template <class... F> void Normalise(Bool16& f, F&... rest) {
   Normalise(f);
   Normalise(rest...);
 }
-void Normalise(SectorFlags& s) {
-  for (int i = 0; i < kSectorCount; ++i) Normalise(s[i]);
-}
 template <std::size_t N> void Normalise(std::array<Bool16, N>& a) {
   for (Bool16& f : a) Normalise(f);
 }
-template <class V> void NormaliseVessel(V& v) {
-  Normalise(v.Exists, v.Moving);
-  Normalise(v.Sector);
-  Normalise(v.Dest.Sector);
-}
-template <class V> void NormaliseVessels(std::vector<V>& arr) {
-  for (V& v : arr) NormaliseVessel(v);
-}
-template <class C> void NormaliseRivals(std::vector<C>& arr) {
-  for (C& c : arr) Normalise(c.Exists);
-}
+
+// The saved layout walked for its flags: each value it marks as a flag is
+// brought back to -1 or 0, every other value is left alone.
+struct FlagNormaliser : saved::LayoutWalk {
+  void Flag(Int16& v) { Normalise(v); }
+};
 
 }  // namespace
 
 void NormaliseFlags(GameState& s) {
-  StoryFlags& st = s.StoryState;
-  Normalise(st.OnceInhabited, st.TerraformOffered, st.MetAASA, st.BoredomWarned, st.MetSEAM, st.MetURF,
-            st.AliensFound, st.AASAScanGiven, st.AlienHistoryReport, st.TerraformDone, st.SEAMEventStarted,
-            st.ArraysNEDestroyed, st.ArraysCentralDestroyed, st.VirusOver, st.VirusActive);
-  Fleet& f = s.PlayerFleet;
-  NormaliseVessels(f.Transports);
-  NormaliseVessels(f.Carriers);
-  NormaliseVessels(f.Probes);
-  NormaliseVessels(f.Escorts);
-  NormaliseVessels(f.StealthFighters);
-  NormaliseVessels(f.Dreadnoughts);
-  for (Colony& c : s.Colonies) {
-    Normalise(c.ReproductionAllowed, c.Offline);
-    Normalise(c.Sector);
-  }
-  Normalise(s.AutoTurn, s.MonetaryGovernment, s.EducationCampaign, s.AntiCrimeCampaign, s.BloodDrive,
-            s.AnnualCelebration, s.IncomeTax, s.BuildMode, s.DestroyMode, s.PlacingCapturedColony,
-            s.FirstColonySlotUsed, s.StartingBuildingsPlaced, s.StartingPeopleGiven, s.GameInitialized,
-            s.SoundEffectsOn, s.MusicOn, s.BackdropsOn, s.SkipFarewell, s.SpareFlag, s.ModalWait);
-  Normalise(s.TerraformNotes);
-  Normalise(s.NovaWarned, s.NovaWarned50, s.NovaWarned6, s.SEAMLeaderThreat, s.ArraysFired, s.ArraysWarned,
-            s.AASAUprisingDone, s.VirusAnnounced, s.VirusDeathsTold, s.VirusReminded);
-  Normalise(s.StarDestroyerNotes);
-  Normalise(s.NovaEarlyWarned);
-  NormaliseRivals(s.AASAColonies);
-  NormaliseRivals(s.SEAMColonies);
-  NormaliseRivals(s.AlienColonies);
-  Normalise(s.RebelBase.Exists);
+  // The saved flags, as the saved layout marks them.
+  FlagNormaliser saved;
+  SavedLayout(saved, static_cast<SavedState&>(s));
+  // The session's flags, which no slot keeps.
+  Normalise(s.BuildMode, s.DestroyMode, s.PlacingCapturedColony, s.SkipFarewell, s.ModalWait);
   Normalise(s.OccupiedSectors);
   Normalise(s.EquipFromCombat, s.RefillVessels, s.LobbyActive);
   for (RosterShip& r : s.EnemyRoster) Normalise(r.Present, r.Alive);

@@ -36,15 +36,10 @@ template <class V, class T, std::size_t N> void ArrObj(V& v, std::string_view na
 // The saved layout's names handed to a visitor: an archive of the layout that
 // knows no files and checks nothing.
 template <class V>
-class LayoutNames {
+class LayoutNames : public saved::LayoutWalk {
  public:
-  static constexpr bool kFiles = false;
-  static constexpr bool kReading = false;
   explicit LayoutNames(V& v) : v_(v) {}
 
-  void Begin(const std::string&, std::size_t, int) {}
-  void Rec(int) {}
-  void End() {}
   void I16(std::string_view name, Int16& x) { v_.Field(name, x); }
   void I32(std::string_view name, Int32& x) { v_.Field(name, x); }
   void Byte(std::string_view name, std::uint8_t& x) { v_.Field(name, x); }
@@ -55,17 +50,6 @@ class LayoutNames {
   void EndObject() { v_.EndObject(); }
   void BeginArray(std::string_view name, std::size_t n) { v_.BeginArray(name, n); }
   void EndArray() { v_.EndArray(); }
-  // The entries the array holds (whatever its upper index says).
-  template <class T>
-  int Entries(std::vector<T>& arr, Int16&, const std::string&, const char*, const char*) {
-    return static_cast<int>(arr.size());
-  }
-  template <class T>
-  T& Entry(std::vector<T>& arr, int j) {
-    return arr[static_cast<std::size_t>(j)];
-  }
-  template <class T>
-  void Range(const T&, long long, long long, const char*) {}
 
  private:
   V& v_;

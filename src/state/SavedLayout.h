@@ -19,6 +19,8 @@
 //   a.Entry(arr, j) entry j of such an array
 //   a.Range(value, lo, hi, what)
 //                   a value that a reader refuses outside lo..hi
+//   a.Flag(value)   optional: told after I16 that the value is a flag (-1 or
+//                   0); only the flag normaliser (NormaliseFlags) asks for it
 #pragma once
 
 #include <array>
@@ -63,15 +65,60 @@ inline std::string RightTrim(std::string s) {
 namespace saved {
 
 // Records of one 16-bit integer each: a named value, or `count` values in a
-// row that make one named array.
+// row that make one named array; a flag row holds flags (-1 or 0).
 struct IntRow {
   std::string_view name;
   Int16* first;
   int count = 1;
+  bool flag = false;
 };
 
+inline IntRow FlagRow(std::string_view name, Int16* first) { return IntRow{name, first, 1, true}; }
+
+// An archive that walks the layout over the state as it stands: no files, no
+// checks, every entry an array holds (whatever its upper index says), and
+// nothing done with a value. Archives that want only some of the calls build
+// on it and declare those (it has no Flag: one that wants the flags adds it).
+struct LayoutWalk {
+  static constexpr bool kFiles = false;
+  static constexpr bool kReading = false;
+  void Begin(const std::string&, std::size_t, int) {}
+  void Rec(int) {}
+  void End() {}
+  void I16(std::string_view, Int16&) {}
+  void I32(std::string_view, Int32&) {}
+  void Byte(std::string_view, std::uint8_t&) {}
+  void Str(std::string_view, Text&) {}
+  void Fixed(std::string_view, Text&, std::size_t) {}
+  void Money(std::string_view, Currency&) {}
+  void BeginObject(std::string_view) {}
+  void EndObject() {}
+  void BeginArray(std::string_view, std::size_t) {}
+  void EndArray() {}
+  template <class T>
+  int Entries(std::vector<T>& arr, Int16&, const std::string&, const char*, const char*) {
+    return static_cast<int>(arr.size());
+  }
+  template <class T>
+  T& Entry(std::vector<T>& arr, int j) {
+    return arr[static_cast<std::size_t>(j)];
+  }
+  template <class T>
+  void Range(const T&, long long, long long, const char*) {}
+};
+
+// One 16-bit value; a flag is told to an archive that keeps flags to -1 and 0.
 template <class A>
-void IntRecords(A& a, const std::string& file, std::size_t length, std::initializer_list<IntRow> rows) {
+void Value16(A& a, std::string_view name, Int16& v, bool flag) {
+  a.I16(name, v);
+  if constexpr (requires { a.Flag(v); }) {
+    if (flag) a.Flag(v);
+  }
+}
+
+template <class A>
+void IntRecords(A& a, const std::string& file, std::size_t length, std::initializer_list<IntRow> rows,
+                bool flags = false) {
   int records = 0;
   for (const IntRow& r : rows) records += r.count;
   a.Begin(file, length, records);
@@ -79,17 +126,23 @@ void IntRecords(A& a, const std::string& file, std::size_t length, std::initiali
   for (const IntRow& r : rows) {
     if (r.count == 1) {
       a.Rec(rec++);
-      a.I16(r.name, *r.first);
+      Value16(a, r.name, *r.first, flags || r.flag);
       continue;
     }
     a.BeginArray(r.name, static_cast<std::size_t>(r.count));
     for (int i = 0; i < r.count; ++i) {
       a.Rec(rec++);
-      a.I16("", r.first[i]);
+      Value16(a, "", r.first[i], flags || r.flag);
     }
     a.EndArray();
   }
   a.End();
+}
+
+// Records of flags only.
+template <class A>
+void FlagRecords(A& a, const std::string& file, std::size_t length, std::initializer_list<IntRow> rows) {
+  IntRecords(a, file, length, rows, true);
 }
 
 // A file of one record holding one text.
@@ -107,7 +160,7 @@ void SectorFile(A& a, const std::string& file, std::size_t length, std::string_v
   a.Begin(file, length, 1);
   a.Rec(1);
   a.BeginObject(name);
-  for (int i = 0; i < kSectorCount; ++i) a.I16(SectorFlags::kNames[static_cast<std::size_t>(i)], s[i]);
+  for (int i = 0; i < kSectorCount; ++i) Value16(a, SectorFlags::kNames[static_cast<std::size_t>(i)], s[i], true);
   a.EndObject();
   a.End();
 }
@@ -140,7 +193,7 @@ template <class A>
 void CargoSet(A& a, std::string_view name, const std::string& label, std::vector<CargoVessel>& arr, Int16& upper,
               const char* what) {
   EntrySet(a, name, arr, upper, label, "bool", what, [&](CargoVessel& v, int j) {
-    IntRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &v.Exists}, {"Moving", &v.Moving}});
+    FlagRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &v.Exists}, {"Moving", &v.Moving}});
     IntRecords(a, EntryFile(label, "int", j), 20,
                {{"Ore", &v.Ore}, {"Power", &v.Power}, {"Air", &v.Air}, {"Food", &v.Food}, {"People", &v.People}});
     TextFile(a, EntryFile(label, "str1", j), 50, "Colony", v.Colony);
@@ -154,7 +207,7 @@ template <class A>
 void ProbeSet(A& a, std::vector<Probe>& arr, Int16& upper) {
   const std::string label = "probe";
   EntrySet(a, "Probes", arr, upper, label, "bool", "ProbeUpper", [&](Probe& p, int j) {
-    IntRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &p.Exists}, {"Moving", &p.Moving}});
+    FlagRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &p.Exists}, {"Moving", &p.Moving}});
     IntRecords(a, EntryFile(label, "int", j), 5, {{"ScanCountdown", &p.ScanCountdown}});
     TextFile(a, EntryFile(label, "str1", j), 30, "Colony", p.Colony);
     TextFile(a, EntryFile(label, "str2", j), 30, "Planet", p.Planet);
@@ -168,7 +221,7 @@ template <class A>
 void WarshipSet(A& a, std::string_view name, const std::string& label, std::vector<Warship>& arr, Int16& upper,
                 const char* what) {
   EntrySet(a, name, arr, upper, label, "bool", what, [&](Warship& w, int j) {
-    IntRecords(a, EntryFile(label, "bool", j), 6, {{"Exists", &w.Exists}, {"Moving", &w.Moving}});
+    FlagRecords(a, EntryFile(label, "bool", j), 6, {{"Exists", &w.Exists}, {"Moving", &w.Moving}});
     TextFile(a, EntryFile(label, "str1", j), 30, "Colony", w.Colony);
     TextFile(a, EntryFile(label, "str2", j), 30, "Planet", w.Planet);
     TextFile(a, EntryFile(label, "str3", j), 30, "Orders", w.Orders);
@@ -198,8 +251,8 @@ template <class A>
 void ColonySet(A& a, std::vector<Colony>& arr, Int16& upper) {
   const std::string label = "col";
   EntrySet(a, "Colonies", arr, upper, label, "bool", "ColonyUpper", [&](Colony& c, int j) {
-    IntRecords(a, EntryFile(label, "bool", j), 10,
-               {{"ReproductionAllowed", &c.ReproductionAllowed}, {"Offline", &c.Offline}});
+    FlagRecords(a, EntryFile(label, "bool", j), 10,
+                {{"ReproductionAllowed", &c.ReproductionAllowed}, {"Offline", &c.Offline}});
     IntRecords(a, EntryFile(label, "int", j), 30,
                {{"Happiness", &c.Happiness}, {"Ore", &c.Ore}, {"Power", &c.Power}, {"Food", &c.Food},
                 {"Air", &c.Air}, {"People", &c.People}, {"OreSurplus", &c.OreSurplus},
@@ -224,7 +277,7 @@ void RivalSet(A& a, std::string_view name, const std::string& label, std::vector
     TextFile(a, EntryFile(label, "str1", j), 45, "Planet", c.Planet);
     TextFile(a, EntryFile(label, "str2", j), 45, "Sector", c.Sector);
     TextFile(a, EntryFile(label, "str3", j), 45, "Name", c.Name);
-    IntRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &c.Exists}});
+    FlagRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &c.Exists}});
     IntRecords(a, EntryFile(label, "ints", j), 20,
                {{"Level", &c.Level}, {"LevelCountdown", &c.LevelCountdown}, {"VehicleLevel", &c.VehicleLevel},
                 {"VehicleCountdown", &c.VehicleCountdown}, {"ExpansionDay", &c.ExpansionDay}});
@@ -236,7 +289,7 @@ template <class A>
 void RebelFiles(A& a, RebelColony& r, int index) {
   const std::string label = "kvai rebel";
   a.BeginObject("RebelBase");
-  IntRecords(a, EntryFile(label, "bool", index), 5, {{"Exists", &r.Exists}});
+  FlagRecords(a, EntryFile(label, "bool", index), 5, {{"Exists", &r.Exists}});
   TextFile(a, EntryFile(label, "str1", index), 35, "Planet", r.Planet);
   TextFile(a, EntryFile(label, "str2", index), 35, "Sector", r.Sector);
   TextFile(a, EntryFile(label, "str3", index), 35, "Name", r.Name);
@@ -299,7 +352,7 @@ void SavedLayout(A& a, SavedState& s) {
   a.Range(s.SelectedTile, 0, kTileCount - 1, "SelectedTile");
 
   // 3. bools.kva
-  IntRecords(a, "bools.kva", 100,
+  FlagRecords(a, "bools.kva", 100,
              {{"MonetaryGovernment", &s.MonetaryGovernment}, {"SoundEffectsOn", &s.SoundEffectsOn},
               {"MusicOn", &s.MusicOn}, {"SpareFlag", &s.SpareFlag}, {"BackdropsOn", &s.BackdropsOn},
               {"FirstColonySlotUsed", &s.FirstColonySlotUsed},
@@ -334,20 +387,21 @@ void SavedLayout(A& a, SavedState& s) {
   {
     StoryFlags& f = s.StoryState;
     a.BeginObject("StoryState");
-    for (const IntRow& r : {IntRow{"AresProbesLost", &f.AresProbesLost}, IntRow{"OnceInhabited", &f.OnceInhabited},
+    // The counters and countdowns among them are numbers; the rest are flags.
+    for (const IntRow& r : {IntRow{"AresProbesLost", &f.AresProbesLost}, FlagRow("OnceInhabited", &f.OnceInhabited),
                             IntRow{"Disasters", &f.Disasters}, IntRow{"TopicsResearched", &f.TopicsResearched},
-                            IntRow{"TerraformOffered", &f.TerraformOffered}, IntRow{"MetAASA", &f.MetAASA},
-                            IntRow{"BoredomWarned", &f.BoredomWarned}, IntRow{"MetSEAM", &f.MetSEAM},
-                            IntRow{"MetURF", &f.MetURF}, IntRow{"AliensFound", &f.AliensFound},
-                            IntRow{"AASAScanGiven", &f.AASAScanGiven},
-                            IntRow{"AlienHistoryReport", &f.AlienHistoryReport},
-                            IntRow{"TerraformDone", &f.TerraformDone}, IntRow{"SEAMEventStarted", &f.SEAMEventStarted},
-                            IntRow{"NovaCountdown", &f.NovaCountdown}, IntRow{"ArraysNEDestroyed", &f.ArraysNEDestroyed},
-                            IntRow{"ArraysCentralDestroyed", &f.ArraysCentralDestroyed},
-                            IntRow{"VirusOver", &f.VirusOver}, IntRow{"VirusActive", &f.VirusActive},
+                            FlagRow("TerraformOffered", &f.TerraformOffered), FlagRow("MetAASA", &f.MetAASA),
+                            FlagRow("BoredomWarned", &f.BoredomWarned), FlagRow("MetSEAM", &f.MetSEAM),
+                            FlagRow("MetURF", &f.MetURF), FlagRow("AliensFound", &f.AliensFound),
+                            FlagRow("AASAScanGiven", &f.AASAScanGiven),
+                            FlagRow("AlienHistoryReport", &f.AlienHistoryReport),
+                            FlagRow("TerraformDone", &f.TerraformDone), FlagRow("SEAMEventStarted", &f.SEAMEventStarted),
+                            IntRow{"NovaCountdown", &f.NovaCountdown}, FlagRow("ArraysNEDestroyed", &f.ArraysNEDestroyed),
+                            FlagRow("ArraysCentralDestroyed", &f.ArraysCentralDestroyed),
+                            FlagRow("VirusOver", &f.VirusOver), FlagRow("VirusActive", &f.VirusActive),
                             IntRow{"StarDestroyerCountdown", &f.StarDestroyerCountdown},
                             IntRow{"ArraysCountdown", &f.ArraysCountdown}, IntRow{"VirusCountdown", &f.VirusCountdown}})
-      a.I16(r.name, *r.first);
+      Value16(a, r.name, *r.first, r.flag);
     a.EndObject();
     a.Range(f.AresProbesLost, 0, 32767, "AresProbesLost");
     a.Range(f.Disasters, 0, 32767, "Disasters");

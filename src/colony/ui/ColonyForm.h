@@ -2,6 +2,9 @@
 // ground map, stocks and docked vessels, the colony list, the nine buttons and
 // the watch (one turn, automatic turns, their speed, the turn counter). Its
 // first load builds the first world; its unload is the one end of the program.
+// One class over four files: ColonyForm.cpp (wiring, load, drawing from the
+// state, the turn), ColonyFormLayout.cpp (controls, places, look),
+// GroundMapModes.cpp (look, build and destroy) and DemolishAnimation.cpp.
 #pragma once
 
 #include <QLabel>
@@ -99,6 +102,7 @@ class ColonyForm : public QWidget, public ColonyScreenLink {
   int mapColony_ = -1;  // the colony whose map the tiles show
 
   Game& game() { return g_; }
+  // ColonyFormLayout.cpp: every control in its place, with its font and look.
   void BuildControls();
   void ConnectControls();
   // A handler that works the game refuses to run inside a turn or once the
@@ -110,9 +114,10 @@ class ColonyForm : public QWidget, public ColonyScreenLink {
   // Opens that window; true when it is now on the screen.
   bool OpenShown(WindowId window);
   void ShowColonyLabels(int colonyIndex);
+  // A value label's number, red for a shortage (ColonyFormLayout.cpp).
   void SetValue(Row row, long long value, bool red = false);
 
-  // The ground map's build and destroy modes.
+  // The ground map's look, build and destroy modes (GroundMapModes.cpp).
   enum class Mode { Look, Build, Destroy };
   void EnterMode(Mode m);
   void LeaveMode();
@@ -122,6 +127,7 @@ class ColonyForm : public QWidget, public ColonyScreenLink {
   void TilePressed(int tile, Qt::MouseButton button);
   void TileClicked(int tile);
   void TileHovered(int tile);
+  // The explosion, then the demolition (DemolishAnimation.cpp).
   void DemolishTile(int colony, int tile);
   bool ValidTarget(int tile) const;
   Mode mode_ = Mode::Look;
