@@ -787,16 +787,38 @@ TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
   }
 }
 
+// The game's start from its first window, every reminder already seen; the
+// windows it left are taken down after each test, also after a failed one.
+struct StartupOnTheScreen : ::testing::Test {
+  test::TestGame tg;
+  ui::QtPlayer player{tg.g};
+  void SetUp() override {
+    tg.g.ui = &player;
+    ui::SetTheGame(&tg.g, &player);
+    for (int n = 1; n <= kReminderRecords; ++n) WriteReminderFlag(tg.g, n, 1);
+  }
+  ui::StartupWindow* Start(int slideInterval) {
+    ui::SetStartupSlideInterval(slideInterval);
+    return ui::RunStartup(tg.g);
+  }
+  void TearDown() override {
+    tg.g.Ending = true;
+    ui::SetStartupSlideInterval(8000);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isWindow() && w != ui::TheBGScene()) {
+        w->hide();
+        w->deleteLater();
+      }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::UnloadBGScene();
+    tg.g.ui = nullptr;
+  }
+};
+
 // The story closed by the window manager while it follows the start-up slides
 // ends as its last page does: the main menu comes, on top with the keys.
-TEST(StartupOnTheScreen, TheIntroStoryClosedAtStartUpBringsTheMainMenu) {
-  test::TestGame tg;
-  ui::QtPlayer player(tg.g);
-  tg.g.ui = &player;
-  ui::SetTheGame(&tg.g, &player);
-  for (int n = 1; n <= kReminderRecords; ++n) WriteReminderFlag(tg.g, n, 1);
-  ui::SetStartupSlideInterval(300);
-  ui::RunStartup(tg.g);
+TEST_F(StartupOnTheScreen, TheIntroStoryClosedAtStartUpBringsTheMainMenu) {
+  Start(300);
   QWidget* intro = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (intro = Shown("Form18")) && HasKeys(intro); }, 8000));
   desktop::Settle(300);
@@ -808,28 +830,11 @@ TEST(StartupOnTheScreen, TheIntroStoryClosedAtStartUpBringsTheMainMenu) {
   if (menu) {
     EXPECT_TRUE(menu->isEnabled());
   }
-
-  tg.g.Ending = true;
-  ui::SetStartupSlideInterval(8000);
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isWindow() && w != ui::TheBGScene()) {
-      w->hide();
-      w->deleteLater();
-    }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ui::UnloadBGScene();
-  tg.g.ui = nullptr;
 }
 
 // The start-up window, its slides and the intro story, on the whole screen.
-TEST(StartupOnTheScreen, FullScreenWindowsCoverTheScreenAndTheSlidesAreCentred) {
-  test::TestGame tg;
-  ui::QtPlayer player(tg.g);
-  tg.g.ui = &player;
-  ui::SetTheGame(&tg.g, &player);
-  for (int n = 1; n <= kReminderRecords; ++n) WriteReminderFlag(tg.g, n, 1);
-  ui::SetStartupSlideInterval(400);
-  ui::StartupWindow* s = ui::RunStartup(tg.g);
+TEST_F(StartupOnTheScreen, FullScreenWindowsCoverTheScreenAndTheSlidesAreCentred) {
+  ui::StartupWindow* s = Start(400);
   QPointer<ui::StartupWindow> guard(s);
   const QRect screen = ScreenRect();
   ASSERT_TRUE(WaitUntil([&] { return s->isVisible() && s->imgMain_->isVisible() && HasKeys(s); }))
@@ -857,17 +862,6 @@ TEST(StartupOnTheScreen, FullScreenWindowsCoverTheScreenAndTheSlidesAreCentred) 
   EXPECT_EQ(TopAt(screen.topLeft() + QPoint(2, 2)), intro);
   ASSERT_NE(ui::TheBGScene(), nullptr);
   EXPECT_EQ(ui::TheBGScene()->frameGeometry(), screen);
-
-  tg.g.Ending = true;
-  ui::SetStartupSlideInterval(8000);
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isWindow() && w != ui::TheBGScene()) {
-      w->hide();
-      w->deleteLater();
-    }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  ui::UnloadBGScene();
-  tg.g.ui = nullptr;
 }
 
 }  // namespace
