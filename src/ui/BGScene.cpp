@@ -1,4 +1,5 @@
 #include "ui/BGScene.h"
+#include "ui/GameDialog.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -22,10 +23,7 @@ BGScene::BGScene(Game& g)
   setObjectName(FormName(WindowId::Backdrop));
   setWindowTitle("Kalvoris");
   setAttribute(Qt::WA_DeleteOnClose, false);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FillBlack(this);
   setEnabled(false);  // it takes no input
   musicTimer_ = new QTimer(this);
   musicTimer_->setObjectName("Timer1");

@@ -8,6 +8,14 @@
 
 namespace kv::ui {
 
+void FillBlack(QWidget* w, bool whiteText) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  if (whiteText) pal.setColor(QPalette::WindowText, Qt::white);
+  w->setPalette(pal);
+  w->setAutoFillBackground(true);
+}
+
 GameDialog::GameDialog(Game& g, int width, int height, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), g_(g) {
   setFixedSize(width, height);

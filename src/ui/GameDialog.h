@@ -32,6 +32,10 @@ class GameDialog : public QWidget {
   bool frame_ = true;
 };
 
+// Fills the widget's background black (its text white where asked), as the
+// game's black windows and strips are.
+void FillBlack(QWidget* w, bool whiteText = false);
+
 // Draws the two frame outlines of a dialog of that inner size.
 void DrawDialogFrame(QPainter& p, QSize inner);
 

@@ -17,6 +17,7 @@
 #include "program/Reminders.h"
 #include "ui/AniButton.h"
 #include "ui/ColonyLink.h"
+#include "ui/GameDialog.h"
 #include "ui/Latin1.h"
 #include "ui/Pictures.h"
 
@@ -54,11 +55,7 @@ ColonyForm::ColonyForm(Game& g, QWidget* parent)
   setObjectName(FormName(WindowId::ColonyScreen));
   setWindowTitle("Kalvoris");
   setFixedSize(641, 464);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  pal.setColor(QPalette::WindowText, Qt::white);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FillBlack(this, true);
   BuildControls();
   ConnectControls();
 }

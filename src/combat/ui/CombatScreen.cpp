@@ -18,6 +18,7 @@
 #include "ui/Backdrop.h"
 #include "ui/ClickLabel.h"
 #include "ui/Fonts.h"
+#include "ui/GameDialog.h"
 #include "ui/Latin1.h"
 #include "ui/Pictures.h"
 #include "ui/Registry.h"
@@ -241,11 +242,7 @@ class CombatPanel : public QWidget {
 CombatScreen::CombatScreen(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), g_(g) {
   setObjectName(FormName(WindowId::Combat));
   setWindowTitle("Combat");
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  pal.setColor(QPalette::WindowText, Qt::white);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FillBlack(this, true);
   setFocusPolicy(Qt::StrongFocus);
 
   auto* panel = new CombatPanel(*this, this);

@@ -14,10 +14,7 @@ FarewellBox::FarewellBox(Game&, QWidget* parent) : QWidget(parent, Qt::Window | 
   setObjectName(FormName(WindowId::Farewell));
   setWindowTitle("Kalvoris");
   setFixedSize(kWidth, kHeight);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FillBlack(this);
   setCursor(Qt::PointingHandCursor);
 
   auto label = [this](const char* name, const QString& text, QRect r) {

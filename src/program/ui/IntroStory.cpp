@@ -13,6 +13,7 @@
 #include "player/Interaction.h"
 #include "ui/ColonyLink.h"
 #include "ui/Fonts.h"
+#include "ui/GameDialog.h"
 #include "ui/Latin1.h"
 #include "ui/Pictures.h"
 
@@ -81,18 +82,12 @@ IntroStory::IntroStory(Game& g) : QWidget(nullptr, Qt::Window | Qt::FramelessWin
   setWindowTitle("Kalvoris");
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FillBlack(this);
 
   page_ = new QWidget(this);
   page_->setObjectName("Picture1");
   page_->setFixedSize(329, 393);
-  QPalette p1 = page_->palette();
-  p1.setColor(QPalette::Window, Qt::black);
-  page_->setPalette(p1);
-  page_->setAutoFillBackground(true);
+  FillBlack(page_);
 
   picture_ = new QLabel(page_);
   picture_->setObjectName("Picture2");

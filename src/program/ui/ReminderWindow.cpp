@@ -57,11 +57,7 @@ ReminderWindow::ReminderWindow(Game& g, QWidget* parent)
   setObjectName(FormName(WindowId::Reminder));
   setWindowTitle("Message From Kalvoris");
   setFixedSize(kWidth, kHeight);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  pal.setColor(QPalette::WindowText, Qt::white);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FillBlack(this, true);
 
   lblReminder_ = new QLabel("Reminder:", this);
   lblReminder_->setObjectName("lblReminder");
@@ -88,10 +84,7 @@ ReminderWindow::ReminderWindow(Game& g, QWidget* parent)
   buttonStrip_ = new QWidget(this);
   buttonStrip_->setObjectName("Picture1");
   buttonStrip_->setGeometry(kWidth - 214, kHeight - 34, 204, 21);
-  QPalette pp = buttonStrip_->palette();
-  pp.setColor(QPalette::Window, Qt::black);
-  buttonStrip_->setPalette(pp);
-  buttonStrip_->setAutoFillBackground(true);
+  FillBlack(buttonStrip_);
   chkNoMessage_ = new WhiteCheckBox("Don't show this message again", buttonStrip_);
   chkNoMessage_->setObjectName("chkNoMessage");
   chkNoMessage_->setFont(GameFont("MS Sans Serif", 8.25));

@@ -7,6 +7,7 @@
 #include "player/Interaction.h"
 #include "program/Startup.h"
 #include "ui/BGScene.h"
+#include "ui/GameDialog.h"
 #include "ui/Pictures.h"
 #include "ui/WindowStack.h"
 
@@ -24,10 +25,7 @@ StartupWindow::StartupWindow(Game& g) : QWidget(nullptr, Qt::Window | Qt::Framel
   setWindowTitle("Kalvoris");
   setAttribute(Qt::WA_DeleteOnClose);
   setFocusPolicy(Qt::StrongFocus);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::black);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FillBlack(this);
 
   imgMain_ = new QLabel(this);
   imgMain_->setObjectName("imgMain");
