@@ -620,7 +620,8 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
 // The window manager's close (a WM_DELETE_WINDOW request) in every wait of
 // each battle window: the volley running and after it, a lobby before, during
 // and after a wave, the combat screen mid-wave, the beaten colony's window.
-// Each close does the window's own way out or is refused; a held lobby or the
+// Each close does the window's own way out or is refused (a lobby whose battle
+// waits for the player's decision refuses it); a held lobby or the
 // backdrop given the focus hands it back to the wave. Every battle ends with
 // the colony screen back with the keys, nothing of the battle left waiting
 // and its consequences applied.
@@ -657,6 +658,14 @@ TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
     if (lobby->isEnabled()) faults.push_back(what + ": the lobby's buttons can be pressed during the wave");
   };
   auto closedBy = [&](QWidget* w) { desktop::RequestClose(w); };
+  // A lobby whose battle waits for the player's decision refuses the close;
+  // the player then takes the middle button (Surrender, Retreat) by its key.
+  auto refusedThenLeft = [&](const char* what) {
+    return [&, what](QWidget* w) {
+      refused(w, what);
+      TypeKeys("alt+r");
+    };
+  };
   struct Step {
     const char* window;
     std::function<bool(QWidget*)> ready;  // nullptr: as soon as it has the keys
@@ -710,19 +719,19 @@ TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
        false,
        {{FormName(WindowId::ColonyDefence), volleyRunning, [&](QWidget* w) { refused(w, "the volley running"); }},
         {FormName(WindowId::ColonyDefence), volleyOver, closedBy},
-        {FormName(WindowId::DefenceLobby), nullptr, closedBy}},
+        {FormName(WindowId::DefenceLobby), nullptr, refusedThenLeft("the defence lobby before a wave")}},
        "The enemy has attacked our undefended colony"},
       {"a raid: the lobby and the combat screen closed during a wave, the lobby after it",
        raid(2, false),
        false,
        {{FormName(WindowId::DefenceLobby), nullptr, startWave},
         {FormName(WindowId::Combat), nullptr, fightWave("a raid's wave")},
-        {FormName(WindowId::DefenceLobby), nullptr, closedBy}},
+        {FormName(WindowId::DefenceLobby), nullptr, refusedThenLeft("the defence lobby after a wave")}},
        "The enemy has attacked our undefended colony"},
       {"an attack: the lobby closed before a wave, the beaten colony's window closed",
        [&] { OneTurnFromSamos(f.Escorts, f.EscortUpper); },
        true,
-       {{FormName(WindowId::AttackLobby), nullptr, closedBy},
+       {{FormName(WindowId::AttackLobby), nullptr, refusedThenLeft("the attack lobby before a wave")},
         {FormName(WindowId::DefeatedColony), nullptr,
          [&](QWidget* w) {
            refused(w, "the beaten colony's window before its launch");
@@ -734,7 +743,7 @@ TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
        true,
        {{FormName(WindowId::AttackLobby), nullptr, startWave},
         {FormName(WindowId::Combat), nullptr, fightWave("an attack's wave")},
-        {FormName(WindowId::AttackLobby), nullptr, closedBy},
+        {FormName(WindowId::AttackLobby), nullptr, refusedThenLeft("the attack lobby after a wave")},
         {FormName(WindowId::DefeatedColony), nullptr, keys("alt+l")}},
        nullptr},
   };

@@ -235,13 +235,15 @@ void DefenceLobby::Leave() {
 }
 
 void DefenceLobby::closeEvent(QCloseEvent* e) {
-  // The window manager's close is the lobby's own way out, the middle button
-  // (during a wave the lobby is held and refuses it).
+  // The window manager's close is refused while the battle waits for the
+  // player's decision (fight on or surrender; during a wave the lobby is held
+  // anyway); once it is won the close is the lobby's own way out, Exit.
   if (ClosedFromOutside(e) && !closed_ && !game().Ending) {
     e->ignore();
-    QTimer::singleShot(0, this, [this] {
-      if (!closed_ && isVisible() && isEnabled()) Leave();
-    });
+    if (!DefenceLobbySurrenders(game()))
+      QTimer::singleShot(0, this, [this] {
+        if (!closed_ && isVisible() && isEnabled()) Leave();
+      });
     return;
   }
   if (!closed_) {
@@ -359,13 +361,15 @@ void AttackLobby::Retreat() {
 }
 
 void AttackLobby::closeEvent(QCloseEvent* e) {
-  // The window manager's close is the lobby's own way out, Retreat or Exit
-  // (during a wave the lobby is held and refuses it).
+  // The window manager's close is refused while the battle waits for the
+  // player's decision (fight on or retreat; during a wave the lobby is held
+  // anyway); once it is over the close is the lobby's own way out, Exit.
   if (ClosedFromOutside(e) && isVisible() && !game().Ending) {
     e->ignore();
-    QTimer::singleShot(0, this, [this] {
-      if (isVisible() && isEnabled()) Retreat();
-    });
+    if (!AttackLobbyCanRetreat(game()))
+      QTimer::singleShot(0, this, [this] {
+        if (isVisible() && isEnabled()) Retreat();
+      });
     return;
   }
   UnloadCombatScreen();
