@@ -179,6 +179,14 @@ class WindowStacking : public ::testing::Test {
     return c;
   }
 
+  // A new game whose colony SEAM is bent on raiding (at war, the worst mood).
+  ui::ColonyForm* StartGameAtWarWithSEAM() {
+    ui::ColonyForm* c = StartGame();
+    tg.g.SEAMRelation = std::string(Relation::WarAgressive);
+    tg.g.SEAMMood = 0;
+    return c;
+  }
+
   static std::string NameOf(const QWidget* w) { return w ? w->objectName().toStdString() : "nothing"; }
 
   // A point of the opener's place that the window leaves free (the opener in
@@ -542,11 +550,9 @@ void OneTurnFromSamos(std::vector<Vessel>& vessels, Int16& upper, const char* mi
 // picture (not a black window), on top and with the keys, before the player's
 // answer.
 TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
-  ui::ColonyForm* colony = StartGame();
+  ui::ColonyForm* colony = StartGameAtWarWithSEAM();
   ASSERT_NE(colony, nullptr);
   Game& g = tg.g;
-  g.SEAMRelation = std::string(Relation::WarAgressive);
-  g.SEAMMood = 0;
   Fleet& f = g.PlayerFleet;
   struct Step {
     const char* window;
@@ -626,11 +632,9 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
 // the colony screen back with the keys, nothing of the battle left waiting
 // and its consequences applied.
 TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
-  ui::ColonyForm* colony = StartGame();
+  ui::ColonyForm* colony = StartGameAtWarWithSEAM();
   ASSERT_NE(colony, nullptr);
   Game& g = tg.g;
-  g.SEAMRelation = std::string(Relation::WarAgressive);
-  g.SEAMMood = 0;
   Fleet& f = g.PlayerFleet;
   const int volleyPause = ui::ColonyDefenceWindow::PauseMs();
   ui::ColonyDefenceWindow::PauseMs() = 150;
