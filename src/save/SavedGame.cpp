@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "colony/ColonyMap.h"
 #include "colony/Founding.h"
@@ -58,7 +59,7 @@ bool SaveGame(Game& g, int slot, const std::string& name) {
 
   // The new game is made in the slot's spare directory; the slot's own
   // directory is not touched until the two are swapped.
-  if (!FillSpare(g, slot, image, error)) {
+  if (!FillSpare(g, slot, std::move(image), error)) {
     SaveFailed(g, slot, error);
     return false;
   }
@@ -128,7 +129,6 @@ bool LoadGame(Game& g, int slot) {
       return failed({kErrPathAccess, "Path/File access error (" + SlotDirName(slot) + " is not a directory of its own)"});
     return failed(FromErrno(e, SlotDirName(slot)));
   }
-  source.ReadAhead(SlotReadingOrder(source));
   GameState loaded;
   SlotError error;
   if (!DecodeSlot(source, loaded, error)) return failed(error);
@@ -139,7 +139,7 @@ bool LoadGame(Game& g, int slot) {
     OpenWindow(g, WindowId::ColonyScreen);  // the colony screen's load builds a world
     if (!g.WorldExists()) BuildFirstWorld(g);
   }
-  ApplySavedVariables(loaded, g);
+  ApplySavedVariables(std::move(loaded), g);
   g.battle.reset();  // nothing of a battle of the game before the load is kept
   g.TurnClock = g.TurnNumber;  // turns past the saved 32767 are counted on from there
   g.AutoTurn = kFalse;  // whatever the slot says: the loaded game waits for the player

@@ -40,14 +40,9 @@ inline constexpr const char* kLoadFailureTail =
 // truncated, oversized or holds a value out of range.
 bool DecodeSlot(SlotSource& source, GameState& out, SlotError& error);
 
-// The names of a slot's files in the order DecodeSlot reads them, found out
-// from the slot's single files (its upper indexes) without reading a file of
-// an entry; empty when they do not say (a damaged slot, one too large).
-std::vector<std::string> SlotReadingOrder(SlotSource& source);
-
-// Copies the saved variables of `from` into `to` (what a load replaces): the
+// Moves the saved variables of `from` into `to` (what a load replaces): the
 // whole SavedState, nothing of the session.
-void ApplySavedVariables(const GameState& from, GameState& to);
+void ApplySavedVariables(GameState&& from, GameState& to);
 
 // SaveGame(Slot): writes the running game into slot 0..9 under `name` (the
 // text of the window's name box, as typed). The caller runs CompactArrays

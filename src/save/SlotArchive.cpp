@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <optional>
 #include <thread>
 
-#include "state/EventsQueue.h"
 #include "state/Text.h"
 
 namespace kv {
@@ -33,11 +35,12 @@ SlotError FromErrno(int err, const std::string& what) {
   }
 }
 
-MemorySlotSource::MemorySlotSource(const SlotImage& image) {
+MemorySlotSource::MemorySlotSource(const SlotImage& image, unsigned threads) : threads_(std::max(threads, 1u)) {
   for (const auto& f : image) files[f.name] = f.bytes;
 }
 
-const std::string* MemorySlotSource::Find(const std::string& name, std::size_t maxBytes, SlotError& error) {
+const std::string* MemorySlotSource::Find(const std::string& name, std::size_t maxBytes, std::string&,
+                                          SlotError& error) {
   auto it = files.find(name);
   if (it == files.end()) return nullptr;
   if (it->second.size() > maxBytes) {
@@ -47,139 +50,100 @@ const std::string* MemorySlotSource::Find(const std::string& name, std::size_t m
   return &it->second;
 }
 
-namespace {
-// The most bytes a slot's files are read ahead in all, and the longest file
-// of a slot (the event log) and a record.
-constexpr std::size_t kReadAheadBudget = std::size_t{256} << 20;
-constexpr std::size_t kLongestSlotFile = EventsQueue::kFileSize + EventsQueue::kRecordLength;
-}  // namespace
-
-bool IsEntryFile(std::string_view n) {
-  if (n.size() < 6 || n.compare(n.size() - 4, 4, ".kva") != 0) return false;
-  std::size_t i = n.size() - 4;
-  const std::size_t last = i;
-  while (i > 0 && n[i - 1] >= '0' && n[i - 1] <= '9') --i;
-  return i < last && i > 0 && n[i - 1] == ' ';
-}
-
 DirectorySlotSource::DirectorySlotSource(const fs::path& dir) : dir_(OpenDirectory(dir)) {
   listed = dir_.ok();
   if (!listed) listError = errno;
 }
 
-DirectorySlotSource::~DirectorySlotSource() {
-  stop_ = true;
-  for (auto& t : readers_) t.join();
+unsigned SlotThreads() {
+  // Past six the disk, not the processor, sets the pace.
+  static const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
+  return threads;
 }
 
-void DirectorySlotSource::ReadAhead(std::vector<std::string> names) {
-  // Only a large slot, and never more than a bounded amount in all.
-  if (!listed || count_ > 0 || names.size() < 1024) return;
-  count_ = names.size();
-  entries_ = std::make_unique<Entry[]>(count_);
-  for (std::size_t i = 0; i < count_; ++i) entries_[i].name = std::move(names[i]);
-  auto work = [this] {
-    for (std::size_t k; !stop_ && total_ < kReadAheadBudget && (k = next_++) < count_;) {
-      Entry& e = entries_[k];
-      int expected = kUnread;
-      if (!e.state.compare_exchange_strong(expected, kReading)) continue;  // the decoder took it
-      e.result = ReadRegularFile(dir_.fd, e.name.c_str(), kLongestSlotFile, e.bytes, &e.err);
-      total_ += e.bytes.size();
-      e.state = kRead;
-      e.state.notify_all();
-    }
+void InRuns(int n, int length, unsigned threads, const std::function<void(int, int)>& run) {
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int from; (from = next.fetch_add(length)) < n;) run(from, std::min(from + length, n));
   };
-  // As many threads as the floor of the work takes, the decoder one of them.
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
-  for (unsigned t = 1; t < threads; ++t) readers_.emplace_back(work);
+  threads = std::min(threads, static_cast<unsigned>((n + length - 1) / length));
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
 }
 
-DirectorySlotSource::Entry* DirectorySlotSource::Planned(const std::string& name) {
-  if (count_ == 0) return nullptr;
-  if (cursor_ < count_ && entries_[cursor_].name == name) return &entries_[cursor_++];
-  if (planned_.empty()) {
-    planned_.reserve(count_);
-    for (std::size_t i = 0; i < count_; ++i) planned_.emplace(entries_[i].name, i);
-  }
-  const auto it = planned_.find(name);
-  if (it == planned_.end()) return nullptr;
-  cursor_ = it->second + 1;
-  return &entries_[it->second];
-}
+unsigned DirectorySlotSource::Threads() const { return SlotThreads(); }
 
-// Makes `e`'s bytes ready: read by a thread (waited for) or now by the
-// caller. False when they are to be read on demand.
-bool DirectorySlotSource::Take(Entry& e) {
-  int state = e.state.load();
-  if (state == kUnread && e.state.compare_exchange_strong(state, kReading)) {
-    if (total_ >= kReadAheadBudget) {
-      e.state = kUsed;  // past the budget: read on demand
-      return false;
+// The runs of a large set each into an image of their own, put together in
+// order; a fault is told as one thread would have met it first.
+void Writer::EachShared(int n, const std::function<void(Writer&, int)>& entry) {
+  constexpr int kRun = 32;
+  const int runs = (n + kRun - 1) / kRun;
+  std::vector<SlotImage> parts(static_cast<std::size_t>(runs));
+  std::vector<std::optional<SlotError>> faults(static_cast<std::size_t>(runs));
+  std::vector<std::exception_ptr> others(static_cast<std::size_t>(runs));
+  InRuns(n, kRun, SlotThreads(), [&](int from, int to) {
+    const auto r = static_cast<std::size_t>(from / kRun);
+    Writer w(parts[r]);
+    try {
+      for (int j = from; j < to; ++j) entry(w, j);
+    } catch (const SlotFault& f) {
+      faults[r] = f.e;
+    } catch (...) {
+      others[r] = std::current_exception();
     }
-    e.result = ReadRegularFile(dir_.fd, e.name.c_str(), kLongestSlotFile, e.bytes, &e.err);
-    total_ += e.bytes.size();
-    e.state = kRead;
-    return true;
+  });
+  std::size_t files = image_.size();
+  for (std::size_t r = 0; r < parts.size(); ++r) {
+    if (others[r]) std::rethrow_exception(others[r]);
+    if (faults[r]) throw SlotFault{*faults[r]};
+    files += parts[r].size();
   }
-  while ((state = e.state.load()) == kReading) e.state.wait(kReading);
-  return state == kRead;
+  image_.reserve(files);
+  for (SlotImage& part : parts)
+    for (SlotFile& f : part) image_.push_back(std::move(f));
 }
 
 // The name on disk of `name` in other letters, from a listing of the
 // directory made the first time a name is not found as it is.
 const std::string* DirectorySlotSource::OnDisk(const std::string& name) {
-  if (!listedAll_) {
-    listedAll_ = true;
+  std::call_once(listing_, [this] {
     const int listFd = ::dup(dir_.fd);
     DIR* d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
     if (!d) {
       if (listFd >= 0) ::close(listFd);
-      return nullptr;
+      return;
     }
     while (const dirent* e = ::readdir(d)) {
       const std::string n = e->d_name;
       if (n != "." && n != "..") folded_.emplace(AsciiLower(n), n);
     }
     ::closedir(d);
-  }
+  });
   const auto it = folded_.find(AsciiLower(name));
   return it == folded_.end() ? nullptr : &it->second;
 }
 
-const std::string* DirectorySlotSource::Find(const std::string& name, std::size_t maxBytes, SlotError& error) {
-  if (given_) {
-    std::string().swap(given_->bytes);  // the decoder is done with it
-    given_ = nullptr;
-  }
+const std::string* DirectorySlotSource::Find(const std::string& name, std::size_t maxBytes, std::string& scratch,
+                                             SlotError& error) {
   if (!listed) return nullptr;
   if (maxBytes == static_cast<std::size_t>(-1)) {  // presence only
     struct stat st {};
     if (::fstatat(dir_.fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return OnDisk(name);
-    buffer_ = name;
-    return &buffer_;
+    scratch = name;
+    return &scratch;
   }
   int err = 0;
-  ReadResult result;
-  const std::string* bytes = &buffer_;
-  if (Entry* e = Planned(name); e && Take(*e)) {
-    result = e->result;
-    err = e->err;
-    bytes = &e->bytes;
-    e->state = kUsed;
-    given_ = e;
-    if (result == ReadResult::Ok && bytes->size() > maxBytes) result = ReadResult::TooLong;
-  } else {
-    result = ReadRegularFile(dir_.fd, name.c_str(), maxBytes, buffer_, &err);
-  }
+  ReadResult result = ReadRegularFile(dir_.fd, name.c_str(), maxBytes, scratch, &err);
   if (result == ReadResult::Missing) {
     // Not under this name: perhaps in other letters.
     const std::string* onDisk = OnDisk(name);
     if (!onDisk) return nullptr;
-    bytes = &buffer_;
-    result = ReadRegularFile(dir_.fd, onDisk->c_str(), maxBytes, buffer_, &err);
+    result = ReadRegularFile(dir_.fd, onDisk->c_str(), maxBytes, scratch, &err);
   }
   switch (result) {
-    case ReadResult::Ok: return bytes;
+    case ReadResult::Ok: return &scratch;
     case ReadResult::NotAFile:
       error = {kErrPathAccess, "Path/File access error (" + name + " is not a file)"};
       return nullptr;
@@ -191,6 +155,39 @@ const std::string* DirectorySlotSource::Find(const std::string& name, std::size_
   }
   error = FromErrno(err, name);
   return nullptr;
+}
+
+// The entries of a large set, a run of them at a time for each thread. Every
+// entry is read, also after a fault, so that the fault told is the one a
+// single thread would have met first: an entry missing its first file comes
+// before any other fault, and of two alike the earlier entry.
+void Reader::EachShared(int n, const std::function<void(Reader&, int)>& entry) {
+  struct Found {
+    int j = 0;
+    bool missing = false;  // the entry's first file is not there
+    SlotError e;
+  };
+  std::mutex lock;
+  std::optional<Found> told;
+  std::exception_ptr other;  // not a fault of the slot (out of memory)
+  InRuns(n, 4, source_.Threads(), [&](int from, int to) {
+    Reader r(source_);
+    for (int j = from; j < to; ++j) {
+      r.begun_ = 0;
+      try {
+        entry(r, j);
+      } catch (const SlotFault& f) {
+        const Found mine{j, r.begun_ == 1 && f.e.number == kErrFileNotFound, f.e};
+        std::lock_guard<std::mutex> hold(lock);
+        if (!told || (mine.missing != told->missing ? mine.missing : mine.j < told->j)) told = mine;
+      } catch (...) {
+        std::lock_guard<std::mutex> hold(lock);
+        if (!other) other = std::current_exception();
+      }
+    }
+  });
+  if (other) std::rethrow_exception(other);
+  if (told) throw SlotFault{told->e};
 }
 
 }  // namespace kv

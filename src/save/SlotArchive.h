@@ -6,14 +6,13 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
-#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -54,62 +53,48 @@ bool EncodeSlot(const GameState& s, SlotImage& image, SlotError& error);
 
 // Where a reader finds a slot's files. `Find` gives the bytes of the named file
 // or nullptr when the slot has no such file; a file larger than `maxBytes` is
-// refused through `error` (and nullptr) before it is read in full.
+// refused through `error` (and nullptr) before it is read in full; a
+// `maxBytes` of SIZE_MAX only asks whether the file is there. The bytes stay
+// valid until the next `Find` with the same `scratch`. A source that reads
+// on `Threads()` > 1 threads may be asked from that many at once, each
+// with a scratch of its own.
 class SlotSource {
  public:
   virtual ~SlotSource() = default;
-  virtual const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) = 0;
+  virtual const std::string* Find(const std::string& name, std::size_t maxBytes, std::string& scratch,
+                                  SlotError& error) = 0;
+  virtual unsigned Threads() const { return 1; }
 };
-// A slot held in memory (tests, the fuzz target).
+// A slot held in memory (tests, the fuzz target); read on one thread unless
+// told otherwise.
 class MemorySlotSource : public SlotSource {
  public:
-  explicit MemorySlotSource(const SlotImage& image);
-  const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) override;
+  explicit MemorySlotSource(const SlotImage& image, unsigned threads = 1);
+  const std::string* Find(const std::string& name, std::size_t maxBytes, std::string& scratch,
+                          SlotError& error) override;
+  unsigned Threads() const override { return threads_; }
   std::map<std::string, std::string> files;
+
+ private:
+  unsigned threads_;
 };
-// A slot directory on disk; names are matched exactly, else without regard to
-// letter case (a slot copied from another system). Given the names of a
-// large slot's files in reading order (`ReadAhead`), several threads read
-// them while the slot is decoded, and a file the decoder asks for before a
-// thread took it the decoder reads itself. The bytes `Find` gives stay valid
-// until the next `Find`.
+// A slot directory on disk, read on several threads; names are matched
+// exactly, else without regard to letter case (a slot copied from another
+// system).
 class DirectorySlotSource : public SlotSource {
  public:
   explicit DirectorySlotSource(const std::filesystem::path& dir);
-  ~DirectorySlotSource() override;
-  DirectorySlotSource(const DirectorySlotSource&) = delete;
-  DirectorySlotSource& operator=(const DirectorySlotSource&) = delete;
-  const std::string* Find(const std::string& name, std::size_t maxBytes, SlotError& error) override;
-  void ReadAhead(std::vector<std::string> names);
+  const std::string* Find(const std::string& name, std::size_t maxBytes, std::string& scratch,
+                          SlotError& error) override;
+  unsigned Threads() const override;
   bool listed = false;  // the directory could be opened
   int listError = 0;    // why not (errno)
 
  private:
-  enum : int { kUnread, kReading, kRead, kUsed };
-  // One file to read ahead, by its number in reading order.
-  struct Entry {
-    std::string name;
-    std::atomic<int> state{kUnread};
-    ReadResult result = ReadResult::Failed;
-    int err = 0;
-    std::string bytes;
-  };
-  Entry* Planned(const std::string& name);
-  bool Take(Entry& e);
   const std::string* OnDisk(const std::string& name);
   Fd dir_;
-  std::size_t count_ = 0;
-  std::unique_ptr<Entry[]> entries_;
-  std::size_t cursor_ = 0;                                     // the entry the decoder should ask for next
-  std::unordered_map<std::string_view, std::size_t> planned_;  // name -> entry, made at the first miss
-  bool listedAll_ = false;
+  std::once_flag listing_;                               // the directory listed, the first time a name is missed
   std::unordered_map<std::string, std::string> folded_;  // lower-case name -> name on disk
-  std::atomic<std::size_t> next_{0};
-  std::atomic<std::size_t> total_{0};
-  std::atomic<bool> stop_{false};
-  std::vector<std::thread> readers_;
-  Entry* given_ = nullptr;  // the entry whose bytes the last Find gave
-  std::string buffer_;
 };
 
 // A failure inside the writer or the reader: thrown, caught at the edge of
@@ -117,11 +102,16 @@ class DirectorySlotSource : public SlotSource {
 struct SlotFault {
   SlotError e;
 };
+
+// The threads a large slot is written and read with.
+unsigned SlotThreads();
+// Calls `run(from, to)` for the runs [from, to) of `length` that make up
+// 0..n, on up to `threads` threads, the caller one of them; `run` throws
+// nothing.
+void InRuns(int n, int length, unsigned threads, const std::function<void(int, int)>& run);
 [[noreturn]] void Fault(int number, std::string description);
 // The failure of a system call as the messages show it ("53 File not found ...").
 SlotError FromErrno(int err, const std::string& what);
-// A name as EntryFile makes them: a blank, digits and ".kva" at its end.
-bool IsEntryFile(std::string_view name);
 
 // ---- the writer: one file at a time, records of a fixed length ------------------------
 // Record n starts at (n - 1) * L; what a value leaves of its record is zero
@@ -174,9 +164,21 @@ class Writer {
     // The writer only reads what it is given.
     return const_cast<T&>(j < static_cast<int>(arr.size()) ? arr[static_cast<std::size_t>(j)] : blank);
   }
+  // The files of entries 0 to n - 1 in their order; a large set is made on
+  // several threads, a run of entries each into files of its own.
+  static constexpr int kSharedEntries = 64;
+  template <class E>
+  void EachEntry(int n, E& entry) {
+    if (n >= kSharedEntries && SlotThreads() > 1) {
+      EachShared(n, [&entry](Writer& w, int j) { entry(w, j); });
+      return;
+    }
+    for (int j = 0; j < n; ++j) entry(*this, j);
+  }
   void Range(long long, long long, long long, const char*) {}
 
  private:
+  void EachShared(int n, const std::function<void(Writer&, int)>& entry);
   void Put(std::uint64_t v, int bytes) {
     char le[8];
     for (int i = 0; i < bytes; ++i) le[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -196,27 +198,28 @@ class Writer {
 };
 
 // ---- the reader: the same layout, every value checked -------------------------------
-// A reader that is given `plan` only finds out the shape of a slot: it reads
-// the single files, sizes the arrays and lists every file's name in reading
-// order (into `plan`), but reads no file of an entry.
+// A large entry set is decoded on as many threads as the source reads with,
+// each thread reading and decoding whole entries straight into the sized
+// array; what is wrong with such a slot is told as one thread would have
+// found it: the first entry without its first file, else the first fault in
+// reading order.
 class Reader {
  public:
   static constexpr bool kFiles = true;
   static constexpr bool kReading = true;
-  // The largest upper index of a slot whose shape is found out.
-  static constexpr int kPlannedUpper = 4096;
-  explicit Reader(SlotSource& source, std::vector<std::string>* plan = nullptr) : source_(source), plan_(plan) {}
+  // Entry sets of this many entries and more are read on several threads,
+  // up to this upper index (a larger one is looked for entry by entry
+  // before its array is sized).
+  static constexpr int kSharedEntries = 16;
+  static constexpr int kSharedUpper = 4096;
+  explicit Reader(SlotSource& source) : source_(source) {}
 
   void Begin(std::string name, std::size_t recordLength, int records) {
-    if (plan_) {
-      plan_->push_back(name);
-      skip_ = IsEntryFile(name);
-      if (skip_) return;
-    }
+    ++begun_;
     name_ = std::move(name);
     length_ = recordLength;
     SlotError err;
-    file_ = source_.Find(name_, recordLength * static_cast<std::size_t>(records), err);
+    file_ = source_.Find(name_, recordLength * static_cast<std::size_t>(records), scratch_, err);
     if (!file_) {
       if (err.number != 0) throw SlotFault{err};
       Fault(kErrFileNotFound, "File not found (" + name_ + ")");
@@ -226,20 +229,11 @@ class Reader {
     recStart_ = static_cast<std::size_t>(n - 1) * length_;
     at_ = recStart_;
   }
-  void I16(std::string_view, Int16& v) {
-    if (!skip_) v = static_cast<Int16>(static_cast<std::uint16_t>(Get(2)));
-  }
-  void I32(std::string_view, Int32& v) {
-    if (!skip_) v = static_cast<Int32>(static_cast<std::uint32_t>(Get(4)));
-  }
-  void Money(std::string_view, Currency& v) {
-    if (!skip_) v.raw = static_cast<std::int64_t>(Get(8));
-  }
-  void Byte(std::string_view, std::uint8_t& v) {
-    if (!skip_) v = static_cast<std::uint8_t>(Get(1));
-  }
+  void I16(std::string_view, Int16& v) { v = static_cast<Int16>(static_cast<std::uint16_t>(Get(2))); }
+  void I32(std::string_view, Int32& v) { v = static_cast<Int32>(static_cast<std::uint32_t>(Get(4))); }
+  void Money(std::string_view, Currency& v) { v.raw = static_cast<std::int64_t>(Get(8)); }
+  void Byte(std::string_view, std::uint8_t& v) { v = static_cast<std::uint8_t>(Get(1)); }
   void Str(std::string_view, Text& s) {
-    if (skip_) return;
     const auto n = static_cast<Int16>(static_cast<std::uint16_t>(Get(2)));
     if (n < 0 || at_ - recStart_ + static_cast<std::size_t>(n) > length_)
       Fault(kErrBadRecordLength, "Bad record length (a text longer than its record in " + name_ + ")");
@@ -248,30 +242,29 @@ class Reader {
     at_ += static_cast<std::size_t>(n);
   }
   void Fixed(std::string_view, Text& s, std::size_t n) {
-    if (skip_) return;
     Need(n);
     s.assign(file_->data() + at_, n);
     at_ += n;
   }
-  void End() {
-    file_ = nullptr;
-    skip_ = false;
-  }
+  void End() { file_ = nullptr; }
   void BeginObject(std::string_view) {}
   void EndObject() {}
   void BeginArray(std::string_view, std::size_t) {}
   void EndArray() {}
   // Before an entry set is read: its upper index is in range and every entry
   // has its first file, so the array is sized (0..upper, fresh blank entries)
-  // only for a slot that holds it.
+  // only for a slot that holds it. A set read on several threads is sized
+  // at once (its size is bounded) and its first files looked for as they
+  // are read.
   template <class T>
   int Entries(std::vector<T>& arr, Int16 upper, const std::string& label, const char* firstKind, const char* what) {
     if (upper < 0 || upper > kMaxSavedUpper)
       Fault(kErrInvalidValue, std::string("Invalid value (") + what + " " + std::to_string(upper) + ")");
-    if (plan_ && upper > kPlannedUpper) Fault(kErrInvalidValue, "Invalid value (a slot too large to plan)");
-    for (int j = 0; j <= upper; ++j)
-      if (!Has(EntryFile(label, firstKind, j)))
-        Fault(kErrFileNotFound, "File not found (" + EntryFile(label, firstKind, j) + ")");
+    shared_ = upper + 1 >= kSharedEntries && upper <= kSharedUpper && source_.Threads() > 1;
+    if (!shared_)
+      for (int j = 0; j <= upper; ++j)
+        if (!Has(EntryFile(label, firstKind, j)))
+          Fault(kErrFileNotFound, "File not found (" + EntryFile(label, firstKind, j) + ")");
     arr.assign(static_cast<std::size_t>(upper) + 1, T{});
     return upper + 1;
   }
@@ -279,17 +272,28 @@ class Reader {
   T& Entry(std::vector<T>& arr, int j) {
     return arr[static_cast<std::size_t>(j)];
   }
+  // Entries 0 to n - 1 of the set Entries sized, each walked by `entry`
+  // through a reader.
+  template <class E>
+  void EachEntry(int n, E& entry) {
+    if (shared_) {
+      shared_ = false;
+      EachShared(n, [&entry](Reader& r, int j) { entry(r, j); });
+      return;
+    }
+    for (int j = 0; j < n; ++j) entry(*this, j);
+  }
   void Range(long long v, long long lo, long long hi, const char* what) {
-    if (!skip_ && (v < lo || v > hi))
+    if (v < lo || v > hi)
       Fault(kErrInvalidValue, std::string("Invalid value (") + what + " " + std::to_string(v) + " in " + name_ + ")");
   }
 
  private:
+  void EachShared(int n, const std::function<void(Reader&, int)>& entry);
   bool Has(const std::string& name) {
-    if (plan_) return true;
     SlotError err;
     // Only whether it is there: the size is checked when it is read.
-    return source_.Find(name, static_cast<std::size_t>(-1), err) != nullptr;
+    return source_.Find(name, static_cast<std::size_t>(-1), scratch_, err) != nullptr;
   }
   void Need(std::size_t n) {
     if (at_ + n > length_ + recStart_)
@@ -303,8 +307,9 @@ class Reader {
     return v;
   }
   SlotSource& source_;
-  std::vector<std::string>* plan_;
-  bool skip_ = false;
+  bool shared_ = false;  // the set Entries sized is read on several threads
+  int begun_ = 0;        // files begun by this reader
+  std::string scratch_;
   const std::string* file_ = nullptr;
   std::string name_;
   std::size_t length_ = 0;

@@ -9,12 +9,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <system_error>
 
 #include "save/SaveSlots.h"
@@ -315,7 +314,7 @@ void GiveBackSpare(const Game& g, int slot) {
 // touches only the files that changed; a directory whose entries changed
 // since is listed and its files read. A large slot is written by several
 // threads.
-bool FillSpare(const Game& g, int slot, const SlotImage& image, SlotError& error) {
+bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
   const fs::path spare = SlotSpareDir(g, slot);
   const std::string spareName = spare.filename().string();
   const Fd fd = PrepareSpare(g, slot, error);
@@ -365,31 +364,18 @@ bool FillSpare(const Game& g, int slot, const SlotImage& image, SlotError& error
   // each taking a run of files at a time.
   std::vector<HeldFile> now(image.size());
   const std::size_t body = image.empty() ? 0 : image.size() - 1;
-  const unsigned threads = body < 1024 ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
-  constexpr std::size_t kRun = 32;
-  std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   std::mutex errorLock;
-  auto work = [&] {
+  InRuns(static_cast<int>(body), 32, body < 1024 ? 1u : SlotThreads(), [&](int from, int to) {
     std::string scratch;
     SlotError mine;
-    for (std::size_t from; !failed && (from = next.fetch_add(kRun)) < body;)
-      for (std::size_t i = from; i < std::min(from + kRun, body) && !failed; ++i) {
-        const SlotFile& f = image[i];
-        if (PutSpareFile(fd.fd, spareName, f, DigestOf(f.bytes), before[i], held[i], now[i], scratch, mine))
-          continue;
-        std::lock_guard<std::mutex> lock(errorLock);
-        if (!failed.exchange(true)) error = mine;
-      }
-  };
-  if (threads == 1) {
-    work();
-  } else {
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
-    for (auto& t : pool) t.join();
-  }
+    for (auto i = static_cast<std::size_t>(from); i < static_cast<std::size_t>(to) && !failed; ++i) {
+      const SlotFile& f = image[i];
+      if (PutSpareFile(fd.fd, spareName, f, DigestOf(f.bytes), before[i], held[i], now[i], scratch, mine)) continue;
+      std::lock_guard<std::mutex> lock(errorLock);
+      if (!failed.exchange(true)) error = mine;
+    }
+  });
   if (failed) return false;
   std::string scratch;
   if (body < image.size() && !PutSpareFile(fd.fd, spareName, image.back(), DigestOf(image.back().bytes),
@@ -410,7 +396,7 @@ bool FillSpare(const Game& g, int slot, const SlotImage& image, SlotError& error
     m.ino = dirSt.st_ino;
     m.mtime = dirSt.st_mtim;
     m.names.reserve(image.size());
-    for (const SlotFile& f : image) m.names.push_back(f.name);
+    for (SlotFile& f : image) m.names.push_back(std::move(f.name));
     m.files = std::move(now);
     KeepMemory(std::move(m));
   }

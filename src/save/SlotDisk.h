@@ -13,7 +13,7 @@ namespace kv {
 // Files the spare already holds byte for byte stay; everything else there
 // (entries of vanished vessels, links, pipes, directories, whatever was put
 // there) goes. A large slot is written by several threads.
-bool FillSpare(const Game& g, int slot, const SlotImage& image, SlotError& error);
+bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error);
 // After a save that failed before or at the swap: the spare, half made or
 // never swapped in, is removed, so that the room it took is free again.
 void GiveBackSpare(const Game& g, int slot);

@@ -1,6 +1,8 @@
 // A slot's files written from the game and read back, both driven by the
 // saved layout (state/SavedLayout.h) over the writer and the reader of
 // SlotArchive.
+#include <utility>
+
 #include "program/Settings.h"
 #include "save/SavedGame.h"
 #include "save/SlotArchive.h"
@@ -21,18 +23,6 @@ bool EncodeSlot(const GameState& s, SlotImage& image, SlotError& error) {
   return true;
 }
 
-std::vector<std::string> SlotReadingOrder(SlotSource& source) {
-  std::vector<std::string> plan;
-  Reader shape(source, &plan);
-  try {
-    GameState scratch;
-    SavedLayout(shape, scratch);
-  } catch (const SlotFault&) {
-    plan.clear();  // the decoding tells what is wrong
-  }
-  return plan;
-}
-
 bool DecodeSlot(SlotSource& source, GameState& out, SlotError& error) {
   Reader r(source);
   try {
@@ -46,8 +36,8 @@ bool DecodeSlot(SlotSource& source, GameState& out, SlotError& error) {
   return true;
 }
 
-void ApplySavedVariables(const GameState& from, GameState& to) {
-  static_cast<SavedState&>(to) = static_cast<const SavedState&>(from);
+void ApplySavedVariables(GameState&& from, GameState& to) {
+  static_cast<SavedState&>(to) = std::move(static_cast<SavedState&>(from));
 }
 
 }  // namespace kv

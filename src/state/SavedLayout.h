@@ -176,58 +176,79 @@ void DestinationFiles(A& a, const std::string& label, int j, Destination& d) {
 }
 
 // Every entry of an upper-index array, the files of each entry together.
+// `files(e, entry, j)` walks the files of entry j through the archive `e` it
+// is given: an archive that has EachEntry hands the entries out itself (to
+// archives of its own on several threads, one entry each at a time), so the
+// files of an entry never reach past that entry.
 template <class A, class T, class Files>
 void EntrySet(A& a, std::string_view name, std::vector<T>& arr, Int16& upper, const std::string& label,
               const char* firstKind, const char* what, Files files) {
   const int n = a.Entries(arr, upper, label, firstKind, what);
   a.BeginArray(name, static_cast<std::size_t>(n));
-  for (int j = 0; j < n; ++j) {
-    a.BeginObject("");
-    files(a.Entry(arr, j), j);
-    a.EndObject();
+  auto entry = [&arr, &files](auto& e, int j) {
+    e.BeginObject("");
+    files(e, e.Entry(arr, j), j);
+    e.EndObject();
+  };
+  if constexpr (requires { a.EachEntry(n, entry); }) {
+    a.EachEntry(n, entry);
+  } else {
+    for (int j = 0; j < n; ++j) entry(a, j);
   }
   a.EndArray();
 }
 
 template <class A>
+void CargoFiles(A& a, const std::string& label, CargoVessel& v, int j) {
+  FlagRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &v.Exists}, {"Moving", &v.Moving}});
+  IntRecords(a, EntryFile(label, "int", j), 20,
+             {{"Ore", &v.Ore}, {"Power", &v.Power}, {"Air", &v.Air}, {"Food", &v.Food}, {"People", &v.People}});
+  TextFile(a, EntryFile(label, "str1", j), 50, "Colony", v.Colony);
+  TextFile(a, EntryFile(label, "str2", j), 50, "Planet", v.Planet);
+  SectorFile(a, EntryFile(label, "reg", j), 30, "Sector", v.Sector);
+  DestinationFiles(a, label, j, v.Dest);
+}
+
+template <class A>
 void CargoSet(A& a, std::string_view name, const std::string& label, std::vector<CargoVessel>& arr, Int16& upper,
               const char* what) {
-  EntrySet(a, name, arr, upper, label, "bool", what, [&](CargoVessel& v, int j) {
-    FlagRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &v.Exists}, {"Moving", &v.Moving}});
-    IntRecords(a, EntryFile(label, "int", j), 20,
-               {{"Ore", &v.Ore}, {"Power", &v.Power}, {"Air", &v.Air}, {"Food", &v.Food}, {"People", &v.People}});
-    TextFile(a, EntryFile(label, "str1", j), 50, "Colony", v.Colony);
-    TextFile(a, EntryFile(label, "str2", j), 50, "Planet", v.Planet);
-    SectorFile(a, EntryFile(label, "reg", j), 30, "Sector", v.Sector);
-    DestinationFiles(a, label, j, v.Dest);
-  });
+  EntrySet(a, name, arr, upper, label, "bool", what,
+           [&label](auto& e, CargoVessel& v, int j) { CargoFiles(e, label, v, j); });
+}
+
+template <class A>
+void ProbeFiles(A& a, const std::string& label, Probe& p, int j) {
+  FlagRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &p.Exists}, {"Moving", &p.Moving}});
+  IntRecords(a, EntryFile(label, "int", j), 5, {{"ScanCountdown", &p.ScanCountdown}});
+  TextFile(a, EntryFile(label, "str1", j), 30, "Colony", p.Colony);
+  TextFile(a, EntryFile(label, "str2", j), 30, "Planet", p.Planet);
+  TextFile(a, EntryFile(label, "str3", j), 30, "MissionCode", p.MissionCode);
+  SectorFile(a, EntryFile(label, "reg", j), 30, "Sector", p.Sector);
+  DestinationFiles(a, label, j, p.Dest);
 }
 
 template <class A>
 void ProbeSet(A& a, std::vector<Probe>& arr, Int16& upper) {
   const std::string label = "probe";
-  EntrySet(a, "Probes", arr, upper, label, "bool", "ProbeUpper", [&](Probe& p, int j) {
-    FlagRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &p.Exists}, {"Moving", &p.Moving}});
-    IntRecords(a, EntryFile(label, "int", j), 5, {{"ScanCountdown", &p.ScanCountdown}});
-    TextFile(a, EntryFile(label, "str1", j), 30, "Colony", p.Colony);
-    TextFile(a, EntryFile(label, "str2", j), 30, "Planet", p.Planet);
-    TextFile(a, EntryFile(label, "str3", j), 30, "MissionCode", p.MissionCode);
-    SectorFile(a, EntryFile(label, "reg", j), 30, "Sector", p.Sector);
-    DestinationFiles(a, label, j, p.Dest);
-  });
+  EntrySet(a, "Probes", arr, upper, label, "bool", "ProbeUpper",
+           [&label](auto& e, Probe& p, int j) { ProbeFiles(e, label, p, j); });
+}
+
+template <class A>
+void WarshipFiles(A& a, const std::string& label, Warship& w, int j) {
+  FlagRecords(a, EntryFile(label, "bool", j), 6, {{"Exists", &w.Exists}, {"Moving", &w.Moving}});
+  TextFile(a, EntryFile(label, "str1", j), 30, "Colony", w.Colony);
+  TextFile(a, EntryFile(label, "str2", j), 30, "Planet", w.Planet);
+  TextFile(a, EntryFile(label, "str3", j), 30, "Orders", w.Orders);
+  SectorFile(a, EntryFile(label, "reg", j), 30, "Sector", w.Sector);
+  DestinationFiles(a, label, j, w.Dest);
 }
 
 template <class A>
 void WarshipSet(A& a, std::string_view name, const std::string& label, std::vector<Warship>& arr, Int16& upper,
                 const char* what) {
-  EntrySet(a, name, arr, upper, label, "bool", what, [&](Warship& w, int j) {
-    FlagRecords(a, EntryFile(label, "bool", j), 6, {{"Exists", &w.Exists}, {"Moving", &w.Moving}});
-    TextFile(a, EntryFile(label, "str1", j), 30, "Colony", w.Colony);
-    TextFile(a, EntryFile(label, "str2", j), 30, "Planet", w.Planet);
-    TextFile(a, EntryFile(label, "str3", j), 30, "Orders", w.Orders);
-    SectorFile(a, EntryFile(label, "reg", j), 30, "Sector", w.Sector);
-    DestinationFiles(a, label, j, w.Dest);
-  });
+  EntrySet(a, name, arr, upper, label, "bool", what,
+           [&label](auto& e, Warship& w, int j) { WarshipFiles(e, label, w, j); });
 }
 
 // 56 records of one value each, record k + 1 for tile k.
@@ -248,40 +269,48 @@ void TileFile(A& a, const std::string& file, std::size_t length, std::string_vie
 }
 
 template <class A>
+void ColonyFiles(A& a, const std::string& label, Colony& c, int j) {
+  FlagRecords(a, EntryFile(label, "bool", j), 10,
+              {{"ReproductionAllowed", &c.ReproductionAllowed}, {"Offline", &c.Offline}});
+  IntRecords(a, EntryFile(label, "int", j), 30,
+             {{"Happiness", &c.Happiness}, {"Ore", &c.Ore}, {"Power", &c.Power}, {"Food", &c.Food},
+              {"Air", &c.Air}, {"People", &c.People}, {"OreSurplus", &c.OreSurplus},
+              {"PowerSurplus", &c.PowerSurplus}, {"FoodSurplus", &c.FoodSurplus}, {"AirSurplus", &c.AirSurplus}});
+  // A tile holds a tile code: 0, 1 to 25, or cleared ground.
+  TileFile(a, EntryFile(label, "map", j), 120, "Tiles", c.Tiles, [&](Int16& t) {
+    if (t != Tile::Cleared) a.Range(t, 0, 25, "tile code");
+  });
+  TileFile(a, EntryFile(label, "mapf", j), 500, "Products", c.Products, [](Text&) {});
+  TextFile(a, EntryFile(label, "planet", j), 25, "Planet", c.Planet);
+  SectorFile(a, EntryFile(label, "reg", j), 30, "Sector", c.Sector);
+  TileFile(a, EntryFile(label, "mapc", j), 120, "Countdown", c.Countdown, [](Int16&) {});
+  TextFile(a, EntryFile(label, "name", j), 40, "Name", c.Name);
+}
+
+template <class A>
 void ColonySet(A& a, std::vector<Colony>& arr, Int16& upper) {
   const std::string label = "col";
-  EntrySet(a, "Colonies", arr, upper, label, "bool", "ColonyUpper", [&](Colony& c, int j) {
-    FlagRecords(a, EntryFile(label, "bool", j), 10,
-                {{"ReproductionAllowed", &c.ReproductionAllowed}, {"Offline", &c.Offline}});
-    IntRecords(a, EntryFile(label, "int", j), 30,
-               {{"Happiness", &c.Happiness}, {"Ore", &c.Ore}, {"Power", &c.Power}, {"Food", &c.Food},
-                {"Air", &c.Air}, {"People", &c.People}, {"OreSurplus", &c.OreSurplus},
-                {"PowerSurplus", &c.PowerSurplus}, {"FoodSurplus", &c.FoodSurplus}, {"AirSurplus", &c.AirSurplus}});
-    // A tile holds a tile code: 0, 1 to 25, or cleared ground.
-    TileFile(a, EntryFile(label, "map", j), 120, "Tiles", c.Tiles, [&](Int16& t) {
-      if (t != Tile::Cleared) a.Range(t, 0, 25, "tile code");
-    });
-    TileFile(a, EntryFile(label, "mapf", j), 500, "Products", c.Products, [](Text&) {});
-    TextFile(a, EntryFile(label, "planet", j), 25, "Planet", c.Planet);
-    SectorFile(a, EntryFile(label, "reg", j), 30, "Sector", c.Sector);
-    TileFile(a, EntryFile(label, "mapc", j), 120, "Countdown", c.Countdown, [](Int16&) {});
-    TextFile(a, EntryFile(label, "name", j), 40, "Name", c.Name);
-  });
+  EntrySet(a, "Colonies", arr, upper, label, "bool", "ColonyUpper",
+           [&label](auto& e, Colony& c, int j) { ColonyFiles(e, label, c, j); });
 }
 
 // AASA, SEAM and alien colonies: the same five files by role.
 template <class A>
+void RivalFiles(A& a, const std::string& label, RivalColony& c, int j) {
+  TextFile(a, EntryFile(label, "str1", j), 45, "Planet", c.Planet);
+  TextFile(a, EntryFile(label, "str2", j), 45, "Sector", c.Sector);
+  TextFile(a, EntryFile(label, "str3", j), 45, "Name", c.Name);
+  FlagRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &c.Exists}});
+  IntRecords(a, EntryFile(label, "ints", j), 20,
+             {{"Level", &c.Level}, {"LevelCountdown", &c.LevelCountdown}, {"VehicleLevel", &c.VehicleLevel},
+              {"VehicleCountdown", &c.VehicleCountdown}, {"ExpansionDay", &c.ExpansionDay}});
+}
+
+template <class A>
 void RivalSet(A& a, std::string_view name, const std::string& label, std::vector<RivalColony>& arr, Int16& upper,
               const char* what) {
-  EntrySet(a, name, arr, upper, label, "str1", what, [&](RivalColony& c, int j) {
-    TextFile(a, EntryFile(label, "str1", j), 45, "Planet", c.Planet);
-    TextFile(a, EntryFile(label, "str2", j), 45, "Sector", c.Sector);
-    TextFile(a, EntryFile(label, "str3", j), 45, "Name", c.Name);
-    FlagRecords(a, EntryFile(label, "bool", j), 10, {{"Exists", &c.Exists}});
-    IntRecords(a, EntryFile(label, "ints", j), 20,
-               {{"Level", &c.Level}, {"LevelCountdown", &c.LevelCountdown}, {"VehicleLevel", &c.VehicleLevel},
-                {"VehicleCountdown", &c.VehicleCountdown}, {"ExpansionDay", &c.ExpansionDay}});
-  });
+  EntrySet(a, name, arr, upper, label, "str1", what,
+           [&label](auto& e, RivalColony& c, int j) { RivalFiles(e, label, c, j); });
 }
 
 // The URF base: its files carry the index after the last SEAM entry.

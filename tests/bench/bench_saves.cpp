@@ -166,9 +166,10 @@ std::string Slurp(int dir, const char* name) {
 }
 
 // What BM_SaveSlotLarge cannot do with less: the files a turn changed
-// written over in the spare with open/pwrite/close, the one syncfs, the
-// exchange of slot and spare, and the folder's fsync. Which files changed is
-// found outside the timing, by reading the spare.
+// written over in the spare with open/pwrite/close, by as many threads as
+// the save writes with, the one syncfs, the exchange of slot and spare, and
+// the folder's fsync. Which files changed is found outside the timing, by
+// reading the spare.
 void BM_FloorRewriteChanged(benchmark::State& state) {
   kv::test::TestGame tg;
   BuildBigGame(tg.g, 200, 2000);
@@ -192,12 +193,22 @@ void BM_FloorRewriteChanged(benchmark::State& state) {
     }
     changed = writes.size();
     state.ResumeTiming();
-    for (const auto& [f, resized] : writes) {
-      const int fd = ::openat(dir, f->name.c_str(), O_WRONLY | O_NOFOLLOW | (resized ? O_TRUNC : 0));
-      if (fd < 0 || ::pwrite(fd, f->bytes.data(), f->bytes.size(), 0) != static_cast<ssize_t>(f->bytes.size()))
-        state.SkipWithError("a file could not be written");
-      ::close(fd);
-    }
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+      for (std::size_t i; (i = next++) < writes.size();) {
+        const auto& [f, resized] = writes[i];
+        const int fd = ::openat(dir, f->name.c_str(), O_WRONLY | O_NOFOLLOW | (resized ? O_TRUNC : 0));
+        if (fd < 0 || ::pwrite(fd, f->bytes.data(), f->bytes.size(), 0) != static_cast<ssize_t>(f->bytes.size()))
+          failed = true;
+        ::close(fd);
+      }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < kv::SlotThreads(); ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    if (failed) state.SkipWithError("a file could not be written");
     ::syncfs(dir);
     if (::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, slot.c_str(), RENAME_EXCHANGE) != 0)
       state.SkipWithError("the exchange failed");
@@ -220,7 +231,7 @@ void BM_FloorReadAll(benchmark::State& state) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(kv::SlotDir(tg.g, 0)))
     names.push_back(e.path().filename().string());
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
+  const unsigned threads = kv::SlotThreads();
   for (auto _ : state) {
     const int dir = ::open(kv::SlotDir(tg.g, 0).c_str(), O_RDONLY | O_DIRECTORY);
     std::atomic<std::size_t> next{0}, bytes{0};

@@ -680,10 +680,10 @@ TEST_F(SavedGameTest, MissingOrFreeSlotDirectoryIsRefused) {
 }
 
 // A slot of more than a thousand files is written by several threads, the
-// spare compared with what this process left there, and read ahead while it
-// is decoded: saved again and again it holds exactly the game's files byte
-// for byte, also after files were planted or replaced in its spare, and it
-// loads back whole, also with a name in other letters.
+// spare compared with what this process left there, and its entry sets read
+// on several threads: saved again and again it holds exactly the game's
+// files byte for byte, also after files were planted or replaced in its
+// spare, and it loads back whole, also with a name in other letters.
 TEST_F(SavedGameTest, LargeSlotSavedAgainAndAgainHoldsExactlyTheGameAndLoadsBack) {
   MakeSaveDirs(g);
   CreateFileTable(g);

@@ -4,9 +4,11 @@
 // (and so from the slot and the JSON) fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "save/SavedGame.h"
 #include "save/SlotArchive.h"
@@ -45,6 +47,7 @@ static_assert(FieldCount<StoryFlags>() == 22);
 class Distinct {
  public:
   static constexpr bool kFiles = false;
+  explicit Distinct(int smallestUpper = 1) : smallest_(smallestUpper) {}
   static constexpr bool kReading = false;
 
   void Begin(const std::string&, std::size_t, int) {}
@@ -62,7 +65,7 @@ class Distinct {
   void EndArray() {}
   template <class T>
   int Entries(std::vector<T>& arr, Int16& upper, const std::string&, const char*, const char*) {
-    upper = static_cast<Int16>(1 + sets_++ % 3);
+    upper = static_cast<Int16>(smallest_ + sets_++ % 3);
     arr.assign(static_cast<std::size_t>(upper) + 1, T{});
     return upper + 1;
   }
@@ -79,11 +82,14 @@ class Distinct {
   int Next() { return n_++; }
   int n_ = 1;
   int sets_ = 0;
+  int smallest_;
 };
 
-SavedState EverySavedFieldSet() {
+// Every saved field set, each entry set of `smallestUpper` + 1 entries or a
+// few more.
+SavedState EverySavedFieldSet(int smallestUpper = 1) {
   SavedState s;
-  Distinct d;
+  Distinct d(smallestUpper);
   SavedLayout(d, s);
   // The event log is a file of its own, not named field by field.
   for (int i = 0; i < EventsQueue::kEntries; ++i) s.Events.SetEntry(i, "Turn 3:  report " + std::to_string(i));
@@ -106,6 +112,121 @@ TEST(SlotLayout, EverySavedFieldComesBackFromASlot) {
   // And the values were set: a blank state reads otherwise.
   SavedState blank;
   EXPECT_NE(StateToJson(static_cast<SavedState&>(read)), StateToJson(blank));
+}
+
+// ---- large entry sets, read on several threads -----------------------------------------
+// A slot whose entry sets are large enough to be read on several threads
+// reads back the same, and a damaged one is refused with the fault a single
+// thread meets first, however the entries fall to the threads: an entry
+// without its first file before anything else, else the first fault in
+// reading order (within an entry, across entries and across sets).
+struct Harm {
+  const char* file;
+  enum Kind { Drop, Cut, Grow, BadTile } kind;
+};
+struct ManyThreadsCase {
+  const char* name;
+  std::vector<Harm> harms;
+  const char* told;  // the file the refusal names ("" when the slot reads)
+};
+void PrintTo(const ManyThreadsCase& c, std::ostream* os) { *os << c.name; }
+
+class ReadOnSeveralThreads : public ::testing::TestWithParam<ManyThreadsCase> {};
+
+TEST_P(ReadOnSeveralThreads, TellsWhatOneThreadTells) {
+  const ManyThreadsCase& c = GetParam();
+  GameState written;
+  static_cast<SavedState&>(written) = EverySavedFieldSet(40);
+  ASSERT_GE(written.PlayerFleet.TransportUpper + 1, Reader::kSharedEntries);
+  SlotImage image;
+  SlotError error;
+  ASSERT_TRUE(EncodeSlot(written, image, error)) << error.description;
+  SlotImage harmed;
+  for (SlotFile f : image) {
+    bool dropped = false;
+    for (const Harm& h : c.harms) {
+      if (f.name != h.file) continue;
+      switch (h.kind) {
+        case Harm::Drop: dropped = true; break;
+        case Harm::Cut: f.bytes.pop_back(); break;
+        case Harm::Grow: f.bytes.append(4096, 'x'); break;
+        case Harm::BadTile: f.bytes[0] = 26; break;  // the first tile: no tile code
+      }
+    }
+    if (!dropped) harmed.push_back(std::move(f));
+  }
+  for (const Harm& h : c.harms)
+    ASSERT_TRUE(std::any_of(image.begin(), image.end(), [&](const SlotFile& f) { return f.name == h.file; }))
+        << h.file;
+
+  MemorySlotSource alone(harmed, 1), shared(harmed, 6);
+  GameState readAlone, readShared;
+  SlotError errAlone, errShared;
+  const bool okAlone = DecodeSlot(alone, readAlone, errAlone);
+  const bool okShared = DecodeSlot(shared, readShared, errShared);
+  ASSERT_EQ(okShared, okAlone);
+  EXPECT_EQ(errShared.number, errAlone.number);
+  EXPECT_EQ(errShared.description, errAlone.description);
+  if (*c.told == '\0') {
+    EXPECT_TRUE(okShared) << errShared.description;
+    EXPECT_TRUE(static_cast<const SavedState&>(readShared) == static_cast<const SavedState&>(written));
+  } else {
+    EXPECT_NE(errShared.description.find(c.told), std::string::npos) << errShared.description;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, ReadOnSeveralThreads,
+    ::testing::Values(
+        ManyThreadsCase{"Whole", {}, ""},
+        ManyThreadsCase{"AMissingFirstFileBeforeAnEarlierFault",
+                        {{"trans int 3.kva", Harm::Cut}, {"trans bool 30.kva", Harm::Drop}}, "trans bool 30.kva"},
+        ManyThreadsCase{"AMissingFirstFileBeforeAnEarlierMissingFile",
+                        {{"trans tittd 2.kva", Harm::Drop}, {"trans bool 35.kva", Harm::Drop}}, "trans bool 35.kva"},
+        ManyThreadsCase{"TheEarlierEntryOfTwoFaults",
+                        {{"trans int 25.kva", Harm::Cut}, {"trans str1 9.kva", Harm::Grow}}, "trans str1 9.kva"},
+        ManyThreadsCase{"TheEarlierFileOfOneEntry",
+                        {{"trans str2 5.kva", Harm::Grow}, {"trans int 5.kva", Harm::Cut}}, "trans int 5.kva"},
+        ManyThreadsCase{"AValueOutOfRange", {{"col map 3.kva", Harm::BadTile}, {"col name 39.kva", Harm::Cut}},
+                        "col map 3.kva"},
+        ManyThreadsCase{"TheEarlierSet", {{"Escort bool 40.kva", Harm::Drop}, {"trans tittd 1.kva", Harm::Drop}},
+                        "trans tittd 1.kva"},
+        ManyThreadsCase{"TheLastFileOfTheLastEntry", {{"trans tittd 40.kva", Harm::Drop}}, "trans tittd 40.kva"}),
+    [](const ::testing::TestParamInfo<ManyThreadsCase>& i) { return std::string(i.param.name); });
+
+// A set large enough to be written on several threads gives its files in
+// the layout's order and reads back whole; a text too long for its record
+// in two entries is told for the earlier one.
+class FileNames : public saved::LayoutWalk {
+ public:
+  static constexpr bool kFiles = true;
+  void Begin(const std::string& name, std::size_t, int) { names.push_back(name); }
+  std::vector<std::string> names;
+};
+
+TEST(SlotLayout, ALargeSetWrittenOnSeveralThreadsKeepsTheLayoutsOrder) {
+  GameState written;
+  static_cast<SavedState&>(written) = EverySavedFieldSet(Writer::kSharedEntries + 40);
+  ASSERT_GE(written.Colonies.size(), static_cast<std::size_t>(Writer::kSharedEntries));
+  SlotImage image;
+  SlotError error;
+  ASSERT_TRUE(EncodeSlot(written, image, error)) << error.description;
+  FileNames walk;
+  SavedLayout(walk, static_cast<SavedState&>(written));
+  std::vector<std::string> names;
+  for (const SlotFile& f : image) names.push_back(f.name);
+  EXPECT_EQ(names, walk.names);
+  MemorySlotSource source(image);
+  GameState read;
+  ASSERT_TRUE(DecodeSlot(source, read, error)) << error.description;
+  EXPECT_TRUE(static_cast<const SavedState&>(read) == static_cast<const SavedState&>(written));
+
+  const std::size_t early = written.Colonies.size() / 4, late = written.Colonies.size() - 2;
+  written.Colonies[late].Name = std::string(60, 'n');
+  written.Colonies[early].Name = std::string(60, 'n');
+  EXPECT_FALSE(EncodeSlot(written, image, error));
+  EXPECT_NE(error.description.find("col name " + std::to_string(early) + ".kva"), std::string::npos)
+      << error.description;
 }
 
 // ---- the names against the records -------------------------------------------------------
