@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <mutex>
@@ -61,12 +63,98 @@ unsigned SlotThreads() {
   return threads;
 }
 
+namespace {
+
+// Threads kept for the runs of a slot's files, so that a save or a load does
+// not start new ones for each entry set. One job at a time: a caller that
+// finds the threads busy (another thread's save) starts threads of its own.
+class RunThreads {
+ public:
+  RunThreads() {
+    for (unsigned t = 1; t < SlotThreads(); ++t) workers_.emplace_back([this] { Serve(); });
+  }
+  ~RunThreads() {
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : workers_) t.join();
+  }
+  RunThreads(const RunThreads&) = delete;
+  RunThreads& operator=(const RunThreads&) = delete;
+
+  // False when the threads are busy with another job.
+  bool Run(int n, int length, unsigned threads, const std::function<void(int, int)>& run) {
+    std::unique_lock<std::mutex> mine(job_, std::try_to_lock);
+    if (!mine) return false;
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      run_ = &run;
+      n_ = n;
+      length_ = length;
+      next_ = 0;
+      wanted_ = threads - 1;
+      joined_ = 0;
+      ++round_;
+    }
+    wake_.notify_all();
+    Work(run, n, length);
+    std::unique_lock<std::mutex> hold(lock_);
+    wanted_ = joined_;  // every run is taken: a thread that wakes only now stays out
+    done_.wait(hold, [this] { return busy_ == 0; });
+    run_ = nullptr;
+    return true;
+  }
+
+ private:
+  void Work(const std::function<void(int, int)>& run, int n, int length) {
+    for (int from; (from = next_.fetch_add(length)) < n;) run(from, std::min(from + length, n));
+  }
+  void Serve() {
+    std::uint64_t seen = 0;
+    std::unique_lock<std::mutex> hold(lock_);
+    for (;;) {
+      wake_.wait(hold, [&] { return stop_ || round_ != seen; });
+      if (stop_) return;
+      seen = round_;
+      if (joined_ >= wanted_) continue;
+      ++joined_;
+      ++busy_;
+      const std::function<void(int, int)>& run = *run_;
+      const int n = n_, length = length_;
+      hold.unlock();
+      Work(run, n, length);
+      hold.lock();
+      if (--busy_ == 0) done_.notify_all();
+    }
+  }
+  std::mutex job_;   // held by the caller of the job under way
+  std::mutex lock_;  // guards what follows
+  std::condition_variable wake_, done_;
+  const std::function<void(int, int)>* run_ = nullptr;
+  int n_ = 0, length_ = 1;
+  std::atomic<int> next_{0};
+  unsigned wanted_ = 0, joined_ = 0, busy_ = 0;
+  std::uint64_t round_ = 0;
+  bool stop_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace
+
 void InRuns(int n, int length, unsigned threads, const std::function<void(int, int)>& run) {
+  threads = std::min({threads, SlotThreads(), static_cast<unsigned>((n + length - 1) / length)});
+  if (threads <= 1) {
+    for (int from = 0; from < n; from += length) run(from, std::min(from + length, n));
+    return;
+  }
+  static RunThreads kept;
+  if (kept.Run(n, length, threads, run)) return;
   std::atomic<int> next{0};
   auto work = [&] {
     for (int from; (from = next.fetch_add(length)) < n;) run(from, std::min(from + length, n));
   };
-  threads = std::min(threads, static_cast<unsigned>((n + length - 1) / length));
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
   work();

@@ -66,14 +66,16 @@ void BuildBigGame(kv::Game& g, int colonies = 50, int vessels = 200) {
   CreateFileTable(g);
 }
 
-// What a turn changes between two saves: every vessel one step on, the
-// colonies' stocks, the turn counter and a line of the event log.
-void PlayOn(kv::Game& g) {
+// What a turn changes between two saves: every vessel one step on (unless
+// the fleet stays docked), the colonies' stocks, the turn counter and a line
+// of the event log.
+enum class Vessels { Move, StayDocked };
+void PlayOn(kv::Game& g, Vessels vessels = Vessels::Move) {
   using namespace kv;
   ++g.TurnNumber;
-  auto step = [](auto& arr) {
+  auto step = [vessels](auto& arr) {
     for (auto& v : arr)
-      if (v.Exists == kTrue) --v.Dest.DistanceLeft;
+      if (v.Exists == kTrue && vessels == Vessels::Move) --v.Dest.DistanceLeft;
   };
   Fleet& f = g.PlayerFleet;
   step(f.Transports);
@@ -89,16 +91,16 @@ void PlayOn(kv::Game& g) {
 // Saves into a slot used before, again and again: from the third save on,
 // the slot's spare holds the game of two saves ago and only what changed is
 // written.
-void SaveAgainAndAgain(benchmark::State& state, int colonies, int vessels) {
+void SaveAgainAndAgain(benchmark::State& state, int colonies, int vessels, Vessels turn = Vessels::Move) {
   kv::test::TestGame tg;
   BuildBigGame(tg.g, colonies, vessels);
   for (int i = 0; i < 2; ++i) {
-    PlayOn(tg.g);
+    PlayOn(tg.g, turn);
     if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
   }
   for (auto _ : state) {
     state.PauseTiming();
-    PlayOn(tg.g);
+    PlayOn(tg.g, turn);
     state.ResumeTiming();
     const bool ok = kv::SaveGame(tg.g, 0, "Benchmark");
     benchmark::DoNotOptimize(ok);
@@ -149,6 +151,11 @@ BENCHMARK(BM_SaveSlotLarge)->Unit(benchmark::kMillisecond);
 void BM_LoadSlotLarge(benchmark::State& state) { LoadAgainAndAgain(state, 200, 2000); }
 BENCHMARK(BM_LoadSlotLarge)->Unit(benchmark::kMillisecond);
 
+// The large game on turns when its fleet stays docked: about 200 files
+// change between two saves instead of 2,200.
+void BM_SaveSlotLargeDocked(benchmark::State& state) { SaveAgainAndAgain(state, 200, 2000, Vessels::StayDocked); }
+BENCHMARK(BM_SaveSlotLargeDocked)->Unit(benchmark::kMillisecond);
+
 // ---- the floors of the large save and load: the bare system calls of the same work ------------
 
 // The bytes of `name` in the directory `dir` ("" when it cannot be read).
@@ -170,18 +177,18 @@ std::string Slurp(int dir, const char* name) {
 // the save writes with, the one syncfs, the exchange of slot and spare, and
 // the folder's fsync. Which files changed is found outside the timing, by
 // reading the spare.
-void BM_FloorRewriteChanged(benchmark::State& state) {
+void FloorRewriteChanged(benchmark::State& state, Vessels turn) {
   kv::test::TestGame tg;
   BuildBigGame(tg.g, 200, 2000);
   for (int i = 0; i < 2; ++i) {
-    PlayOn(tg.g);
+    PlayOn(tg.g, turn);
     if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
   }
   const std::string slot = kv::SlotDir(tg.g, 0).string(), spare = kv::SlotSpareDir(tg.g, 0).string();
   std::size_t changed = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    PlayOn(tg.g);
+    PlayOn(tg.g, turn);
     kv::SlotImage image;
     kv::SlotError error;
     if (!kv::EncodeSlot(tg.g, image, error)) state.SkipWithError("the game could not be encoded");
@@ -219,7 +226,10 @@ void BM_FloorRewriteChanged(benchmark::State& state) {
   }
   state.counters["files"] = static_cast<double>(changed);
 }
+void BM_FloorRewriteChanged(benchmark::State& state) { FloorRewriteChanged(state, Vessels::Move); }
 BENCHMARK(BM_FloorRewriteChanged)->Unit(benchmark::kMillisecond);
+void BM_FloorRewriteChangedDocked(benchmark::State& state) { FloorRewriteChanged(state, Vessels::StayDocked); }
+BENCHMARK(BM_FloorRewriteChangedDocked)->Unit(benchmark::kMillisecond);
 
 // What BM_LoadSlotLarge cannot do with less: every file of the slot opened,
 // read whole and closed, by as many threads as the load reads with. The
