@@ -67,7 +67,7 @@ namespace {
 
 // Threads kept for the runs of a slot's files, so that a save or a load does
 // not start new ones for each entry set. One job at a time: a caller that
-// finds the threads busy (another thread's save) starts threads of its own.
+// finds the threads busy (another thread's save) does its runs alone.
 class RunThreads {
  public:
   RunThreads() {
@@ -145,20 +145,11 @@ class RunThreads {
 
 void InRuns(int n, int length, unsigned threads, const std::function<void(int, int)>& run) {
   threads = std::min({threads, SlotThreads(), static_cast<unsigned>((n + length - 1) / length)});
-  if (threads <= 1) {
-    for (int from = 0; from < n; from += length) run(from, std::min(from + length, n));
-    return;
+  if (threads > 1) {
+    static RunThreads kept;  // made the first time a slot is large enough
+    if (kept.Run(n, length, threads, run)) return;
   }
-  static RunThreads kept;
-  if (kept.Run(n, length, threads, run)) return;
-  std::atomic<int> next{0};
-  auto work = [&] {
-    for (int from; (from = next.fetch_add(length)) < n;) run(from, std::min(from + length, n));
-  };
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
+  for (int from = 0; from < n; from += length) run(from, std::min(from + length, n));
 }
 
 unsigned DirectorySlotSource::Threads() const { return SlotThreads(); }
