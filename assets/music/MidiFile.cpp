@@ -18,13 +18,10 @@ bool MidiFile::Write(const std::string& path, std::uint32_t endTick) {
     std::stable_sort(tr.events.begin(), tr.events.end(), [](const Event& a, const Event& b) {
       return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
     });
-    std::vector<std::uint8_t> body;
-    std::vector<std::uint8_t> nameData(tr.name.begin(), tr.name.end());
-    body.push_back(0);
-    body.push_back(0xFF);
-    body.push_back(0x03);
-    Vlq(body, static_cast<std::uint32_t>(nameData.size()));
-    body.insert(body.end(), nameData.begin(), nameData.end());
+    // The track's name first: at tick 0, meta event 3.
+    std::vector<std::uint8_t> body{0, 0xFF, 0x03};
+    Vlq(body, static_cast<std::uint32_t>(tr.name.size()));
+    body.insert(body.end(), tr.name.begin(), tr.name.end());
     std::uint32_t now = 0;
     for (const auto& e : tr.events) {
       if (e.order == 3 && e.tick >= endTick) continue;  // nothing starts after the end

@@ -102,7 +102,7 @@ void SaveAgainAndAgain(benchmark::State& state, int colonies, int vessels, Vesse
     state.PauseTiming();
     PlayOn(tg.g, turn);
     state.ResumeTiming();
-    const bool ok = kv::SaveGame(tg.g, 0, "Benchmark");
+    bool ok = kv::SaveGame(tg.g, 0, "Benchmark");
     benchmark::DoNotOptimize(ok);
     if (!ok) state.SkipWithError("the save failed");
   }
@@ -114,7 +114,7 @@ void LoadAgainAndAgain(benchmark::State& state, int colonies, int vessels) {
   BuildBigGame(tg.g, colonies, vessels);
   if (!kv::SaveGame(tg.g, 0, "Benchmark")) state.SkipWithError("the save failed");
   for (auto _ : state) {
-    const bool ok = kv::LoadGame(tg.g, 0);
+    bool ok = kv::LoadGame(tg.g, 0);
     benchmark::DoNotOptimize(ok);
     if (!ok) state.SkipWithError("the load failed");
   }
@@ -134,7 +134,7 @@ void BM_SaveSlotFirstTime(benchmark::State& state) {
     std::filesystem::remove_all(kv::SlotSpareDir(tg.g, 1), ec);
     kv::MakeSaveDirs(tg.g);
     state.ResumeTiming();
-    const bool ok = kv::SaveGame(tg.g, 1, "Benchmark");
+    bool ok = kv::SaveGame(tg.g, 1, "Benchmark");
     benchmark::DoNotOptimize(ok);
     if (!ok) state.SkipWithError("the save failed");
   }
