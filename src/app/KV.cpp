@@ -1,8 +1,12 @@
 // The game program.
 #include <QApplication>
 #include <QLabel>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
+#include "app/Desktop.h"
 #include "app/GameWindows.h"
 #include "audio/Audio.h"
 #include "audio/Midi.h"
@@ -12,7 +16,15 @@
 #include "ui/Registry.h"
 
 int main(int argc, char** argv) {
+  const std::string noDisplay =
+      kv::app::NoDisplayReason(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+  if (!noDisplay.empty()) {
+    std::fprintf(stderr, "%s\n", noDisplay.c_str());
+    return 1;
+  }
+  auto guard = std::make_unique<kv::app::PlatformStartGuard>();
   QApplication app(argc, argv);
+  guard.reset();
   QApplication::setApplicationName("Kalvoris");
   kv::Game game;
   game.programFolder = QCoreApplication::applicationDirPath().toStdString();

@@ -106,5 +106,42 @@ TEST(Credits, RollTheTitlesUntilAKeyOrAClick) {
   }
 }
 
+// Without a display server the game says so in one line and ends with exit
+// code 1: before Qt starts when nothing names a display, and when the window
+// system named cannot be started.
+TEST(KV, WithoutADesktopSaysSoInOneLineAndExitsWithOne) {
+  const struct {
+    const char* platform;  // QT_QPA_PLATFORM; null: not set
+    const char* display;   // DISPLAY; null: not set
+    const char* says;
+  } cases[] = {
+      {nullptr, nullptr, "no display is set"},
+      {"xcb", nullptr, "no display is set"},
+      {"wayland;xcb", nullptr, "no display is set"},
+      {"wayland-egl", nullptr, "no display is set"},
+      {"xcb", ":65531", "the window system \"xcb\" did not start"},  // no server there
+      {"no-such-platform", nullptr, "the window system \"no-such-platform\" did not start"},
+  };
+  const QString kv = QCoreApplication::applicationDirPath() + "/KV";
+  for (const auto& c : cases) {
+    const std::string what = std::string(c.platform ? c.platform : "(no platform)") + " " + (c.display ? c.display : "");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+    if (c.platform) env.insert("QT_QPA_PLATFORM", c.platform);
+    if (c.display) env.insert("DISPLAY", c.display);
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(kv, {});
+    ASSERT_TRUE(game.waitForFinished(10000)) << what;
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << what;
+    EXPECT_EQ(game.exitCode(), 1) << what;
+    const QString err = QString::fromLocal8Bit(game.readAllStandardError());
+    EXPECT_TRUE(err.startsWith("Kalvoris needs a desktop to play on: ")) << what << ": " << err.toStdString();
+    EXPECT_TRUE(err.contains(c.says)) << what << ": " << err.toStdString();
+    EXPECT_EQ(err.count('\n'), 1) << what << ": " << err.toStdString();
+    EXPECT_EQ(game.readAllStandardOutput(), "") << what;
+  }
+}
+
 }  // namespace
 }  // namespace kv
