@@ -13,6 +13,7 @@
 #include <SDL_mixer.h>
 
 #include "audio/Midi.h"
+#include "common/RuntimeParts.h"
 #include "program/Music.h"
 
 namespace kv {
@@ -247,9 +248,9 @@ TEST(MidiPlayer, WithoutTheSoundFontItIsSilentAndSaysWhy) {
 
 TEST(MidiPlayer, PlaysASongWithTheGeneralMidiSoundFont) {
   const std::string font = audio::FindSoundFont();
-  if (font.empty()) GTEST_SKIP() << "no General MIDI sound font installed";
+  if (font.empty()) KV_RUNTIME_PART_MISSING("no General MIDI sound font installed");
   audio::MidiPlayer player(font);
-  if (!player.SilentReason().empty()) GTEST_SKIP() << player.SilentReason();
+  if (!player.SilentReason().empty()) KV_RUNTIME_PART_MISSING(player.SilentReason());
   EXPECT_TRUE(player.Open((ProgramFolder() / "Metweird.mid").string()));
   player.Play();
   EXPECT_EQ(Mix_PlayingMusic(), 1);
