@@ -49,7 +49,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}halt_on_error=1:print_sta
 targets=$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 [ -n "$targets" ] || fail "no fuzz targets in tests/fuzz"
 for t in $targets; do
-  if ! cmake --build build-fuzz -j "$(nproc)" --target "$t" >"build-fuzz/$t.build.log" 2>&1; then
+  if ! cmake --build build-fuzz -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "$t" >"build-fuzz/$t.build.log" 2>&1; then
     grep -E 'error' "build-fuzz/$t.build.log" | head -20
     fail "$t does not build with clang (see build-fuzz/$t.build.log)"
   fi
