@@ -130,6 +130,38 @@ TEST_F(LobbyFixture, DefenceLobbyFightsWavesUntilTheRaidersAreGone) {
   EXPECT_TRUE(tg.player.Messages().empty());  // Exit bombards nothing
 }
 
+// Once every defender is lost the refresh selects no ship: the blue backer
+// goes, and the ship's labels keep what the last choice wrote; Start is off
+// and the middle button reads Surrender.
+TEST_F(LobbyFixture, DefenceLobbyWithEveryDefenderLostSelectsNoShip) {
+  const int nova = AppendEntry(g.Colonies, g.ColonyUpper);
+  g.Colonies[static_cast<std::size_t>(nova)].Name = "Nova";
+  g.Colonies[static_cast<std::size_t>(nova)].Planet = "Samos";
+  g.Colonies[static_cast<std::size_t>(nova)].Tiles[16] = Tile::ControlCenter;
+  g.PlayerFleet.Escorts[0] = Warship{kTrue, "Nova", "Samos", {}, 0, {}, ""};
+  g.AttackerSide = Side::SEAM;
+  g.DefenderSide = Side::Player;
+  g.TargetColony = static_cast<Int16>(nova);
+  g.AttackForce = 6;
+  StartEnemyRaid(g, Side::SEAM, nova);
+  ui::DefenceLobby* lobby = ui::TheDefenceLobby();
+  ASSERT_NE(lobby, nullptr);
+  lobby->show();
+  EXPECT_TRUE(lobby->shpBackerLeft_->isVisible());
+  loseShip = true;
+  QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);
+  ASSERT_EQ(waves.size(), 1u);
+  EXPECT_TRUE(lobby->aimgYourXes_[0]->isVisible());
+  EXPECT_FALSE(lobby->shpBackerLeft_->isVisible());
+  EXPECT_EQ(lobby->lblSelectShip_->text(), "Selected Ship:");
+  EXPECT_EQ(lobby->lblShipType_->text(), "Ship Type: Escort");
+  EXPECT_EQ(lobby->lblDamage_->text(), "Damage: Undamaged");  // as chosen before the wave
+  EXPECT_FALSE(lobby->btnStart_->isEnabled());
+  EXPECT_EQ(lobby->btnSurrender_->text(), "Su&rrender");
+  QTest::mouseClick(lobby->btnSurrender_, Qt::LeftButton);
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Exists, kFalse);
+}
+
 TEST_F(LobbyFixture, AttackLobbyWavesThenRetreatToAColony) {
   g.SEAMColonies[0].VehicleLevel = 12;
   g.AttackerSide = Side::Player;
