@@ -140,6 +140,7 @@ TEST_F(FoundingFixture, ColonyNamesAreCheckedAndStoredAsTyped) {
       {"Empty", "Empty", ColonyNameCheck::Taken},
       {"**Empty**", "**Empty**", ColonyNameCheck::Taken},
       {"Ne\tw\x01", "New", ColonyNameCheck::Ok},  // control characters dropped
+      {"De\x7fl\x1f" "os", "Delos", ColonyNameCheck::Ok},  // and DEL
       {"Caf\xe9", "Caf\xe9", ColonyNameCheck::Ok},  // an 8-bit letter is kept
   };
   for (const Case& c : cases) {
