@@ -91,21 +91,20 @@ std::string CleanColonyName(const std::string& typed) {
     if (u < 32 || u == 127) continue;
     kept += ch;
   }
-  return Trim(kept);
+  return kept;
 }
 
 ColonyNameCheck CheckColonyName(const Game& g, const std::string& cleaned, int except) {
-  if (cleaned.empty()) return ColonyNameCheck::Empty;
   if (cleaned.size() > static_cast<std::size_t>(kColonyNameMaxLength)) return ColonyNameCheck::TooLong;
-  if (IsMarkerWord(cleaned)) return ColonyNameCheck::Taken;
+  if (Trim(cleaned).empty()) return ColonyNameCheck::Empty;
+  if (IsMarkerWord(Trim(cleaned))) return ColonyNameCheck::Taken;
   for (int i = 0; i <= g.ColonyUpper && i < static_cast<int>(g.Colonies.size()); ++i)
-    if (i != except && Trim(g.Colonies[i].Name) == cleaned) return ColonyNameCheck::Taken;
+    if (i != except && g.Colonies[i].Name == cleaned) return ColonyNameCheck::Taken;
   return ColonyNameCheck::Ok;
 }
 
 std::string AskColonyName(Game& g, const std::string& prompt, const std::string& tooLongText) {
-  constexpr int kTries = 50;
-  for (int attempt = 0; attempt < kTries; ++attempt) {
+  for (;;) {
     const std::string name = CleanColonyName(AskLine(g, prompt, "Kalvoris", ""));
     switch (CheckColonyName(g, name)) {
       case ColonyNameCheck::Ok: return name;
@@ -115,10 +114,6 @@ std::string AskColonyName(Game& g, const std::string& prompt, const std::string&
       case ColonyNameCheck::Empty:
       case ColonyNameCheck::Taken: break;
     }
-  }
-  for (int n = 1;; ++n) {
-    const std::string name = (n < 1000 ? "Colony " : "C") + std::to_string(n);
-    if (CheckColonyName(g, name) == ColonyNameCheck::Ok) return name;
   }
 }
 

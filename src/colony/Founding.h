@@ -28,21 +28,21 @@ enum class ColonyNameCheck {
   Taken,    // another colony's name, or a word the game keeps for itself ("None", ...)
 };
 
-// What a player typed, made fit to store: blanks at both ends removed and
-// characters that the 8-bit save files cannot hold (control characters)
-// dropped.
+// What a player typed, made fit to store: control characters dropped, the
+// rest kept as typed, blanks at either end included (" Delphi" is another
+// name than "Delphi").
 std::string CleanColonyName(const std::string& typed);
-// Checks a cleaned name against every colony 0..ColonyUpper; `except` is an
-// index whose own name does not count (-1 for none).
+// Checks a cleaned name as typed: longer than ten characters, exactly the name
+// of a colony 0..ColonyUpper (`except` is an index whose own name does not
+// count, -1 for none) or of a word the game keeps, or nothing but blanks.
 ColonyNameCheck CheckColonyName(const Game& g, const std::string& cleaned, int except = -1);
 
 // Asks the player for a new colony's name until one is acceptable, in a one-line
 // input box titled "Kalvoris" with `prompt`; a name that is too long is answered
 // with the advisor box `tooLongText` (layout 0, picNada), or simply asked again
 // when that text is empty; an empty or taken name
-// is asked again without a message. A player who cannot give a name (no answer
-// after many tries) gets "Colony N", the first free such name. Returns the
-// cleaned name.
+// is asked again without a message, for as long as it takes: the box cannot be
+// left without a name. Returns the cleaned name.
 std::string AskColonyName(Game& g, const std::string& prompt,
                           const std::string& tooLongText = "Your colony name may not exceed ten characters.");
 

@@ -23,7 +23,9 @@ AdvisorBox::AdvisorBox(Game& g, QWidget* parent) : GameDialog(g, 413, 196, paren
   lblMessage_->setWordWrap(true);
   lblMessage_->setTextFormat(Qt::PlainText);  // a message is never markup
   lblMessage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  lblMessage_->setStyleSheet("QLabel { background: black; color: white; border: 1px solid #808080; padding: 1px; }");
+  // A thin border and no padding: the picture layout's 35 pixels hold three
+  // lines of its small font.
+  lblMessage_->setStyleSheet("QLabel { background: black; color: white; border: 1px solid #808080; padding: 0px; }");
   btnUnderstood_ = new AniButton(g, "&Understood", this);
   btnUnderstood_->setObjectName("btnUnderstood");
   btnUnderstood_->resize(89, 25);

@@ -118,30 +118,35 @@ TEST_F(FoundingFixture, TheFirstWorldIsPlymouthWithTheRivalsSetUp) {
   EXPECT_EQ(tg.player.log.front(), "map: 0");
 }
 
-TEST_F(FoundingFixture, ColonyNamesAreCheckedAfterTrimming) {
+TEST_F(FoundingFixture, ColonyNamesAreCheckedAndStoredAsTyped) {
   BuildFirstWorld(g);
   struct Case { const char* typed; const char* stored; ColonyNameCheck check; };
   const Case cases[] = {
       {"Athens", "Athens", ColonyNameCheck::Ok},
-      {"  Athens  ", "Athens", ColonyNameCheck::Ok},
+      {"  Athens  ", "  Athens  ", ColonyNameCheck::Ok},  // ten characters, blanks and all
+      {"  Athens   ", "  Athens   ", ColonyNameCheck::TooLong},
       {"TenLetters", "TenLetters", ColonyNameCheck::Ok},
       {"ElevenChars", "ElevenChars", ColonyNameCheck::TooLong},
-      {"   ", "", ColonyNameCheck::Empty},
+      {"   ", "   ", ColonyNameCheck::Empty},
+      {"           ", "           ", ColonyNameCheck::TooLong},  // eleven blanks: too long first
       {"", "", ColonyNameCheck::Empty},
       {"Plymouth", "Plymouth", ColonyNameCheck::Taken},
-      {" Plymouth", "Plymouth", ColonyNameCheck::Taken},
+      {" Plymouth", " Plymouth", ColonyNameCheck::Ok},  // a leading blank makes another name
+      {"Plymouth ", "Plymouth ", ColonyNameCheck::Ok},
       {"plymouth", "plymouth", ColonyNameCheck::Ok},  // capital letters count
       {"None", "None", ColonyNameCheck::Taken},
+      {" None", " None", ColonyNameCheck::Taken},  // the game's own words, blanks or not
       {"Force Quit", "Force Quit", ColonyNameCheck::Taken},
       {"Empty", "Empty", ColonyNameCheck::Taken},
       {"**Empty**", "**Empty**", ColonyNameCheck::Taken},
       {"Ne\tw\x01", "New", ColonyNameCheck::Ok},  // control characters dropped
+      {"De\x7fl\x1f" "os", "Delos", ColonyNameCheck::Ok},  // and DEL
       {"Caf\xe9", "Caf\xe9", ColonyNameCheck::Ok},  // an 8-bit letter is kept
   };
   for (const Case& c : cases) {
     const std::string cleaned = CleanColonyName(c.typed);
-    EXPECT_EQ(cleaned, c.stored) << c.typed;
-    EXPECT_EQ(CheckColonyName(g, cleaned), c.check) << c.typed;
+    EXPECT_EQ(cleaned, c.stored) << '"' << c.typed << '"';
+    EXPECT_EQ(CheckColonyName(g, cleaned), c.check) << '"' << c.typed << '"';
   }
   EXPECT_EQ(CheckColonyName(g, "Plymouth", 0), ColonyNameCheck::Ok);  // its own name
 }
@@ -149,17 +154,25 @@ TEST_F(FoundingFixture, ColonyNamesAreCheckedAfterTrimming) {
 TEST_F(FoundingFixture, AskingForANameRepeatsUntilOneIsAcceptable) {
   BuildFirstWorld(g);
   tg.player.log.clear();
-  tg.player.lineAnswers = {"", "Plymouth", "MuchTooLongName", "None", "  Delphi "};
-  EXPECT_EQ(AskColonyName(g, "Enter a name for your new colony at Crete."), "Delphi");
-  EXPECT_EQ(tg.player.Lines("line").size(), 5u);
+  tg.player.lineAnswers = {"", "Plymouth", "MuchTooLongName", "None", "   ", "  Delphi "};
+  EXPECT_EQ(AskColonyName(g, "Enter a name for your new colony at Crete."), "  Delphi ");
+  EXPECT_EQ(tg.player.Lines("line").size(), 6u);
   EXPECT_EQ(tg.player.Messages(),
             std::vector<std::string>{"message 0 picNada: Your colony name may not exceed ten characters."});
 }
 
-TEST_F(FoundingFixture, APlayerWhoGivesNoNameStillGetsAColony) {
+// The box cannot be left without a name: it asks again however often an
+// answer is refused, and the game never names the colony itself.
+TEST_F(FoundingFixture, TheNameIsAskedForAsLongAsAnAnswerIsRefused) {
   BuildFirstWorld(g);
-  g.Colonies[1].Name = "Colony 1";
-  EXPECT_EQ(AskColonyName(g, "Enter a name for your new colony at Crete."), "Colony 2");
+  tg.player.log.clear();
+  for (int i = 0; i < 300; ++i) tg.player.lineAnswers.push_back(i % 2 ? "" : "Plymouth");
+  tg.player.lineAnswers.push_back("Delphi");
+  EXPECT_EQ(AskColonyName(g, "Enter a name for your new colony at Crete."), "Delphi");
+  EXPECT_EQ(tg.player.Lines("line").size(), 301u);
+  // A player who closes the program at the box ends the game there.
+  EXPECT_THROW(AskColonyName(g, "Enter a name for your new colony at Crete."), GameEnded);
+  EXPECT_EQ(tg.player.log.back(), "line: Enter a name for your new colony at Crete. -> (closed)");
 }
 
 }  // namespace

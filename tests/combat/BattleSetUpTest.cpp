@@ -245,5 +245,38 @@ TEST_F(RaidFixture, DefendedColonyWithAllRaidersGoneStillOpensTheLobby) {
   EXPECT_EQ(w[2], "window: Form21");
 }
 
+// The best protection researched, by the first row of its table that holds:
+// what a vessel is refilled with and what its damage is measured against.
+TEST(BestProtection, TheFirstResearchedRowOfEachTableHolds) {
+  struct Row { int tech; Int16 value; };
+  const Row shields[] = {{Tech::PhasedEnergyShield4, 50}, {Tech::PhasedEnergyShield3, 44},
+                         {Tech::PhasedEnergyShield2, 40}, {Tech::PhasedEnergyShield1, 36},
+                         {Tech::EnergyShield5, 20},       {Tech::EnergyShield4, 16},
+                         {Tech::EnergyShield3, 12},       {Tech::EnergyShield2, 10},
+                         {Tech::EnergyShield1, 8}};
+  const Row armour[] = {{Tech::AdvancedCompositeArmor, 140}, {Tech::CarbonCarbonFiberArmor, 60},
+                        {Tech::TitaniumArmor, 32}};
+  test::TestGame none;
+  EXPECT_EQ(BestShields(none.g), 1);
+  EXPECT_EQ(BestArmor(none.g), 20);
+  for (const Row& r : shields) {
+    test::TestGame alone;
+    alone.g.Technologies.Set(r.tech, -1);
+    EXPECT_EQ(BestShields(alone.g), r.value) << r.tech;
+    alone.g.Technologies.Set(Tech::EnergyShield1, -1);  // a weaker one beside it changes nothing
+    EXPECT_EQ(BestShields(alone.g), r.value) << r.tech;
+  }
+  for (const Row& r : armour) {
+    test::TestGame alone;
+    alone.g.Technologies.Set(r.tech, -1);
+    EXPECT_EQ(BestArmor(alone.g), r.value) << r.tech;
+    alone.g.Technologies.Set(Tech::TitaniumArmor, -1);
+    EXPECT_EQ(BestArmor(alone.g), r.value) << r.tech;
+  }
+  test::TestGame opened;  // a topic opened but not finished does not count
+  opened.g.Technologies.Set(Tech::EnergyShield3, 40);
+  EXPECT_EQ(BestShields(opened.g), 1);
+}
+
 }  // namespace
 }  // namespace kv

@@ -216,6 +216,25 @@ TEST_F(BattleFixture, HitsFallOnShieldsFirstThenArmour) {
   EXPECT_EQ(b.PlayerShip.CurArmor, 13);
 }
 
+// Each charge raises the shields by 1 + Power / 10, rounded half to even, up
+// to the most they hold.
+TEST_F(BattleFixture, ShieldsRechargeByOnePlusATenthOfThePower) {
+  struct Case { Int16 power, shields, most, after; };
+  const Case cases[] = {
+      {20, 0, 20, 3}, {15, 0, 20, 2}, {15, 1, 20, 4}, {5, 4, 20, 6}, {5, 5, 20, 6},
+      {0, 7, 20, 8},  {40, 18, 20, 20}, {30, 20, 20, 20},
+  };
+  Start({9});
+  for (const Case& c : cases) {
+    YourShip& s = b.PlayerShip;
+    s.Power = c.power;
+    s.MaxShields = c.most;
+    s.CurShields = c.shields;
+    ChargePlayerShip(g);
+    EXPECT_EQ(s.CurShields, c.after) << "power " << c.power << ", shields " << c.shields;
+  }
+}
+
 TEST_F(BattleFixture, BeamsCostChargeAndRechargeByPower) {
   Escort(2, 1);
   Start({9});
@@ -532,6 +551,35 @@ TEST_F(BattleFixture, EnemyBeamsHitOnThreeTriesInFourWithinTwentyThreeDegrees) {
   e.WeaponPower[0] = 100;
   for (int i = 0; i < 20; ++i) EnemyFireWeapon(g, 0);
   EXPECT_EQ(e.WeaponPower[0], 100);
+}
+
+// An enemy beam adds the level bonus Int(0.6 x L) of its side's tech level L
+// to its damage; on the shields the whole of it is lost.
+TEST_F(BattleFixture, EnemyBeamsAddSixTenthsOfTheTechLevel) {
+  const int bonus[] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 6};
+  for (int level = 0; level <= 10; ++level) {
+    SCOPED_TRACE(level);
+    g.AASATechLevel = static_cast<Int16>(level);
+    Start({8});
+    EnemyShip& e = b.EnemyShips[0];
+    e.Weapons = {2, 0, 0, 0, 0, 0, 0, 0};  // a code-2 laser: 3 points
+    e.CurWeapon = 0;
+    e.CX = 100;
+    e.CY = 211;
+    e.iHeading = 90;
+    YourShip& p = b.PlayerShip;
+    p.CX = 300;
+    p.CY = 211;
+    p.MaxShields = p.CurShields = 30000;
+    bool hit = false;
+    for (int i = 0; i < 50 && !hit; ++i) {
+      e.WeaponPower[0] = 100;
+      EnemyFireWeapon(g, 0);
+      hit = p.CurShields < 30000;
+    }
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(30000 - p.CurShields, 3 + bonus[level]);
+  }
 }
 
 TEST_F(BattleFixture, AlienIonBeamDrawnLongButHitsShort) {

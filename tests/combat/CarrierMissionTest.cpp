@@ -2,7 +2,6 @@
 // the carrier window itself.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +9,7 @@
 #include "colony/Founding.h"
 #include "combat/CarrierMission.h"
 #include "combat/ui/CarrierWindow.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "fleet/Movement.h"
 #include "game/FirstWorld.h"
@@ -306,8 +306,7 @@ TEST_F(CarrierTest, TheWindowTakesTheChoiceAndCloses) {
   EXPECT_TRUE(w.optResourceRaid_->isChecked());
   EXPECT_EQ(w.size(), QSize(217, 214));
   w.show();
-  QDir().mkpath("shots");
-  w.grab().save("shots/frmCarrier.png");
+  test::SaveGrab(&w, "frmCarrier");
   QTest::mouseClick(w.optRetreat_, Qt::LeftButton, {}, QPoint(8, 9));
   EXPECT_TRUE(w.optRetreat_->isChecked());
   QTest::mouseClick(w.btnDoit_, Qt::LeftButton);

@@ -50,6 +50,22 @@ struct LobbyFixture : ::testing::Test {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  // Colony Nova on Samos, with its control center.
+  int Nova() {
+    const int nova = AppendEntry(g.Colonies, g.ColonyUpper);
+    g.Colonies[static_cast<std::size_t>(nova)].Name = "Nova";
+    g.Colonies[static_cast<std::size_t>(nova)].Planet = "Samos";
+    g.Colonies[static_cast<std::size_t>(nova)].Tiles[16] = Tile::ControlCenter;
+    return nova;
+  }
+  // SEAM raids the colony with six ships, as the nations' turn starts a raid.
+  void RaidBySixOfSEAM(int colony) {
+    g.AttackerSide = Side::SEAM;
+    g.DefenderSide = Side::Player;
+    g.TargetColony = static_cast<Int16>(colony);
+    g.AttackForce = 6;
+    StartEnemyRaid(g, Side::SEAM, colony);
+  }
   void StandInWave(Game& game) {
     std::string line = "wave vessel " + std::to_string(game.SelectedVessel) + " type " +
                        std::to_string(static_cast<int>(game.TempVariant2.Number())) + ":";
@@ -72,20 +88,13 @@ struct LobbyFixture : ::testing::Test {
 };
 
 TEST_F(LobbyFixture, DefenceLobbyFightsWavesUntilTheRaidersAreGone) {
-  const int nova = AppendEntry(g.Colonies, g.ColonyUpper);
-  g.Colonies[static_cast<std::size_t>(nova)].Name = "Nova";
-  g.Colonies[static_cast<std::size_t>(nova)].Planet = "Samos";
-  g.Colonies[static_cast<std::size_t>(nova)].Tiles[16] = Tile::ControlCenter;
+  const int nova = Nova();
   Fleet& f = g.PlayerFleet;
   f.Escorts[0] = Warship{kTrue, "Nova", "Samos", {}, 0, {}, ""};
   f.Dreadnoughts.assign(2, Warship{});
   f.DreadnoughtUpper = 1;
   f.Dreadnoughts[0] = Warship{kTrue, "Nova", "Samos", {}, 0, {}, ""};
-  g.AttackerSide = Side::SEAM;
-  g.DefenderSide = Side::Player;
-  g.TargetColony = static_cast<Int16>(nova);
-  g.AttackForce = 6;
-  StartEnemyRaid(g, Side::SEAM, nova);
+  RaidBySixOfSEAM(nova);
   ui::DefenceLobby* lobby = ui::TheDefenceLobby();
   ASSERT_NE(lobby, nullptr);
   EXPECT_EQ(g.ModalWait, kTrue);
@@ -128,6 +137,31 @@ TEST_F(LobbyFixture, DefenceLobbyFightsWavesUntilTheRaidersAreGone) {
   EXPECT_EQ(f.Dreadnoughts[0].Exists, kFalse);  // lost in the second wave
   EXPECT_EQ(f.Escorts[0].Exists, kTrue);
   EXPECT_TRUE(tg.player.Messages().empty());  // Exit bombards nothing
+}
+
+// Once every defender is lost the refresh selects no ship: the blue backer
+// goes, and the ship's labels keep what the last choice wrote; Start is off
+// and the middle button reads Surrender.
+TEST_F(LobbyFixture, DefenceLobbyWithEveryDefenderLostSelectsNoShip) {
+  const int nova = Nova();
+  g.PlayerFleet.Escorts[0] = Warship{kTrue, "Nova", "Samos", {}, 0, {}, ""};
+  RaidBySixOfSEAM(nova);
+  ui::DefenceLobby* lobby = ui::TheDefenceLobby();
+  ASSERT_NE(lobby, nullptr);
+  lobby->show();
+  EXPECT_TRUE(lobby->shpBackerLeft_->isVisible());
+  loseShip = true;
+  QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);
+  ASSERT_EQ(waves.size(), 1u);
+  EXPECT_TRUE(lobby->aimgYourXes_[0]->isVisible());
+  EXPECT_FALSE(lobby->shpBackerLeft_->isVisible());
+  EXPECT_EQ(lobby->lblSelectShip_->text(), "Selected Ship:");
+  EXPECT_EQ(lobby->lblShipType_->text(), "Ship Type: Escort");
+  EXPECT_EQ(lobby->lblDamage_->text(), "Damage: Undamaged");  // as chosen before the wave
+  EXPECT_FALSE(lobby->btnStart_->isEnabled());
+  EXPECT_EQ(lobby->btnSurrender_->text(), "Su&rrender");
+  QTest::mouseClick(lobby->btnSurrender_, Qt::LeftButton);
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Exists, kFalse);
 }
 
 TEST_F(LobbyFixture, AttackLobbyWavesThenRetreatToAColony) {
@@ -185,16 +219,9 @@ TEST_F(LobbyFixture, ABattleWritesNoPictureFileThroughAPipeOrALink) {
     return i.pixel(i.width() / 2, i.height() / 2) != QColor(Qt::black).rgb();
   };
   ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
-  const int nova = AppendEntry(g.Colonies, g.ColonyUpper);
-  g.Colonies[static_cast<std::size_t>(nova)].Name = "Nova";
-  g.Colonies[static_cast<std::size_t>(nova)].Planet = "Samos";
-  g.Colonies[static_cast<std::size_t>(nova)].Tiles[16] = Tile::ControlCenter;
+  const int nova = Nova();
   g.PlayerFleet.Escorts[0] = Warship{kTrue, "Nova", "Samos", {}, 0, {}, ""};
-  g.AttackerSide = Side::SEAM;
-  g.DefenderSide = Side::Player;
-  g.TargetColony = static_cast<Int16>(nova);
-  g.AttackForce = 6;
-  StartEnemyRaid(g, Side::SEAM, nova);
+  RaidBySixOfSEAM(nova);
   ASSERT_NE(ui::TheDefenceLobby(), nullptr);
   EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(file)));
   EXPECT_TRUE(shown());

@@ -11,97 +11,12 @@
 #include "combat/DefenceVolley.h"
 #include "combat/Lobbies.h"
 #include "combat/ui/ColonyDefenceWindow.h"
+#include "combat/VolleyFixture.h"
 #include "common/ScriptedPlayer.h"
 #include "ui/ColonyLink.h"
 
 namespace kv {
 namespace {
-
-struct RecordingView : VolleyView {
-  std::vector<std::string> lines;
-  void ShowRow(bool shield, int row) override { lines.push_back((shield ? "S" : "G") + std::to_string(row)); }
-  void ShowResult(bool shield, int row, const std::string& text) override {
-    lines.push_back((shield ? "S" : "G") + std::to_string(row) + " " + text);
-  }
-  void HideResult(bool, int) override {}
-  void Pause() override {}
-  int Count(const std::string& s) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.find(s) != std::string::npos ? 1 : 0;
-    return n;
-  }
-};
-
-struct VolleyFixture : ::testing::Test {
-  test::TestGame tg;
-  Game& g = tg.g;
-  void SetUp() override {
-    InitGameState(g);
-    g.SoundEffectsOn = kTrue;
-    g.TargetColony = 0;
-    Colony& c = g.Colonies[0];
-    for (int t = 0; t < kTileCount; ++t) c.Tiles[t] = Tile::Ground1;
-  }
-  void Raiders(int n, Int16 hp) {
-    g.AttackForce = static_cast<Int16>(n);
-    for (auto& r : g.EnemyRoster) r = RosterShip{};
-    for (int i = 0; i < n; ++i) g.EnemyRoster[static_cast<std::size_t>(i)] = RosterShip{kTrue, kTrue, 8, hp};
-  }
-  void Towers(Int16 code, int n, int from = 0) {
-    for (int i = 0; i < n; ++i) g.Colonies[0].Tiles[static_cast<std::size_t>(from + i)] = code;
-  }
-};
-
-TEST_F(VolleyFixture, TowerCountsNeedFinishedTowersAndTheShieldResearch) {
-  Towers(Tile::GunTower, 7);
-  Towers(Tile::EnergyShield, 2, 10);
-  g.Colonies[0].Countdown[0] = 4;
-  EXPECT_EQ(CountColonyTowers(g, 0).guns, 6);
-  EXPECT_EQ(CountColonyTowers(g, 0).shields, 0);
-  g.Technologies.Set(Tech::EnergyShield2Building, -1);
-  EXPECT_EQ(CountColonyTowers(g, 0).shields, 2);
-}
-
-TEST_F(VolleyFixture, GunsFireFiveShotsEachAtMostFiveTowersAndHitsTakeForty) {
-  Towers(Tile::GunTower, 7);
-  Raiders(9, 30000);  // nothing falls
-  RecordingView v;
-  RunColonyDefenceVolley(g, v);
-  EXPECT_EQ(v.Count("G") - v.Count(" "), 25);  // 25 shots, rows 0..4
-  EXPECT_EQ(v.Count("G4"), 10);
-  const int hits = v.Count("Hit");
-  EXPECT_EQ(hits + v.Count("Miss"), 25);
-  EXPECT_EQ(g.EnemyRoster[0].HitPoints, 30000 - 40 * hits);  // always the first living ship
-  EXPECT_EQ(v.Count("S"), 0);
-  EXPECT_EQ(tg.player.Lines("sound: QLD.Wav").size(), 25u);
-  EXPECT_TRUE(tg.player.Messages().empty());
-}
-
-TEST_F(VolleyFixture, AShipOfNinetyFiveFallsAtTheThirdHitAndTheVolleyEnds) {
-  Towers(Tile::GunTower, 1);
-  Towers(Tile::EnergyShield, 1, 10);
-  g.Technologies.Set(Tech::EnergyShield2Building, -1);
-  for (int seed = 1; seed < 40; ++seed) {
-    g.rng.Seed(static_cast<std::uint64_t>(seed));
-    tg.player.log.clear();
-    Raiders(1, 95);
-    RecordingView v;
-    RunColonyDefenceVolley(g, v);
-    const int hits = v.Count("Hit");
-    if (g.EnemyRoster[0].Alive == 0 && v.Count("Ship Destroyed") == 1) {
-      EXPECT_EQ(hits, 3);
-      EXPECT_EQ(v.lines.back(), "G0 Ship Destroyed");  // ends at once: the shields never act
-      EXPECT_EQ(tg.player.Messages().back(),
-                "message 1 picAdvisor: You have destroyed all enemy ships with your colony defenses.");
-    } else if (g.EnemyRoster[0].Alive == 0) {
-      EXPECT_EQ(v.Count("Ship Deflected"), 1);
-      EXPECT_EQ(g.EnemyRoster[0].HitPoints, 0);
-    } else {
-      EXPECT_EQ(g.EnemyRoster[0].HitPoints, 95 - 40 * hits);
-      EXPECT_TRUE(tg.player.Messages().empty());
-    }
-  }
-}
 
 TEST_F(VolleyFixture, TheWindowShowsTheRowsAndClosesWithDone) {
   ui::ColonyDefenceWindow::PauseMs() = 0;

@@ -32,11 +32,15 @@ bool ScriptedPlayer::AskYesNo(const std::string& text, const std::string&) {
 }
 
 std::string ScriptedPlayer::AskLine(const std::string& prompt, const std::string&, const std::string&) {
-  std::string a;
-  if (!lineAnswers.empty()) {
-    a = lineAnswers.front();
-    lineAnswers.pop_front();
+  if (lineAnswers.empty()) {
+    // Nothing left to type: the player closes the program at the box (a name
+    // box asks until it gets an answer).
+    log.push_back("line: " + prompt + " -> (closed)");
+    g_.Ending = true;
+    return {};
   }
+  std::string a = lineAnswers.front();
+  lineAnswers.pop_front();
   log.push_back("line: " + prompt + " -> " + a);
   return a;
 }

@@ -22,7 +22,7 @@ class ScriptedPlayer : public PlayerInterface {
   // "refresh: ResourcePanel", "map: 0", "events", "end".
   std::vector<std::string> log;
   std::deque<bool> yesNoAnswers;       // default answer when empty: defaultYes
-  std::deque<std::string> lineAnswers; // default when empty: ""
+  std::deque<std::string> lineAnswers; // when empty: the program is closed at the box
   bool defaultYes = true;
   bool allowEnd = true;                 // EndProgram's answer when not forced
   // Called on each ProcessEvents; by default a window waited on is closed

@@ -3,8 +3,11 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "fleet/Equipment.h"
 #include "fleet/ui/EquipVessels.h"
@@ -105,6 +108,42 @@ TEST_F(EquipFixture, DreadnoughtBayEightShowsTheDrone) {
   EXPECT_EQ(w->bayList_[6]->currentText(), "Laser Cannon 3");
   for (int k = 0; k < 8; ++k) EXPECT_TRUE(w->bayList_[k]->isVisibleTo(w));
   w->grab().save(QString::fromStdString(tg.folder) + "/../kv-form13.png");
+  w->close();
+}
+
+// Every entry a bay list can offer is shown whole beside the drop-down button,
+// and the button shows its arrow.
+TEST_F(EquipFixture, BayListsShowTheirLongestEntryWholeAndAnArrow) {
+  for (int t : {Tech::Dreadnought, Tech::LaserCannon3, Tech::IonCannon2, Tech::PhotonTorpedo2, Tech::AntimatterMine,
+                Tech::NuclearDrone})
+    Research(t);
+  auto* w = Open(3);
+  w->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  for (QComboBox* c : w->bayList_) c->setCurrentIndex(std::max(0, c->findText("Photon Torpedo 2")));
+  test::SaveGrab(w, "EquipVessels-bays");
+  for (int k = 0; k < 8; ++k) {
+    QComboBox* c = w->bayList_[static_cast<std::size_t>(k)];
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = false;
+    opt.frame = true;
+    opt.subControls = QStyle::SC_All;
+    const QRect text = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    const QRect button = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, c);
+    ASSERT_GE(c->count(), 4) << k;
+    for (int i = 0; i < c->count(); ++i)
+      EXPECT_LE(c->fontMetrics().horizontalAdvance(c->itemText(i)), text.width())
+          << "bay " << k + 1 << ": " << c->itemText(i).toStdString();
+    // The arrow: dark pixels inside the button, on its light face.
+    const QImage face = c->grab().toImage();
+    int dark = 0;
+    for (int y = button.top() + 2; y < button.bottom() - 1; ++y)
+      for (int x = button.left() + 2; x < button.right() - 1; ++x)
+        dark += qGray(face.pixel(x, y)) < 80 ? 1 : 0;
+    EXPECT_GE(dark, 6) << "bay " << k + 1 << ": no arrow on the drop-down button " << button.width() << "x"
+                       << button.height();
+  }
   w->close();
 }
 

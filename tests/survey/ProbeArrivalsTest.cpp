@@ -131,7 +131,7 @@ TEST_F(ProbeFixture, AColonyProbeFoundsAColonyWithTheNameThePlayerGives) {
   TurnsUntilDone();
   ASSERT_EQ(g.ColonyUpper, 2);
   const Colony& c = g.Colonies[1];
-  EXPECT_EQ(c.Name, "Knossos");
+  EXPECT_EQ(c.Name, " Knossos ");  // as typed, blanks included
   EXPECT_EQ(c.Planet, "Crete");
   EXPECT_EQ(c.Sector, SectorFlags::Only(static_cast<int>(Sector::NorthEast)));
   EXPECT_EQ(c.People, 0);
@@ -143,8 +143,8 @@ TEST_F(ProbeFixture, AColonyProbeFoundsAColonyWithTheNameThePlayerGives) {
   const auto m = tg.player.Messages();
   ASSERT_EQ(m.size(), 2u);
   EXPECT_EQ(m[0], "message 0 picNada: Your colony name may not exceed ten characters.");
-  EXPECT_EQ(m[1], "message 2 picNewCol: Colony Knossos has been established.");
-  EXPECT_EQ(g.Events.GetEvent(0), "Turn 0:  Colony Knossos was established.");
+  EXPECT_EQ(m[1], "message 2 picNewCol: Colony  Knossos  has been established.");
+  EXPECT_EQ(g.Events.GetEvent(0), "Turn 0:  Colony  Knossos  was established.");
   EXPECT_EQ(tg.player.Lines("refresh: ColonyList").size(), 1u);
 }
 

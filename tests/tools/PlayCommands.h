@@ -52,7 +52,8 @@ bool TurnsArg(Script& s, const std::string& a, long& n, const std::string& cmd);
 // on a warship's arrival) played through at once as a player may: the towers'
 // volley, the defence lobby's Surrender or Exit, the attack lobby's Retreat or
 // Exit, the beaten colony spared and the vessel sent to the first colony of the
-// list; the carrier window's "&Do it" on its first choice, the resource raid.
+// list; the carrier window's "&Do it" on the option the script chose
+// (`carrier`; the resource raid, which the window selects first, until then).
 // Each click is printed ("click: Su&rrender").
 void PlayBattleWindowsThrough(Script& s);
 

@@ -80,8 +80,10 @@ KV_PLAY_COMMAND("seed", [](Script& s, const std::string& a) {
 });
 
 KV_PLAY_COMMAND("answer", [](Script& s, const std::string& a) {
-  // The next question gets yes/no, the next line input gets the text.
+  // The next question gets yes/no, the next line input gets the text; a text
+  // in double quotes is taken as it stands, blanks at either end included.
   if (a == "yes" || a == "no") s.player.yesNoAnswers.push_back(a == "yes");
+  else if (a.size() >= 2 && a.front() == '"' && a.back() == '"') s.player.lineAnswers.push_back(a.substr(1, a.size() - 2));
   else s.player.lineAnswers.push_back(a);
 });
 

@@ -102,6 +102,18 @@ class PrintedVolley : public VolleyView {
 
 void Click(Script& s, const std::string& caption) { s.player.log.push_back("click: " + caption); }
 
+// The carrier window's choice for the carriers that arrive from now on.
+CarrierChoice carrierChoice = CarrierChoice::ResourceRaid;
+
+const char* CarrierChoiceCaption(CarrierChoice c) {
+  switch (c) {
+    case CarrierChoice::ResourceRaid: return "Resource Raid";
+    case CarrierChoice::CaptureColony: return "Capture Colony";
+    case CarrierChoice::Retreat: return "Retreat";
+  }
+  return "";
+}
+
 // The beaten colony's window: spared when it asks, then the vessel sent to the
 // colony its list selects first.
 void PlayBeatenWindow(Script& s, bool ask) {
@@ -134,8 +146,10 @@ std::function<void(Game&, WindowRequest)> ThroughHook(Script& s) {
     } else if (name.id == WindowId::DefeatedColony) {
       PlayBeatenWindow(s, name == WindowId::DefeatedColony);
     } else if (name == WindowId::Carrier) {
-      Click(s, "&Do it");  // with the choice the window selects first
-      CarrierDoIt(g, CarrierChoice::ResourceRaid);
+      // The window opens with Resource Raid selected; another choice is clicked first.
+      if (carrierChoice != CarrierChoice::ResourceRaid) Click(s, CarrierChoiceCaption(carrierChoice));
+      Click(s, "&Do it");
+      CarrierDoIt(g, carrierChoice);
     }
   };
 }
@@ -296,6 +310,19 @@ KV_PLAY_COMMAND("attack", [](Script& s, const std::string& args) {
   }
   s.Flush();
   Roster(s);
+});
+
+// carrier raid|capture|retreat: the option the carrier window's "&Do it" acts
+// on for every carrier that arrives at an enemy colony from now on (the
+// window opens with Resource Raid selected). A capture asks for the new
+// colony's name: the script's answers, for as long as they are refused.
+KV_PLAY_COMMAND("carrier", [](Script& s, const std::string& args) {
+  const auto w = Words(args);
+  const std::string word = w.size() == 1 ? w[0] : "";
+  if (word == "raid") carrierChoice = CarrierChoice::ResourceRaid;
+  else if (word == "capture") carrierChoice = CarrierChoice::CaptureColony;
+  else if (word == "retreat") carrierChoice = CarrierChoice::Retreat;
+  else s.Error("carrier raid|capture|retreat");
 });
 
 // lobby exit|surrender|retreat: the open lobby's button as it reads now (the

@@ -1,5 +1,6 @@
 // kv_play: colony fixtures and the colony steps of the turn, for replaying the
 // economy, morale, money and factory cases from a script.
+#include <iomanip>
 #include <sstream>
 
 #include "PlayCommands.h"
@@ -86,6 +87,22 @@ KV_PLAY_COMMAND("colonies", [](Script& s, const std::string&) {
   s.out << "turn " << s.g.TurnNumber << " money " << s.g.Money << " moneysurplus " << s.g.MoneySurplus.ToDouble()
         << " monetary " << s.g.MonetaryGovernment << " incometax " << s.g.IncomeTax << " cycle "
         << s.g.ProductionCycle << " terraunits " << s.g.TerraUnits << "\n";
+});
+
+// tiles C: the ground map of colony C, its 56 tile codes in 7 rows of 8 (tile
+// 0 top left), with its name, planet and flagged sector.
+KV_PLAY_COMMAND("tiles", [](Script& s, const std::string& args) {
+  int colony = 0;
+  if (!ColonyArg(s, Trim(args), colony)) return;
+  const Colony& c = s.g.Colonies[static_cast<std::size_t>(colony)];
+  s.out << "tiles " << colony << " \"" << c.Name << "\" on " << c.Planet << ", sector";
+  for (int i = 0; i < kSectorCount; ++i)
+    if (IsTrue(c.Sector[i])) s.out << " " << SectorFlags::kNames[static_cast<std::size_t>(i)];
+  s.out << "\n";
+  for (int row = 0; row < 7; ++row) {
+    for (int col = 0; col < 8; ++col) s.out << (col ? " " : "") << std::setw(2) << c.Tiles[static_cast<std::size_t>(8 * row + col)];
+    s.out << "\n";
+  }
 });
 
 KV_PLAY_COMMAND("vessels", [](Script& s, const std::string&) {

@@ -12,6 +12,7 @@
 #include "common/ScriptedPlayer.h"
 #include "ui/AdvisorBox.h"
 #include "ui/AniButton.h"
+#include "ui/Latin1.h"
 
 namespace kv {
 namespace {
@@ -90,6 +91,44 @@ TEST(AdvisorBox, LayoutsFollowTheKind) {
   }
   EXPECT_EQ(tg.g.MessageKind, 2);  // the request stays in the state
   EXPECT_EQ(tg.g.MessagePicture, "picYouAttack");
+}
+
+// The winning end's two picture messages are whole in their 35-pixel label:
+// three lines of the "Small Fonts" 7 stand-in inside the thin border.
+TEST(AdvisorBox, TheWinningPictureMessagesFitTheirLabel) {
+  test::TestGame tg;
+  struct Case { const char* picture; const char* text; const char* grab; };
+  const Case cases[] = {
+      {"picYouWin1a",
+       "You have finally built a fleet of three Heavy Transports and several Heavy Carriers that will carry a number "
+       "of colonists to three different stars.",
+       "AdvisorBox-win1"},
+      {"picYouWin2",
+       "You still haven't figured out the mystery of the aliens so you appoint your general advisor as leader of your "
+       "colonies in the Kalvoris system and board one of the vessels.",
+       "AdvisorBox-win2"},
+  };
+  for (const Case& c : cases) {
+    QRect label;
+    QRect inside;  // where the label draws its text
+    int needed = 0;
+    int lineSpacing = 0;
+    EXPECT_TRUE(ShowAndAct(
+        tg.g, 2, c.text, c.picture,
+        [&](AdvisorBox* box) {
+          label = box->lblMessage_->geometry();
+          inside = box->lblMessage_->contentsRect();
+          const QFontMetrics m = box->lblMessage_->fontMetrics();
+          needed = m.boundingRect(inside, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ui::Q(c.text)).height();
+          lineSpacing = box->lblMessage_->fontMetrics().lineSpacing();
+          PressEnter(box);
+        },
+        c.grab));
+    EXPECT_EQ(label.height(), 35) << c.picture;
+    EXPECT_LE(needed, inside.height()) << c.picture;
+    EXPECT_GE(inside.height(), 33) << c.picture;  // within a one-pixel border
+    EXPECT_LE(lineSpacing, 11) << c.picture;  // the raster font's 11-pixel lines
+  }
 }
 
 TEST(AdvisorBox, EnterClosesEveryKindAlsoWithTheFocusOnTheButton) {

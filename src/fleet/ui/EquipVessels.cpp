@@ -4,6 +4,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPolygon>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "fleet/Equipment.h"
 #include "player/Interaction.h"
@@ -29,6 +33,29 @@ constexpr std::array<BayPlace, 8> kBays = {{{184, 4, 184, 24},
                                             {288, 100, 288, 120},
                                             {184, 148, 184, 168},
                                             {288, 150, 288, 168}}};
+// Wide enough for the longest weapon ("Photon Torpedo 2") in our font beside
+// the drop-down button; still clear of the next column and the frame.
+constexpr int kBayListWidth = 103;
+
+// A bay list: a drop-down list that takes no typing, with a black arrow on its
+// grey button (grey when the list is disabled).
+class BayList : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QComboBox::paintEvent(e);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QRect button = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
+    const QPoint c = button.center();
+    QPainter p(this);
+    p.setPen(Qt::NoPen);
+    p.setBrush(isEnabled() ? QColor(Qt::black) : QColor(128, 128, 128));
+    p.drawPolygon(QPolygon({QPoint(c.x() - 3, c.y() - 1), QPoint(c.x() + 3, c.y() - 1), QPoint(c.x(), c.y() + 2)}));
+  }
+};
 }  // namespace
 
 EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, parent) {
@@ -57,13 +84,13 @@ EquipVessels::EquipVessels(Game& g, QWidget* parent) : GameDialog(g, 396, 226, p
     l->setFont(GameFont("Arial", 8.25));
     l->setStyleSheet("QLabel { background: white; color: black; border: 1px solid black; }");
     l->hide();
-    auto* c = new QComboBox(this);
+    auto* c = new BayList(this);
     c->setObjectName(QString("bay%1").arg(k + 1));
     c->setEditable(false);
-    c->setGeometry(kBays[k].cx, kBays[k].cy, 97, 21);
+    c->setGeometry(kBays[k].cx, kBays[k].cy, kBayListWidth, 21);
     c->setFont(GameFont("Arial", 8.25));
-    c->setStyleSheet("QComboBox { background: white; color: black; border: 1px solid #808080; padding: 0 0 0 2px; }"
-                     "QComboBox::drop-down { width: 13px; border-left: 1px solid #808080; }"
+    c->setStyleSheet("QComboBox { background: white; color: black; border: 1px solid #808080; padding: 0 0 0 1px; }"
+                     "QComboBox::drop-down { width: 11px; border-left: 1px solid #808080; background: #c0c0c0; }"
                      "QComboBox QAbstractItemView { background: white; color: black; }" +
                      DisabledLook("QComboBox", "#c0c0c0"));
     c->hide();

@@ -346,7 +346,7 @@ const int kSceneW = 240, kSceneH = 160;
 
 }  // namespace
 
-KV_PICTURE_SET(shell_portraits) {
+KV_PICTURE_SET(ui_portraits) {
   // The first officer: ULSA blue, headset, short dark hair.
   kvgen::Add("Container", "picAdvisor", 130, 150, [](QPainter& p, int w, int h) {
     Face f = MakeFace(QColor(40, 60, 100), QColor(10, 15, 35), QColor(40, 70, 150), QColor(220, 190, 90),

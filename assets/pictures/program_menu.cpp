@@ -21,7 +21,7 @@ void Stars(QPainter& p, int w, int h, int count, quint32 seed) {
 }
 }  // namespace
 
-KV_PICTURE_SET(shell_menu) {
+KV_PICTURE_SET(program_menu) {
   kvgen::Add("Container2", "picMainMenu", 285, 313, [](QPainter& p, int w, int h) {
     p.fillRect(0, 0, w, h, Qt::black);
     Stars(p, w, 205, 160, 7);

@@ -40,7 +40,7 @@ void Arrow(QPainter& p, int w, int h, bool up, bool enabled) {
 }
 }  // namespace
 
-KV_PICTURE_SET(shell_arrows) {
+KV_PICTURE_SET(program_arrows) {
   kvgen::Add("Container", "picUpEnabled", 32, 32, [](QPainter& p, int w, int h) { Arrow(p, w, h, true, true); });
   kvgen::Add("Container", "picUpDisabled", 32, 32, [](QPainter& p, int w, int h) { Arrow(p, w, h, true, false); });
   kvgen::Add("Container", "picDownEnabled", 32, 32, [](QPainter& p, int w, int h) { Arrow(p, w, h, false, true); });

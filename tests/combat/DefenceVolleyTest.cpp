@@ -1,0 +1,81 @@
+// The colony's tower volley: which towers fire, how often and how hard, and when
+// a raider falls.
+#include <gtest/gtest.h>
+
+#include "combat/VolleyFixture.h"
+
+namespace kv {
+namespace {
+
+TEST_F(VolleyFixture, TowerCountsNeedFinishedTowersAndTheShieldResearch) {
+  Towers(Tile::GunTower, 7);
+  Towers(Tile::EnergyShield, 2, 10);
+  g.Colonies[0].Countdown[0] = 4;
+  EXPECT_EQ(CountColonyTowers(g, 0).guns, 6);
+  EXPECT_EQ(CountColonyTowers(g, 0).shields, 0);
+  g.Technologies.Set(Tech::EnergyShield2Building, -1);
+  EXPECT_EQ(CountColonyTowers(g, 0).shields, 2);
+}
+
+TEST_F(VolleyFixture, GunsFireFiveShotsEachAtMostFiveTowersAndHitsTakeForty) {
+  Towers(Tile::GunTower, 7);
+  Raiders(9, 30000);  // nothing falls
+  RecordingView v;
+  RunColonyDefenceVolley(g, v);
+  EXPECT_EQ(v.Count("G") - v.Count(" "), 25);  // 25 shots, rows 0..4
+  EXPECT_EQ(v.Count("G4"), 10);
+  const int hits = v.Count("Hit");
+  EXPECT_EQ(hits + v.Count("Miss"), 25);
+  EXPECT_EQ(g.EnemyRoster[0].HitPoints, 30000 - 40 * hits);  // always the first living ship
+  EXPECT_EQ(v.Count("S"), 0);
+  EXPECT_EQ(tg.player.Lines("sound: QLD.Wav").size(), 25u);
+  EXPECT_TRUE(tg.player.Messages().empty());
+}
+
+TEST_F(VolleyFixture, AShipOfNinetyFiveFallsAtTheThirdHitAndTheVolleyEnds) {
+  Towers(Tile::GunTower, 1);
+  Towers(Tile::EnergyShield, 1, 10);
+  g.Technologies.Set(Tech::EnergyShield2Building, -1);
+  for (int seed = 1; seed < 40; ++seed) {
+    g.rng.Seed(static_cast<std::uint64_t>(seed));
+    tg.player.log.clear();
+    Raiders(1, 95);
+    RecordingView v;
+    RunColonyDefenceVolley(g, v);
+    const int hits = v.Count("Hit");
+    if (g.EnemyRoster[0].Alive == 0 && v.Count("Ship Destroyed") == 1) {
+      EXPECT_EQ(hits, 3);
+      EXPECT_EQ(v.lines.back(), "G0 Ship Destroyed");  // ends at once: the shields never act
+      EXPECT_EQ(tg.player.Messages().back(),
+                "message 1 picAdvisor: You have destroyed all enemy ships with your colony defenses.");
+    } else if (g.EnemyRoster[0].Alive == 0) {
+      EXPECT_EQ(v.Count("Ship Deflected"), 1);
+      EXPECT_EQ(g.EnemyRoster[0].HitPoints, 0);
+    } else {
+      EXPECT_EQ(g.EnemyRoster[0].HitPoints, 95 - 40 * hits);
+      EXPECT_TRUE(tg.player.Messages().empty());
+    }
+  }
+}
+
+// A raider falls at the gun hit that takes its hit points below 1: exactly 0
+// is a kill (a 200-point alien falls at the fifth hit), 1 is not.
+TEST_F(VolleyFixture, ARaiderFallsAtTheHitThatLeavesItBelowOne) {
+  struct Case { Int16 hitPoints; int hits; };
+  const Case cases[] = {{40, 1}, {41, 2}, {65, 2}, {80, 2}, {95, 3}, {100, 3}, {120, 3}, {150, 4}, {200, 5}};
+  Towers(Tile::GunTower, 5);  // 25 shots: enough for five hits
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hitPoints);
+    g.rng.Seed(static_cast<std::uint64_t>(c.hitPoints));
+    Raiders(1, c.hitPoints);
+    RecordingView v;
+    RunColonyDefenceVolley(g, v);
+    ASSERT_EQ(g.EnemyRoster[0].Alive, 0);
+    EXPECT_EQ(g.EnemyRoster[0].HitPoints, 0);
+    EXPECT_EQ(v.Count("Hit"), c.hits);
+    EXPECT_EQ(v.Count("Ship Destroyed"), 1);
+  }
+}
+
+}  // namespace
+}  // namespace kv
