@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <tuple>
 
+#include "common/Grab.h"
 #include "colony/ColonyMap.h"
 #include "colony/Founding.h"
 #include "colony/ui/ColonyForm.h"
@@ -104,7 +105,7 @@ TEST_F(ScreenFixture, ANewGameOpensOnPlymouth) {
     EXPECT_EQ(TileImage(i), Picture(std::string(TilePictureName(g, 0, i)).c_str())) << i;
 
   QDir().mkpath("screens");
-  form->grab().save("screens/Form1_new_game.png");
+  form->grab().save(test::GrabFile("Form1_new_game"));
 }
 
 TEST_F(ScreenFixture, TheOneTurnButtonTakesATurnWithItsClick) {
@@ -218,7 +219,7 @@ TEST_F(ScreenFixture, TheColonyListDrawsEachColonyOfTheNameTheLastStays) {
   EXPECT_EQ(player.log.front(), "sound: mscclck1.wav");
   QDir().mkpath("screens");
   const QImage shot = form->grab().toImage();
-  shot.save("screens/Form1_offline_colony.png");
+  shot.save(test::GrabFile("Form1_offline_colony"));
   // The two-line frame runs unbroken past the colony and planet labels at the
   // top corners and past "THIS COLONY IS OFFLINE" at the bottom.
   const int w = shot.width();
@@ -305,7 +306,7 @@ TEST_F(ScreenFixture, ARightClickLeavesBuildMode) {
   EXPECT_EQ(g.BuildMode, kTrue);
   EXPECT_FALSE(form->oneTurnButton_->isEnabled());
   QDir().mkpath("screens");
-  form->grab().save("screens/Form1_build_mode.png");
+  form->grab().save(test::GrabFile("Form1_build_mode"));
   QTest::mousePress(form->groundMapPic_[0], Qt::RightButton);
   EXPECT_EQ(g.BuildMode, kFalse);
   EXPECT_TRUE(form->oneTurnButton_->isEnabled());

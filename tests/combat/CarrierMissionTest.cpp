@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/Grab.h"
 #include "colony/Founding.h"
 #include "combat/CarrierMission.h"
 #include "combat/ui/CarrierWindow.h"
@@ -307,7 +308,7 @@ TEST_F(CarrierTest, TheWindowTakesTheChoiceAndCloses) {
   EXPECT_EQ(w.size(), QSize(217, 214));
   w.show();
   QDir().mkpath("shots");
-  w.grab().save("shots/frmCarrier.png");
+  w.grab().save(test::GrabFile("frmCarrier"));
   QTest::mouseClick(w.optRetreat_, Qt::LeftButton, {}, QPoint(8, 9));
   EXPECT_TRUE(w.optRetreat_->isChecked());
   QTest::mouseClick(w.btnDoit_, Qt::LeftButton);

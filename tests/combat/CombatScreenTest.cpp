@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "common/Grab.h"
 #include "combat/Battle.h"
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
@@ -77,7 +78,7 @@ TEST_F(ScreenFixture, OpeningAWaveShowsTheBattleAndRunsTheTimers) {
 
   QDir().mkpath("shots");
   const QImage img = PanelGrab();
-  img.save("shots/frmCombat.png");
+  img.save(test::GrabFile("frmCombat"));
   // Gauges: speed 0 leaves its bar blue at the bottom; armour full is magenta
   // at the top; shields 10 of 10 full too.
   EXPECT_EQ(img.pixelColor(542, 18 + 120), QColor(0, 0, 255));
@@ -158,7 +159,7 @@ TEST_F(ScreenFixture, ChangeButtonOpensTheWindowWithTheTimersStopped) {
     ui::ChangeWeaponsWindow w(g);
     w.show();
     QApplication::processEvents();
-    w.grab().save("shots/frmChangeWeapons.png");
+    w.grab().save(test::GrabFile("frmChangeWeapons"));
     EXPECT_EQ(w.size(), QSize(223, 261));
     for (int i = 0; i < 4; ++i) {
       EXPECT_TRUE(w.imgLeft[i]->isVisible());
@@ -208,7 +209,7 @@ TEST(CombatPictures, EveryPictureOfTheScreenIsDrawn) {
   }
   p.end();
   QDir().mkpath("shots");
-  sheet.save("shots/combat_pictures.png");
+  sheet.save(test::GrabFile("combat_pictures"));
   EXPECT_TRUE(ui::CombatShipPicture(11).isNull());
   EXPECT_EQ(ui::CombatShipPicture(4, 90).toImage(), ui::CombatPicture("Dreadnought(90)").toImage());
 }
@@ -315,7 +316,7 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   EXPECT_TRUE(b.EnemyShips[0].Existant && b.EnemyShips[1].Existant);
   QTest::qWait(300);
   QDir().mkpath("shots");
-  s->panel_->grab().save("shots/frmCombat_raid.png");
+  s->panel_->grab().save(test::GrabFile("frmCombat_raid"));
   for (int i = 0; i < 2; ++i) EnemyIsHit(g, i, 1000);
   QTest::qWait(600);
   EXPECT_EQ(b.LastEnd, WaveEnd::WaveWon);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "common/Grab.h"
 #include "combat/BattleSetUp.h"
 #include "combat/Battleground.h"
 #include "combat/Combat.h"
@@ -117,7 +118,7 @@ TEST_F(VolleyFixture, TheWindowShowsTheRowsAndClosesWithDone) {
   EXPECT_FALSE(w->laserResults_[0]->isVisible());  // each result is hidden again
   EXPECT_FALSE(w->shieldLines_[0]->isVisible());
   EXPECT_TRUE(w->btnDone_->isVisible());
-  w->grab().save("combat_Form20.png");
+  w->grab().save(test::GrabFile("combat_Form20"));
   QTest::mouseClick(w->btnDone_, Qt::LeftButton);
   EXPECT_FALSE(g.TempVariant.Truth());
   QCoreApplication::processEvents();

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "common/Grab.h"
 #include "combat/Battle.h"
 #include "combat/Combat.h"
 #include "combat/Lobbies.h"
@@ -171,8 +172,7 @@ TEST_F(BattleDesktop, TheFieldMovesOnTheScreenWhileAWaveRuns) {
   ASSERT_EQ(first.size(), QSize(514, 442));
   EXPECT_NE(first, second) << "the battlefield stood still on the screen";
   EXPECT_GE(counter.paints - paintsBefore, 2);
-  QDir().mkpath("shots");
-  second.save(QString("shots/desktop_%1_field.png").arg(QString::fromStdString(desktop::Mode())));
+  second.save(test::GrabFile(QString("desktop_%1_field").arg(QString::fromStdString(desktop::Mode()))));
   // The wave keeps running while the screen is in front: no window event holds it.
   EXPECT_EQ(g.LobbyActive, kFalse);
   EXPECT_TRUE(b().TimersRunning);
