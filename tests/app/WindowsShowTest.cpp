@@ -16,8 +16,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "common/Grab.h"
 #include "colony/ui/ColonyForm.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "program/Reminders.h"
 #include "rivals/Rivals.h"

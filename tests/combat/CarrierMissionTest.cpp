@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "common/Grab.h"
 #include "colony/Founding.h"
 #include "combat/CarrierMission.h"
 #include "combat/ui/CarrierWindow.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "fleet/Movement.h"
 #include "game/FirstWorld.h"
@@ -307,7 +307,6 @@ TEST_F(CarrierTest, TheWindowTakesTheChoiceAndCloses) {
   EXPECT_TRUE(w.optResourceRaid_->isChecked());
   EXPECT_EQ(w.size(), QSize(217, 214));
   w.show();
-  QDir().mkpath("shots");
   w.grab().save(test::GrabFile("frmCarrier"));
   QTest::mouseClick(w.optRetreat_, Qt::LeftButton, {}, QPoint(8, 9));
   EXPECT_TRUE(w.optRetreat_->isChecked());

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QTest>
 
-#include "common/Grab.h"
 #include "combat/Battle.h"
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
@@ -17,6 +16,7 @@
 #include "combat/ui/CombatScreen.h"
 #include "combat/ui/LobbyWindows.h"
 #include "common/BattleScenes.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "ui/AniButton.h"
 #include "ui/Pictures.h"
@@ -76,7 +76,6 @@ TEST_F(ScreenFixture, OpeningAWaveShowsTheBattleAndRunsTheTimers) {
   EXPECT_EQ(s->panel_->size(), QSize(652, 490));
   EXPECT_EQ(s->battlefield_->geometry(), QRect(3, 3, 514, 442));
 
-  QDir().mkpath("shots");
   const QImage img = PanelGrab();
   img.save(test::GrabFile("frmCombat"));
   // Gauges: speed 0 leaves its bar blue at the bottom; armour full is magenta
@@ -208,7 +207,6 @@ TEST(CombatPictures, EveryPictureOfTheScreenIsDrawn) {
     p.drawPixmap((i % 16) * 40 + 4, (i / 16) * 40 + 4, pm);
   }
   p.end();
-  QDir().mkpath("shots");
   sheet.save(test::GrabFile("combat_pictures"));
   EXPECT_TRUE(ui::CombatShipPicture(11).isNull());
   EXPECT_EQ(ui::CombatShipPicture(4, 90).toImage(), ui::CombatPicture("Dreadnought(90)").toImage());
@@ -315,7 +313,6 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   EXPECT_EQ(b.PlayerShip.ShipType, ShipType::Escort);
   EXPECT_TRUE(b.EnemyShips[0].Existant && b.EnemyShips[1].Existant);
   QTest::qWait(300);
-  QDir().mkpath("shots");
   s->panel_->grab().save(test::GrabFile("frmCombat_raid"));
   for (int i = 0; i < 2; ++i) EnemyIsHit(g, i, 1000);
   QTest::qWait(600);

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include "common/Grab.h"
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
 #include "combat/ui/BattlegroundPicture.h"
@@ -17,6 +16,7 @@
 #include "combat/ui/DefeatedColonyWindow.h"
 #include "combat/ui/LobbyWindows.h"
 #include "common/BattleScenes.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "common/TestFiles.h"
 #include "fleet/ui/EquipVessels.h"

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QTest>
 
-#include "common/Grab.h"
 #include "combat/BattleSetUp.h"
 #include "combat/Battleground.h"
 #include "combat/Combat.h"
@@ -12,6 +11,7 @@
 #include "combat/DefenceVolley.h"
 #include "combat/Lobbies.h"
 #include "combat/ui/ColonyDefenceWindow.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "ui/ColonyLink.h"
 

@@ -11,13 +11,13 @@
 #include <QScreen>
 #include <QTest>
 
-#include "common/Grab.h"
 #include "combat/Battle.h"
 #include "combat/Combat.h"
 #include "combat/Lobbies.h"
 #include "combat/ui/CombatScreen.h"
 #include "combat/ui/LobbyWindows.h"
 #include "common/BattleScenes.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "desktop/Desktop.h"
 #include "state/Game.h"

@@ -12,8 +12,8 @@
 #include <functional>
 #include <QTest>
 
-#include "common/Grab.h"
 #include "colony/ui/GovernmentWindow.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "rivals/Rivals.h"
 #include "rivals/ui/DiplomacyWindow.h"

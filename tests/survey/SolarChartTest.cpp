@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "common/Grab.h"
 #include "colony/Founding.h"
 #include "colony/ui/ColonyForm.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "common/StandInColonyScreen.h"
 #include "fleet/Sectors.h"
@@ -93,7 +93,6 @@ TEST_F(ChartFixture, EveryOpeningShowsTheStarWithCentralFlaggedAndHoldsTheColony
     EXPECT_EQ(w->sectorMap_->Image().pixel(59, 43), qRgb(0, 128, 0));
     EXPECT_EQ(w->sectorMap_->Image().pixel(2, 2), qRgb(0, 0, 0));
     if (opening == 0) {
-      QDir().mkpath("screens");
       w->grab().save(test::GrabFile("Form8_star"));
       // Leave something else chosen: the next opening starts afresh anyway.
       QTest::mousePress(w->sectorMap_, Qt::LeftButton, {}, QPoint(210, 43));
