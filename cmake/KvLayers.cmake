@@ -25,9 +25,10 @@
 #
 #   kv_check_layers(srcroot)
 #
-# then reads every #include "..." of every file of every folder, at any depth
-# of path, and stops the configure step when a file includes a header of a
-# folder its library neither is nor reaches through its uses; when a source
+# then reads every #include of every file of every folder, quoted or in angle
+# brackets, at any depth of path (cmake/KvCheckLayers.cmake), and stops the
+# configure step, and from then on the build, when a file includes a header of
+# a folder its library neither is nor reaches through its uses; when a source
 # file lies in a folder that is no library; or when a library that does not
 # link Qt includes a Qt header.
 
@@ -116,73 +117,48 @@ function(kv_layer_all name)
   set_property(GLOBAL APPEND PROPERTY KV_LAYERS ${name})
 endfunction()
 
-# The library of the folder that holds `header` (a path as an include writes
-# it, found beside the including file first, then under srcroot); empty when
-# it is no header of ours.
-function(_kv_layer_of_include srcroot from header out)
-  set(${out} "" PARENT_SCOPE)
-  get_filename_component(fromdir ${from} DIRECTORY)
-  if(EXISTS ${fromdir}/${header})
-    set(path ${fromdir}/${header})
-  elseif(EXISTS ${srcroot}/${header})
-    set(path ${srcroot}/${header})
-  else()
-    return()
-  endif()
-  get_filename_component(path ${path} ABSOLUTE)
-  get_filename_component(dir ${path} DIRECTORY)
-  file(RELATIVE_PATH folder ${srcroot} ${dir})
-  get_property(owner GLOBAL PROPERTY "KV_LAYER_OF_${folder}")
-  set(${out} "${owner}" PARENT_SCOPE)
-  if(NOT owner)
-    set(${out} "no library (${folder})" PARENT_SCOPE)
-  endif()
-endfunction()
-
+# Writes what the layer check needs to know of the libraries (their folders,
+# what each reaches, which link Qt) to a file of the build, runs the check once
+# now, and makes it a step of the build: the custom target kv_layer_check runs
+# cmake/KvCheckLayers.cmake again whenever a source of srcroot changes, and
+# every library of a folder waits for it, so a forbidden include added to a
+# file fails the next `cmake --build`, not only the next configure.
 function(kv_check_layers srcroot)
   get_property(libs GLOBAL PROPERTY KV_LAYERS)
-  set(faults)
-  set(owned)
+  set(description "# Written by kv_check_layers: the libraries of ${srcroot}, for cmake/KvCheckLayers.cmake.\n")
+  set(folder_libs)
   foreach(lib IN LISTS libs)
     get_property(folder GLOBAL PROPERTY "KV_FOLDER_OF_${lib}")
     if(NOT folder)
       continue()
     endif()
+    list(APPEND folder_libs ${lib})
     _kv_reach(${lib} reach)
     get_property(qt GLOBAL PROPERTY "KV_QT_${lib}")
-    file(GLOB files ${srcroot}/${folder}/*.cpp ${srcroot}/${folder}/*.h)
-    list(APPEND owned ${files})
-    foreach(f IN LISTS files)
-      file(RELATIVE_PATH rel ${srcroot} ${f})
-      file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
-      foreach(line IN LISTS includes)
-        if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<(Q[A-Za-z]*)")
-          if(NOT qt)
-            list(APPEND faults "  ${rel} (${lib}, no Qt) includes <${CMAKE_MATCH_1}>")
-          endif()
-          continue()
-        endif()
-        if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
-          continue()
-        endif()
-        set(header ${CMAKE_MATCH_1})
-        _kv_layer_of_include(${srcroot} ${f} ${header} owner)
-        if(owner AND NOT owner IN_LIST reach)
-          list(APPEND faults "  ${rel} (${lib}) includes ${header} (${owner})")
-        endif()
-      endforeach()
-    endforeach()
+    string(APPEND description
+      "set(KV_FOLDER_OF_${lib} \"${folder}\")\n"
+      "set(KV_REACH_OF_${lib} \"${reach}\")\n"
+      "set(KV_QT_OF_${lib} \"${qt}\")\n")
   endforeach()
-  # Every source lies in a folder that is a library.
-  file(GLOB_RECURSE all ${srcroot}/*.cpp ${srcroot}/*.h)
-  foreach(f IN LISTS all)
-    if(NOT f IN_LIST owned)
-      file(RELATIVE_PATH rel ${srcroot} ${f})
-      list(APPEND faults "  ${rel} belongs to no library: move it into the folder of its layer")
-    endif()
-  endforeach()
-  if(faults)
-    string(JOIN "\n" text ${faults})
-    message(FATAL_ERROR "A library includes what it does not link (add the use, or move the code where it belongs):\n${text}")
+  string(APPEND description "set(KV_LIBRARIES \"${folder_libs}\")\n")
+  set(layers ${CMAKE_BINARY_DIR}/kv_layers.cmake)
+  file(CONFIGURE OUTPUT ${layers} CONTENT "${description}")
+  set(check ${CMAKE_SOURCE_DIR}/cmake/KvCheckLayers.cmake)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DLAYERS=${layers} -DSRCROOT=${srcroot} -P ${check}
+                  RESULT_VARIABLE rc ERROR_VARIABLE text)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${text}")
   endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${srcroot}/*.cpp ${srcroot}/*.h)
+  set(stamp ${CMAKE_BINARY_DIR}/kv_layers.checked)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DLAYERS=${layers} -DSRCROOT=${srcroot} -P ${check}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${sources} ${layers} ${check}
+    COMMENT "Checking the includes of every library against its layer"
+    VERBATIM)
+  add_custom_target(kv_layer_check DEPENDS ${stamp})
+  foreach(lib IN LISTS folder_libs)
+    add_dependencies(${lib} kv_layer_check)
+  endforeach()
 endfunction()

@@ -5,8 +5,9 @@
 # added (build-fuzz/corpus/<target>/). Installs clang and its libFuzzer runtime
 # when they are missing (Debian: clang, libclang-rt-dev, the packages that
 # follow the default clang). Every step that cannot be done fails the run, as
-# does every sanitizer finding; what the fuzzer finds is kept in
-# build-fuzz/artifacts/<target>/.
+# does every sanitizer finding, a run that ends before its time, and a run
+# that reaches less code than its seeds alone (tests/fuzz/<target>.conf);
+# what the fuzzer finds is kept in build-fuzz/artifacts/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -46,6 +47,10 @@ fi
 # libFuzzer keeps the input that caused it.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}halt_on_error=1"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}halt_on_error=1:print_stacktrace=1"
+# Each target runs this long (seconds), and must: a run that ends early
+# explored less than it says.
+seconds="${KV_FUZZ_SECONDS:-15}"
+[[ "$seconds" =~ ^[1-9][0-9]*$ ]] || fail "KV_FUZZ_SECONDS must be a whole number of seconds"
 targets=$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 [ -n "$targets" ] || fail "no fuzz targets in tests/fuzz"
 for t in $targets; do
@@ -55,14 +60,43 @@ for t in $targets; do
   fi
   seeds="tests/fuzz/corpus/$t"
   [ -n "$(ls -A "$seeds" 2>/dev/null)" ] || fail "$t has no seed corpus in $seeds"
+  # tests/fuzz/$t.conf: min_cov, the coverage its seeds alone must reach (a
+  # target that returns at once reaches a handful), and max_len, the longest
+  # input, fit to the files it damages; $t.dict, when there, the words of
+  # its input.
+  min_cov="" max_len=""
+  [ -f "tests/fuzz/$t.conf" ] || fail "$t has no tests/fuzz/$t.conf (min_cov=, max_len=)"
+  # shellcheck disable=SC1090
+  source "tests/fuzz/$t.conf"
+  [[ "$min_cov" =~ ^[0-9]+$ && "$max_len" =~ ^[0-9]+$ ]] || fail "tests/fuzz/$t.conf sets no numeric min_cov and max_len"
+  dict=()
+  [ -f "tests/fuzz/$t.dict" ] && dict=(-dict="tests/fuzz/$t.dict")
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/artifacts/$t"
-  # A short run: new inputs go to the first folder (the build's), the seeds
-  # in the tree are only read.
-  if ! build-fuzz/bin/"$t" -max_total_time=15 -max_len=4096 -artifact_prefix="build-fuzz/artifacts/$t/" \
-      "build-fuzz/corpus/$t" "$seeds" >"build-fuzz/$t.log" 2>&1; then
+  # The seeds alone, run once: the coverage the timed run must keep.
+  rm -rf "build-fuzz/seeds-only/$t" && mkdir -p "build-fuzz/seeds-only/$t"
+  if ! build-fuzz/bin/"$t" -runs=0 -max_len="$max_len" "${dict[@]}" -artifact_prefix="build-fuzz/artifacts/$t/" \
+      "build-fuzz/seeds-only/$t" "$seeds" >"build-fuzz/$t.seeds.log" 2>&1; then
+    tail -40 "build-fuzz/$t.seeds.log"
+    fail "$t fails on its seed corpus; the input is in build-fuzz/artifacts/$t/"
+  fi
+  seed_cov=$(sed -n 's/^#[0-9]*[[:space:]]*INITED cov: \([0-9]*\).*/\1/p' "build-fuzz/$t.seeds.log" | tail -1)
+  [ -n "$seed_cov" ] || { tail -20 "build-fuzz/$t.seeds.log"; fail "$t gave no coverage for its seeds"; }
+  [ "$seed_cov" -ge "$min_cov" ] ||
+    fail "$t: its seeds reach cov $seed_cov, below the $min_cov of tests/fuzz/$t.conf: the target no longer reads its input"
+  # The timed run: new inputs go to the first folder (the build's), the seeds
+  # in the tree are only read. Mutations may use the whole length at once
+  # (-len_control=0): the reader's depth is in the longer files.
+  if ! build-fuzz/bin/"$t" -max_total_time="$seconds" -max_len="$max_len" -len_control=0 "${dict[@]}" \
+      -artifact_prefix="build-fuzz/artifacts/$t/" "build-fuzz/corpus/$t" "$seeds" >"build-fuzz/$t.log" 2>&1; then
     tail -40 "build-fuzz/$t.log"
     fail "$t found a fault; the input is in build-fuzz/artifacts/$t/ (replay: build-fuzz/bin/$t FILE)"
   fi
-  grep -q 'Done [0-9]* runs' "build-fuzz/$t.log" || { tail -20 "build-fuzz/$t.log"; fail "$t did not run"; }
-  echo "fuzz: $t $(grep -o 'Done [0-9]* runs.*' "build-fuzz/$t.log" | tail -1)"
+  done_line=$(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "build-fuzz/$t.log" | tail -1)
+  [ -n "$done_line" ] || { tail -20 "build-fuzz/$t.log"; fail "$t did not run"; }
+  ran=$(echo "$done_line" | sed 's/.* in \([0-9]*\) second.*/\1/')
+  [ "$ran" -ge "$seconds" ] || fail "$t stopped after $ran of its $seconds seconds ($done_line)"
+  cov=$(sed -n 's/^#[0-9]*[[:space:]].*cov: \([0-9]*\).*/\1/p' "build-fuzz/$t.log" | tail -1)
+  [ -n "$cov" ] && [ "$cov" -ge "$seed_cov" ] ||
+    fail "$t reached cov ${cov:-none} in $seconds seconds, less than its seeds alone ($seed_cov)"
+  echo "fuzz: $t $done_line, cov $cov (seeds alone $seed_cov)"
 done

@@ -27,10 +27,18 @@ void RedrawShownColony(Game& g, int colonyIndex) { DrawColonyMap(g, colonyIndex)
 
 const TurnSteps& StandardTurnSteps() {
   static const TurnSteps steps{
-      CheckAllOffline,      UpdateMoraleAndCommerce, AdvanceResearch,
-      RunStoryEvents,       UpdateColonyEconomy,     AdvanceProduction,
-      MoveVessels,          ProcessProbeArrivals,    static_cast<void (*)(Game&)>(RefreshResourcePanel),
-      RivalsTurn,           RedrawShownColony,       CompactArrays,
+      .checkAllOffline = CheckAllOffline,
+      .updateMoraleAndCommerce = UpdateMoraleAndCommerce,
+      .advanceResearch = AdvanceResearch,
+      .runStoryEvents = RunStoryEvents,
+      .updateColonyEconomy = UpdateColonyEconomy,
+      .advanceProduction = AdvanceProduction,
+      .moveVessels = MoveVessels,
+      .processProbeArrivals = ProcessProbeArrivals,
+      .refreshResourcePanel = static_cast<void (*)(Game&)>(RefreshResourcePanel),
+      .rivalsTurn = RivalsTurn,
+      .drawColonyMap = RedrawShownColony,
+      .compactArrays = CompactArrays,
   };
   return steps;
 }

@@ -2,7 +2,10 @@
 // colony screen's one-turn button and its auto-turn timer only call it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 #include "state/Game.h"
 
@@ -13,21 +16,32 @@ enum class TurnForm {
   Timer,   // the auto-turn timer
 };
 
+// One step of a turn. It has no empty form: a TurnSteps must name every one
+// of its steps (designated initializers, `.moveVessels = ...`), and one left
+// out does not compile.
+template <class Signature>
+struct TurnStep : std::function<Signature> {
+  TurnStep() = delete;
+  template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, std::nullptr_t> && std::is_constructible_v<std::function<Signature>, F>)
+  TurnStep(F&& f) : std::function<Signature>(std::forward<F>(f)) {}
+};
+
 // The steps of a turn, in the order they run. The game uses StandardTurnSteps();
 // tests put recording stand-ins in their place.
 struct TurnSteps {
-  std::function<void(Game&)> checkAllOffline;
-  std::function<void(Game&)> updateMoraleAndCommerce;
-  std::function<void(Game&)> advanceResearch;
-  std::function<void(Game&)> runStoryEvents;
-  std::function<void(Game&, int)> updateColonyEconomy;  // for every colony, the blank entry included
-  std::function<void(Game&)> advanceProduction;
-  std::function<void(Game&)> moveVessels;
-  std::function<void(Game&)> processProbeArrivals;
-  std::function<void(Game&)> refreshResourcePanel;
-  std::function<void(Game&)> rivalsTurn;
-  std::function<void(Game&, int)> drawColonyMap;  // the first colony named SelectedColonyName
-  std::function<void(Game&)> compactArrays;
+  TurnStep<void(Game&)> checkAllOffline;
+  TurnStep<void(Game&)> updateMoraleAndCommerce;
+  TurnStep<void(Game&)> advanceResearch;
+  TurnStep<void(Game&)> runStoryEvents;
+  TurnStep<void(Game&, int)> updateColonyEconomy;  // for every colony, the blank entry included
+  TurnStep<void(Game&)> advanceProduction;
+  TurnStep<void(Game&)> moveVessels;
+  TurnStep<void(Game&)> processProbeArrivals;
+  TurnStep<void(Game&)> refreshResourcePanel;
+  TurnStep<void(Game&)> rivalsTurn;
+  TurnStep<void(Game&, int)> drawColonyMap;  // the first colony named SelectedColonyName
+  TurnStep<void(Game&)> compactArrays;
 };
 const TurnSteps& StandardTurnSteps();
 

@@ -1,6 +1,6 @@
 // The game's windows by id. Rules and windows name a window by its WindowId;
 // the name of each (its objectName, by which tests and the log know it)
-// is written down once, in the table of Windows.cpp.
+// is written down once, in FormName's switch in Windows.cpp.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +39,7 @@ enum class WindowId : std::uint8_t {
   Startup,          // frmStartup
   Backdrop,         // BGScene
 };
+// A new window goes before Backdrop, which stays last: kWindowCount counts them all.
 inline constexpr int kWindowCount = static_cast<int>(WindowId::Backdrop) + 1;
 
 // What a window is opened for beyond being shown: the beaten colony's window

@@ -17,6 +17,7 @@
 #include <set>
 
 #include "colony/ui/ColonyForm.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "program/Reminders.h"
 #include "rivals/Rivals.h"
@@ -157,8 +158,7 @@ TEST(WindowsShow, WholeTextsAndDisabledControls) {
         if (w->objectName() == "Form15")
           if (auto* l1 = w->findChild<QLabel*>("Label1")) {
             l1->setText(caption);
-            if (const char* keep = std::getenv("KV_GRAB_DIR"))
-              w->grab().save(QStringLiteral("%1/Form15_%2.png").arg(keep, QString(word).remove(' ')));
+            test::SaveGrab(w, QStringLiteral("Form15_%1_%2").arg(agency, QString(word).remove(' ')));
           }
       look(std::string("Form15 ") + agency + " " + word);
       CloseAllBut({"Form1", "BGScene"});

@@ -14,6 +14,7 @@
 #include "colony/ColonyMap.h"
 #include "colony/Founding.h"
 #include "colony/ui/ColonyForm.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "player/Interaction.h"
 #include "ui/AniButton.h"
@@ -103,8 +104,7 @@ TEST_F(ScreenFixture, ANewGameOpensOnPlymouth) {
   for (int i = 0; i < kTileCount; ++i)
     EXPECT_EQ(TileImage(i), Picture(std::string(TilePictureName(g, 0, i)).c_str())) << i;
 
-  QDir().mkpath("screens");
-  form->grab().save("screens/Form1_new_game.png");
+  form->grab().save(test::GrabFile("Form1_new_game"));
 }
 
 TEST_F(ScreenFixture, TheOneTurnButtonTakesATurnWithItsClick) {
@@ -216,9 +216,8 @@ TEST_F(ScreenFixture, TheColonyListDrawsEachColonyOfTheNameTheLastStays) {
   EXPECT_FALSE(form->offlineLabel_->isHidden());
   EXPECT_EQ(TileImage(16), Picture("Control"));
   EXPECT_EQ(player.log.front(), "sound: mscclck1.wav");
-  QDir().mkpath("screens");
   const QImage shot = form->grab().toImage();
-  shot.save("screens/Form1_offline_colony.png");
+  shot.save(test::GrabFile("Form1_offline_colony"));
   // The two-line frame runs unbroken past the colony and planet labels at the
   // top corners and past "THIS COLONY IS OFFLINE" at the bottom.
   const int w = shot.width();
@@ -300,12 +299,30 @@ TEST_F(ScreenFixture, DestroyModeDemolishesJudgingTheTileAsItIsNow) {
   EXPECT_EQ(TileImage(mine), Picture("Ground5"));
 }
 
+// Build and destroy mode lock every button of the screen, the watch and the
+// colony list, and leaving the mode gives them all back.
+TEST_F(ScreenFixture, BuildAndDestroyModeLockEveryControl) {
+  for (ui::AniButton* mode : {form->buildFacilityButton_, form->destroyFacilityButton_}) {
+    const std::string which = mode->objectName().toStdString();
+    QTest::mouseClick(mode, Qt::LeftButton);
+    const QList<ui::AniButton*> buttons = form->findChildren<ui::AniButton*>();
+    ASSERT_GE(buttons.size(), 9);
+    for (ui::AniButton* b : buttons) EXPECT_FALSE(b->isEnabled()) << which << ": " << b->objectName().toStdString();
+    EXPECT_FALSE(form->oneTurnButton_->isEnabled()) << which;
+    EXPECT_FALSE(form->autoTurnButton_->isEnabled()) << which;
+    EXPECT_FALSE(form->colonyCombo_->isEnabled()) << which;
+    QTest::mousePress(form->groundMapPic_[0], Qt::RightButton);
+    for (ui::AniButton* b : buttons) EXPECT_TRUE(b->isEnabled()) << which << ": " << b->objectName().toStdString();
+    EXPECT_TRUE(form->oneTurnButton_->isEnabled()) << which;
+    EXPECT_TRUE(form->colonyCombo_->isEnabled()) << which;
+  }
+}
+
 TEST_F(ScreenFixture, ARightClickLeavesBuildMode) {
   QTest::mouseClick(form->buildFacilityButton_, Qt::LeftButton);
   EXPECT_EQ(g.BuildMode, kTrue);
   EXPECT_FALSE(form->oneTurnButton_->isEnabled());
-  QDir().mkpath("screens");
-  form->grab().save("screens/Form1_build_mode.png");
+  form->grab().save(test::GrabFile("Form1_build_mode"));
   QTest::mousePress(form->groundMapPic_[0], Qt::RightButton);
   EXPECT_EQ(g.BuildMode, kFalse);
   EXPECT_TRUE(form->oneTurnButton_->isEnabled());

@@ -16,6 +16,7 @@
 #include "combat/ui/CombatScreen.h"
 #include "combat/ui/LobbyWindows.h"
 #include "common/BattleScenes.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "ui/AniButton.h"
 #include "ui/Pictures.h"
@@ -75,9 +76,8 @@ TEST_F(ScreenFixture, OpeningAWaveShowsTheBattleAndRunsTheTimers) {
   EXPECT_EQ(s->panel_->size(), QSize(652, 490));
   EXPECT_EQ(s->battlefield_->geometry(), QRect(3, 3, 514, 442));
 
-  QDir().mkpath("shots");
   const QImage img = PanelGrab();
-  img.save("shots/frmCombat.png");
+  img.save(test::GrabFile("frmCombat"));
   // Gauges: speed 0 leaves its bar blue at the bottom; armour full is magenta
   // at the top; shields 10 of 10 full too.
   EXPECT_EQ(img.pixelColor(542, 18 + 120), QColor(0, 0, 255));
@@ -158,7 +158,7 @@ TEST_F(ScreenFixture, ChangeButtonOpensTheWindowWithTheTimersStopped) {
     ui::ChangeWeaponsWindow w(g);
     w.show();
     QApplication::processEvents();
-    w.grab().save("shots/frmChangeWeapons.png");
+    w.grab().save(test::GrabFile("frmChangeWeapons"));
     EXPECT_EQ(w.size(), QSize(223, 261));
     for (int i = 0; i < 4; ++i) {
       EXPECT_TRUE(w.imgLeft[i]->isVisible());
@@ -207,8 +207,7 @@ TEST(CombatPictures, EveryPictureOfTheScreenIsDrawn) {
     p.drawPixmap((i % 16) * 40 + 4, (i / 16) * 40 + 4, pm);
   }
   p.end();
-  QDir().mkpath("shots");
-  sheet.save("shots/combat_pictures.png");
+  sheet.save(test::GrabFile("combat_pictures"));
   EXPECT_TRUE(ui::CombatShipPicture(11).isNull());
   EXPECT_EQ(ui::CombatShipPicture(4, 90).toImage(), ui::CombatPicture("Dreadnought(90)").toImage());
 }
@@ -314,8 +313,7 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   EXPECT_EQ(b.PlayerShip.ShipType, ShipType::Escort);
   EXPECT_TRUE(b.EnemyShips[0].Existant && b.EnemyShips[1].Existant);
   QTest::qWait(300);
-  QDir().mkpath("shots");
-  s->panel_->grab().save("shots/frmCombat_raid.png");
+  s->panel_->grab().save(test::GrabFile("frmCombat_raid"));
   for (int i = 0; i < 2; ++i) EnemyIsHit(g, i, 1000);
   QTest::qWait(600);
   EXPECT_EQ(b.LastEnd, WaveEnd::WaveWon);

@@ -16,6 +16,7 @@
 #include "combat/ui/DefeatedColonyWindow.h"
 #include "combat/ui/LobbyWindows.h"
 #include "common/BattleScenes.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "common/TestFiles.h"
 #include "fleet/ui/EquipVessels.h"
@@ -48,6 +49,10 @@ struct LobbyFixture : ::testing::Test {
   void TearDown() override {
     ui::UnloadCombatScreen();
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    // The defeated colony's window refuses every close but Launch's: left
+    // open by a test, it is destroyed here, not found by the next test with
+    // this test's game gone.
+    delete ui::FindWindow(WindowId::DefeatedColony);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   // Colony Nova on Samos, with its control center.
@@ -104,8 +109,8 @@ TEST_F(LobbyFixture, DefenceLobbyFightsWavesUntilTheRaidersAreGone) {
   EXPECT_FALSE(lobby->aimgYourShips_[2]->isVisible());
   EXPECT_TRUE(lobby->aimgTheirShips_[5]->isVisible());
   EXPECT_EQ(lobby->btnSurrender_->text(), "Su&rrender");
-  lobby->grab().save("combat_Form21.png");
-  ui::CurrentBattleground().save("combat_battleground_own.png");
+  lobby->grab().save(test::GrabFile("combat_Form21"));
+  ui::CurrentBattleground().save(test::GrabFile("combat_battleground_own"));
 
   // The rows show the combat screen's hulls at heading 0.
   for (std::size_t i : {std::size_t{0}, std::size_t{1}})
@@ -131,7 +136,7 @@ TEST_F(LobbyFixture, DefenceLobbyFightsWavesUntilTheRaidersAreGone) {
   EXPECT_FALSE(lobby->btnStart_->isEnabled());
   EXPECT_TRUE(lobby->aimgYourXes_[0]->isVisible());
   EXPECT_EQ(g.SelectedVessel, 1);
-  lobby->grab().save("combat_Form21_won.png");
+  lobby->grab().save(test::GrabFile("combat_Form21_won"));
   QTest::mouseClick(lobby->btnSurrender_, Qt::LeftButton);
   EXPECT_EQ(g.ModalWait, kFalse);
   EXPECT_EQ(f.Dreadnoughts[0].Exists, kFalse);  // lost in the second wave
@@ -180,8 +185,8 @@ TEST_F(LobbyFixture, AttackLobbyWavesThenRetreatToAColony) {
   EXPECT_FALSE(lobby->aimgTheirShips_[12]->isVisible());
   EXPECT_EQ(lobby->lblShipType_->text(), "Ship Type: Escort");
   EXPECT_EQ(lobby->btnRetreat_->text(), "&Retreat");
-  lobby->grab().save("combat_frmYouAttack.png");
-  ui::CurrentBattleground().save("combat_battleground_seam.png");
+  lobby->grab().save(test::GrabFile("combat_frmYouAttack"));
+  ui::CurrentBattleground().save(test::GrabFile("combat_battleground_seam"));
 
   QTest::mouseClick(lobby->btnStart_, Qt::LeftButton);
   killPerWave = 3;
@@ -190,7 +195,7 @@ TEST_F(LobbyFixture, AttackLobbyWavesThenRetreatToAColony) {
   EXPECT_EQ(waves[1], "wave vessel 0 type 1: 4 5 6");
   EXPECT_TRUE(lobby->aimgTheirXes_[6]->isVisible());
   EXPECT_EQ(lobby->lblDamage_->text(), "Damage: Heavy Damage");  // armour 20 -> 10 -> 5, shields 1 of 1: exactly 50
-  lobby->grab().save("combat_frmYouAttack_waves.png");
+  lobby->grab().save(test::GrabFile("combat_frmYouAttack_waves"));
   QTest::mouseClick(lobby->btnRetreat_, Qt::LeftButton);
   EXPECT_EQ(g.SEAMColonies[0].VehicleLevel, 5);
   EXPECT_EQ(ui::TheAttackLobby(), nullptr);
@@ -198,7 +203,7 @@ TEST_F(LobbyFixture, AttackLobbyWavesThenRetreatToAColony) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(g.ModalWait, kTrue);
   EXPECT_FALSE(w->picFirst_->isEnabled());
-  w->grab().save("combat_frmColDestroyed_launch.png");
+  w->grab().save(test::GrabFile("combat_frmColDestroyed_launch"));
   ASSERT_EQ(w->lstCols_->count(), 1);
   QTest::mouseClick(w->btnLaunch_, Qt::LeftButton);
   EXPECT_EQ(g.ModalWait, kFalse);
@@ -252,7 +257,7 @@ TEST_F(LobbyFixture, AnUndefendedColonyIsBeatenAndDestroyed) {
   auto* w = qobject_cast<ui::DefeatedColonyWindow*>(ui::FindWindow(WindowId::DefeatedColony));
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->picFirst_->isEnabled());
-  w->grab().save("combat_frmColDestroyed.png");
+  w->grab().save(test::GrabFile("combat_frmColDestroyed"));
   w->close();  // there is no way out but Launch
   EXPECT_TRUE(w->isVisible());
   QTest::mouseClick(w->btnDestroy_, Qt::LeftButton);
@@ -350,7 +355,7 @@ TEST_F(LobbyFixture, RealCombatScreenHandsTheWaveBackToTheAttackLobby) {
   EXPECT_TRUE(screen->isVisible());
   EXPECT_EQ(g.LobbyActive, kFalse);
   EXPECT_EQ(g.TempVariant2.Number(), ShipType::Dreadnought);
-  screen->grab().save("combat_frmCombat_from_lobby.png");
+  screen->grab().save(test::GrabFile("combat_frmCombat_from_lobby"));
   QTest::mouseClick(screen->btnAbort_, Qt::LeftButton);
   EXPECT_EQ(g.LobbyActive, kTrue);  // the lobby is back and keeps the battle still
   EXPECT_EQ(g.CombatVessels[0].Alive, kTrue);

@@ -12,6 +12,7 @@
 #include "combat/Lobbies.h"
 #include "combat/ui/ColonyDefenceWindow.h"
 #include "combat/VolleyFixture.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "ui/ColonyLink.h"
 
@@ -32,7 +33,7 @@ TEST_F(VolleyFixture, TheWindowShowsTheRowsAndClosesWithDone) {
   EXPECT_FALSE(w->laserResults_[0]->isVisible());  // each result is hidden again
   EXPECT_FALSE(w->shieldLines_[0]->isVisible());
   EXPECT_TRUE(w->btnDone_->isVisible());
-  w->grab().save("combat_Form20.png");
+  w->grab().save(test::GrabFile("combat_Form20"));
   QTest::mouseClick(w->btnDone_, Qt::LeftButton);
   EXPECT_FALSE(g.TempVariant.Truth());
   QCoreApplication::processEvents();

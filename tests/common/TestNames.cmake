@@ -4,9 +4,16 @@
 # ("# GetParam() = .."), or a parameterised case known only by its index
 # ("/3": it names another case once a row is added). Every
 # INSTANTIATE_TEST_SUITE_P gives its cases names of their own (common/TestNames.h).
-execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${BUILD} OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "ctest -N failed in ${BUILD}")
+# -DCTEST=ctest -DBUILD=dir reads the listing of that build; -DLISTING=file a
+# listing in the same form (the check's own test, tests/checks/NamesCheck.cmake).
+if(LISTING)
+  file(READ ${LISTING} listing)
+  set(BUILD ${LISTING})
+else()
+  execute_process(COMMAND ${CTEST} -N WORKING_DIRECTORY ${BUILD} OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "ctest -N failed in ${BUILD}")
+  endif()
 endif()
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/GameWindows.h"
+#include "common/ClearPendingQuit.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   kv::ui::RegisterGameWindows();
+  kv::test::ClearPendingQuitBeforeEveryTest();
   return RUN_ALL_TESTS();
 }

@@ -17,6 +17,7 @@
 #include "combat/ui/CombatScreen.h"
 #include "combat/ui/LobbyWindows.h"
 #include "common/BattleScenes.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "desktop/Desktop.h"
 #include "state/Game.h"
@@ -171,8 +172,7 @@ TEST_F(BattleDesktop, TheFieldMovesOnTheScreenWhileAWaveRuns) {
   ASSERT_EQ(first.size(), QSize(514, 442));
   EXPECT_NE(first, second) << "the battlefield stood still on the screen";
   EXPECT_GE(counter.paints - paintsBefore, 2);
-  QDir().mkpath("shots");
-  second.save(QString("shots/desktop_%1_field.png").arg(QString::fromStdString(desktop::Mode())));
+  second.save(test::GrabFile(QString("desktop_%1_field").arg(QString::fromStdString(desktop::Mode()))));
   // The wave keeps running while the screen is in front: no window event holds it.
   EXPECT_EQ(g.LobbyActive, kFalse);
   EXPECT_TRUE(b().TimersRunning);

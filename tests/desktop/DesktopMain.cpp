@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/GameWindows.h"
+#include "common/ClearPendingQuit.h"
 
 namespace kv::desktop {
 std::string Mode() {
@@ -72,5 +73,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   kv::ui::RegisterGameWindows();
+  kv::test::ClearPendingQuitBeforeEveryTest();
   return RUN_ALL_TESTS();
 }

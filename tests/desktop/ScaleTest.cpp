@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "desktop/Desktop.h"
 #include "survey/ui/SectorMapWidget.h"
@@ -22,11 +23,10 @@
 namespace kv {
 namespace {
 
-// A grab kept to be looked at when KV_GRAB_DIR names a folder, one for each
-// server: the bare and wm runs go side by side.
+// A grab kept to be looked at, one for each server: the bare and wm runs go
+// side by side.
 void KeepGrab(const QImage& image, const char* name) {
-  if (const char* keep = std::getenv("KV_GRAB_DIR"))
-    image.save(QString("%1/%2_%3.png").arg(keep, name, QString::fromStdString(desktop::Mode())));
+  image.save(test::GrabFile(QString("%1_%2").arg(name, QString::fromStdString(desktop::Mode()))));
 }
 
 bool InScaledRun() { return std::getenv("KV_SCALED_RUN") != nullptr; }

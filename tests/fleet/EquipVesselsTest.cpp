@@ -107,7 +107,7 @@ TEST_F(EquipFixture, DreadnoughtBayEightShowsTheDrone) {
   EXPECT_EQ(w->bayList_[7]->currentText(), "Nuclear Drone");
   EXPECT_EQ(w->bayList_[6]->currentText(), "Laser Cannon 3");
   for (int k = 0; k < 8; ++k) EXPECT_TRUE(w->bayList_[k]->isVisibleTo(w));
-  w->grab().save(QString::fromStdString(tg.folder) + "/../kv-form13.png");
+  test::SaveGrab(w, "Form13_dreadnought_bay8");
   w->close();
 }
 

@@ -3,12 +3,18 @@
 // so a seed's first byte picks the file it was made for.
 #pragma once
 
+#include <string_view>
+
 #include "colony/Founding.h"
 #include "game/FirstWorld.h"
 #include "save/SavedGame.h"
 #include "state/Game.h"
 
 namespace kv::fuzz {
+
+// Ends one edit of a fuzz input and starts the next, so one input can damage
+// several files at once (a count in one file, the records in another).
+inline constexpr std::string_view kEditMark{"\xfe\xffKV", 4};
 
 inline void MakeSoundGame(Game& g) {
   g.rng.Seed(5);

@@ -24,23 +24,25 @@ struct Recorder {
     };
   }
   TurnSteps Steps() {
-    TurnSteps s;
-    s.checkAllOffline = Step("CheckAllOffline");
-    s.updateMoraleAndCommerce = Step("UpdateMoraleAndCommerce");
-    s.advanceResearch = Step("AdvanceResearch");
-    s.runStoryEvents = Step("RunStoryEvents");
-    s.updateColonyEconomy = [this](Game& g, int i) {
-      trace.push_back("UpdateColonyEconomy(" + std::to_string(i) + ") five=" + std::to_string(g.FiveTurnCounter));
-      if (auto it = actions.find("UpdateColonyEconomy"); it != actions.end()) it->second(g);
+    return {
+        .checkAllOffline = Step("CheckAllOffline"),
+        .updateMoraleAndCommerce = Step("UpdateMoraleAndCommerce"),
+        .advanceResearch = Step("AdvanceResearch"),
+        .runStoryEvents = Step("RunStoryEvents"),
+        .updateColonyEconomy =
+            [this](Game& g, int i) {
+              trace.push_back("UpdateColonyEconomy(" + std::to_string(i) + ") five=" +
+                              std::to_string(g.FiveTurnCounter));
+              if (auto it = actions.find("UpdateColonyEconomy"); it != actions.end()) it->second(g);
+            },
+        .advanceProduction = Step("AdvanceProduction"),
+        .moveVessels = Step("MoveVessels"),
+        .processProbeArrivals = Step("ProcessProbeArrivals"),
+        .refreshResourcePanel = Step("RefreshResourcePanel"),
+        .rivalsTurn = Step("RivalsTurn"),
+        .drawColonyMap = [this](Game&, int i) { trace.push_back("DrawColonyMap(" + std::to_string(i) + ")"); },
+        .compactArrays = Step("CompactArrays"),
     };
-    s.advanceProduction = Step("AdvanceProduction");
-    s.moveVessels = Step("MoveVessels");
-    s.processProbeArrivals = Step("ProcessProbeArrivals");
-    s.refreshResourcePanel = Step("RefreshResourcePanel");
-    s.rivalsTurn = Step("RivalsTurn");
-    s.drawColonyMap = [this](Game&, int i) { trace.push_back("DrawColonyMap(" + std::to_string(i) + ")"); };
-    s.compactArrays = Step("CompactArrays");
-    return s;
   }
 };
 

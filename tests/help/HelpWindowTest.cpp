@@ -289,8 +289,10 @@ TEST(HelpWindow, ShowPageDrawsThatPageAlone) {
   for (int n : {2, 5, 8, 11, 27, 33, 37, 38}) {
     h.w.ShowPage(n);
     EXPECT_EQ(h.PageText(), QString("(Page %1/39)").arg(n + 1));
-    const QString file = kv::test::SaveGrab(&h.w, QString("help_page%1").arg(n + 1, 2, 10, QChar('0')));
-    const QImage drawn = QImage(file).copy(HelpWindow::kPageRect).convertToFormat(QImage::Format_RGB32);
+    // Compared in memory: the grab kept to be looked at is another run's too.
+    const QImage shot = h.w.grab().toImage();
+    shot.save(kv::test::GrabFile(QString("help_page%1").arg(n + 1, 2, 10, QChar('0'))));
+    const QImage drawn = shot.copy(HelpWindow::kPageRect).convertToFormat(QImage::Format_RGB32);
     const QImage page = h.w.Page(n)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(drawn, page) << "page " << n + 1 << " is not what the window draws there";
     // The title is drawn where its label lies: ink on the page's paper.

@@ -34,17 +34,9 @@ inline void ClearDesk() {
   QCoreApplication::processEvents();
 }
 
-// A test before this one may have ended "the program" (QCoreApplication::exit),
-// after which every modal loop returns at once; a short run of the main loop
-// clears that again.
-inline void ClearPendingQuit() {
-  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-  QCoreApplication::exec();
-}
-
+// (A quit that an earlier test left pending is cleared by the test main.)
 struct WindowTest : ::testing::Test {
   test::TestGame tg;
-  WindowTest() { ClearPendingQuit(); }
   void TearDown() override { ClearDesk(); }
 };
 

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "colony/ui/GovernmentWindow.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "rivals/Rivals.h"
 #include "rivals/ui/DiplomacyWindow.h"
@@ -73,8 +74,7 @@ TEST_F(DiplomacyWindowFixture, LoadsTalkingWithTheLeaderAndTheTopicsOfTheWord) {
   EXPECT_EQ(w->leaderPic_->pixmap().toImage(), ui::ContainerPicture("picRebelAdvisor").toImage());
   // The gift panel lies beyond the right edge while talking.
   EXPECT_GE(w->giftPanel_->x(), w->width());
-  w->grab().save(QString::fromStdString(tg.folder) + "/Form15_talk.png");
-  if (const char* keep = std::getenv("KV_GRAB_DIR")) w->grab().save(QString(keep) + "/Form15_talk.png");
+  test::SaveGrab(w, "Form15_talk");
 }
 
 TEST_F(DiplomacyWindowFixture, DoItCarriesOutTheTopicAndListsAgain) {
@@ -148,8 +148,7 @@ TEST_F(DiplomacyWindowFixture, TheGiftPanelTakesWhatTheBarsAllowAndPleasesTheLea
   EXPECT_EQ(w->amountLabels_[GiftFood]->text(), "Food: 63");
   w->bars_[GiftFunds]->setValue(-5);
   EXPECT_EQ(w->amountLabels_[GiftFunds]->text(), "Funds: 0") << "no money to give";
-  w->grab().save(QString::fromStdString(tg.folder) + "/Form15_gift.png");
-  if (const char* keep = std::getenv("KV_GRAB_DIR")) w->grab().save(QString(keep) + "/Form15_gift.png");
+  test::SaveGrab(w, "Form15_gift");
 
   // Cancel keeps the amounts; Give hands them over.
   QTest::mouseClick(w->cancelButton_, Qt::LeftButton);

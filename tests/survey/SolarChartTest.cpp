@@ -13,6 +13,7 @@
 
 #include "colony/Founding.h"
 #include "colony/ui/ColonyForm.h"
+#include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "common/StandInColonyScreen.h"
 #include "fleet/Sectors.h"
@@ -92,8 +93,7 @@ TEST_F(ChartFixture, EveryOpeningShowsTheStarWithCentralFlaggedAndHoldsTheColony
     EXPECT_EQ(w->sectorMap_->Image().pixel(59, 43), qRgb(0, 128, 0));
     EXPECT_EQ(w->sectorMap_->Image().pixel(2, 2), qRgb(0, 0, 0));
     if (opening == 0) {
-      QDir().mkpath("screens");
-      w->grab().save("screens/Form8_star.png");
+      w->grab().save(test::GrabFile("Form8_star"));
       // Leave something else chosen: the next opening starts afresh anyway.
       QTest::mousePress(w->sectorMap_, Qt::LeftButton, {}, QPoint(210, 43));
       Choose(w, "Samos");
@@ -137,7 +137,7 @@ TEST_F(ChartFixture, ChoosingBodiesKeepsTheFlaggedSector) {
   EXPECT_EQ(Text(w->sectorText_), SectorDescription(g, "Samos", "North East"));
   EXPECT_EQ(Img(w->terrainIcon_), Icon(SectorTerrainCode(g, "Samos", "North East")));
   EXPECT_EQ(w->sectorMap_->Image().pixel(210, 43), qRgb(0, 255, 0));
-  w->grab().save("screens/Form8_samos_north_east.png");
+  w->grab().save(test::GrabFile("Form8_samos_north_east"));
 
   Choose(w, "Pylos");
   EXPECT_EQ(Text(w->sectorText_), "No sector information for a gas giant.");
@@ -153,7 +153,7 @@ TEST_F(ChartFixture, ChoosingBodiesKeepsTheFlaggedSector) {
   EXPECT_EQ(Text(w->sectorText_), SectorDescription(g, "Salamis", "North East"));
   EXPECT_EQ(w->descriptionText_->toPlainText().toStdString(), BodyDescription(g, "Salamis"));
   EXPECT_TRUE(w->descriptionText_->isReadOnly());
-  w->grab().save("screens/Form8_salamis_terraformed.png");
+  w->grab().save(test::GrabFile("Form8_salamis_terraformed"));
 
   // Clicks on the black background and on the lines change nothing.
   const QImage before = w->sectorMap_->Image();

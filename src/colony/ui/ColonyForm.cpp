@@ -64,6 +64,36 @@ ColonyForm::~ColonyForm() {
   qApp->removeEventFilter(this);
 }
 
+std::span<const ColonyForm::SideButton> ColonyForm::SideButtons() {
+  // Each window disables the colony screen while it is up and gives it back
+  // when it goes.
+  static const SideButton buttons[] = {
+      {&ColonyForm::colonyInfoButton_, "Command3", "Colony &Info", 64,
+       [](ColonyForm& f) { f.OpenByButton(WindowId::BaseInfo); }},
+      {&ColonyForm::buildFacilityButton_, "Command2", "&Build Facility", 96,
+       [](ColonyForm& f) {
+         if (!f.Busy()) f.EnterMode(Mode::Build);
+       }},
+      {&ColonyForm::destroyFacilityButton_, "Command5", "&Destroy Facility", 128,
+       [](ColonyForm& f) {
+         if (!f.Busy()) f.EnterMode(Mode::Destroy);
+       }},
+      {&ColonyForm::researchButton_, "Command4", "&Research", 160,
+       [](ColonyForm& f) { f.OpenByButton(WindowId::Science); }},
+      {&ColonyForm::vehiclesButton_, "Command7", "&Vehicles", 193,
+       [](ColonyForm& f) { f.OpenByButton(WindowId::Vehicles); }},
+      {&ColonyForm::solarChartButton_, "Command8", "&Solar Chart", 224,
+       [](ColonyForm& f) { f.OpenByButton(WindowId::SolarChart); }},
+      {&ColonyForm::governmentButton_, "Command9", "&Government", 256,
+       [](ColonyForm& f) { f.OpenByButton(WindowId::Government); }},
+      {&ColonyForm::eventHistoryButton_, "AniPushButton1", "&Event History", 288,
+       [](ColonyForm& f) { f.OpenByButton(WindowId::EventsQueue); }},
+      {&ColonyForm::mainMenuButton_, "Command6", "&Main Menu", 321,
+       [](ColonyForm& f) { f.OpenByButton(WindowId::MainMenu); }},
+  };
+  return buttons;
+}
+
 void ColonyForm::ConnectControls() {
   connect(oneTurnButton_, &ClickLabel::clicked, this, [this] {
     if (oneTurnButton_->isEnabled()) TakeTurn(TurnForm::Button);
@@ -89,21 +119,8 @@ void ColonyForm::ConnectControls() {
     BringToTop(this);
   });
 
-  // Each window disables the colony screen while it is up and gives it back
-  // when it goes.
-  connect(colonyInfoButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::BaseInfo); });
-  connect(researchButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::Science); });
-  connect(vehiclesButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::Vehicles); });
-  connect(solarChartButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::SolarChart); });
-  connect(governmentButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::Government); });
-  connect(eventHistoryButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::EventsQueue); });
-  connect(mainMenuButton_, &QPushButton::clicked, this, [this] { OpenByButton(WindowId::MainMenu); });
-  connect(buildFacilityButton_, &QPushButton::clicked, this, [this] {
-    if (!Busy()) EnterMode(Mode::Build);
-  });
-  connect(destroyFacilityButton_, &QPushButton::clicked, this, [this] {
-    if (!Busy()) EnterMode(Mode::Destroy);
-  });
+  for (const SideButton& b : SideButtons())
+    connect(this->*b.button, &QPushButton::clicked, this, [this, click = b.click] { click(*this); });
 
   for (int i = 0; i < kTileCount; ++i) {
     connect(groundMapPic_[i], &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) { TilePressed(i, b); });

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <span>
 
 #include "game/Turn.h"
 #include "player/Player.h"
@@ -111,6 +112,17 @@ class ColonyForm : public QWidget, public ColonyScreenLink {
   void ColonyListClick();
   void IconClick(Row row);
   void OpenByButton(WindowId window);
+  // The buttons down the right side, each written once: its control, name,
+  // caption, top and click. The layout makes them, the connections wire them,
+  // and build and destroy mode lock every one of them.
+  struct SideButton {
+    AniButton* ColonyForm::*button;
+    const char* name;
+    const char* caption;
+    int top;
+    void (*click)(ColonyForm&);
+  };
+  static std::span<const SideButton> SideButtons();
   // Opens that window; true when it is now on the screen.
   bool OpenShown(WindowId window);
   void ShowColonyLabels(int colonyIndex);

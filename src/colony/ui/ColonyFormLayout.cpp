@@ -97,27 +97,12 @@ void ColonyForm::BuildControls() {
                         "QComboBox QAbstractItemView { background: white; color: black; }" +
                         DisabledLook("QComboBox", "#c0c0c0"));
 
-  struct Btn {
-    AniButton** slot;
-    const char* name;
-    const char* caption;
-    int y;
-  };
-  const Btn buttons[] = {{&colonyInfoButton_, "Command3", "Colony &Info", 64},
-                         {&buildFacilityButton_, "Command2", "&Build Facility", 96},
-                         {&destroyFacilityButton_, "Command5", "&Destroy Facility", 128},
-                         {&researchButton_, "Command4", "&Research", 160},
-                         {&vehiclesButton_, "Command7", "&Vehicles", 193},
-                         {&solarChartButton_, "Command8", "&Solar Chart", 224},
-                         {&governmentButton_, "Command9", "&Government", 256},
-                         {&eventHistoryButton_, "AniPushButton1", "&Event History", 288},
-                         {&mainMenuButton_, "Command6", "&Main Menu", 321}};
-  for (const Btn& b : buttons) {
+  for (const SideButton& b : SideButtons()) {
     auto* w = new AniButton(g_, b.caption, this);
     w->setObjectName(b.name);
-    w->setGeometry(544, b.y, 92, 25);
+    w->setGeometry(544, b.top, 92, 25);
     w->SetStyleFile(g_.ButtonStyleFile.empty() ? "\\anibtn3D1.ccb" : g_.ButtonStyleFile);
-    *b.slot = w;
+    this->*b.button = w;
   }
 
   // The watch.

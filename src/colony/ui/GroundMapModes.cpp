@@ -53,8 +53,7 @@ void ColonyForm::SetTileCursors(Mode m) {
 }
 
 void ColonyForm::LockControls(bool locked) {
-  for (AniButton* b : {buildFacilityButton_, colonyInfoButton_, researchButton_, destroyFacilityButton_, mainMenuButton_, vehiclesButton_, solarChartButton_, governmentButton_, eventHistoryButton_})
-    b->setEnabled(!locked);
+  for (const SideButton& b : SideButtons()) (this->*b.button)->setEnabled(!locked);
   oneTurnButton_->setEnabled(!locked);
   autoTurnButton_->setEnabled(!locked);
   colonyCombo_->setEnabled(!locked);
