@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 #include "player/Interaction.h"
 #include "state/FileKit.h"
@@ -47,6 +50,65 @@ bool HoldsAGame(const fs::path& dir) {
 
 std::string SlotLabel(int slot) { return "Saved Game " + std::to_string(slot + 1); }
 }  // namespace
+
+namespace {
+// This process's holds of program folders: the lock's descriptor and how
+// many jobs hold it, one inside another.
+struct FolderHold {
+  std::filesystem::path folder;
+  Fd lock;
+  int depth = 0;
+};
+std::mutex& HoldsLock() {
+  static std::mutex m;
+  return m;
+}
+std::vector<FolderHold>& Holds() {
+  static std::vector<FolderHold> all;
+  return all;
+}
+}  // namespace
+
+SlotsHold::SlotsHold(const Game& g) : folder_(g.programFolder) {
+  std::lock_guard<std::mutex> lock(HoldsLock());
+  for (FolderHold& h : Holds())
+    if (h.folder == folder_) {
+      ++h.depth;
+      held_ = true;
+      return;
+    }
+  // A lock file of its own for every hold: a descriptor shared with a child
+  // process would let both hold the lock at once.
+  Fd fd;
+  int err = 0;
+  switch (LockFileIn(folder_, kSlotsLockFile, std::chrono::milliseconds(kSlotsWaitMs), fd, err)) {
+    case LockResult::Ok:
+      Holds().push_back({folder_, std::move(fd), 1});
+      held_ = true;
+      return;
+    case LockResult::Unwritable:  // a folder this process can only read: there is nothing to hold
+      held_ = true;
+      return;
+    case LockResult::Busy:
+      error_ = {kErrPathAccess, "Path/File access error (another game on this program folder is saving, loading or "
+                                "deleting a game; try again when it is done)"};
+      return;
+    case LockResult::Failed:
+      error_ = FromErrno(err, std::string(kSlotsLockFile) + " cannot be used to keep two games apart");
+      return;
+  }
+}
+
+SlotsHold::~SlotsHold() {
+  if (!held_) return;
+  std::lock_guard<std::mutex> lock(HoldsLock());
+  auto& all = Holds();
+  for (auto it = all.begin(); it != all.end(); ++it)
+    if (it->folder == folder_ && --it->depth == 0) {
+      all.erase(it);  // closing the lock file lets go of the lock
+      return;
+    }
+}
 
 std::string SlotDirName(int slot) { return "save" + std::to_string(slot + 1); }
 
@@ -228,10 +290,11 @@ bool DeleteSlotFiles(const fs::path& slotDir, std::string* error) {
   return ok;
 }
 
-bool DeleteSlot(Game& g, int slot) {
-  if (slot < 0 || slot >= kSlotCount) return false;
+namespace {
+// The deletion with the slots held; `told` gets what the player is told.
+bool DeleteHeld(const Game& g, int slot, std::string& told) {
   auto failed = [&](const std::string& why) {
-    ShowMessage(g, 0, SlotLabel(slot) + " was not deleted: " + why + ".", "picNada");
+    told = SlotLabel(slot) + " was not deleted: " + why + ".";
     return false;
   };
   const fs::path dir = SlotDir(g, slot);
@@ -248,12 +311,29 @@ bool DeleteSlot(Game& g, int slot) {
   if (!DeleteSlotFiles(dir, &why)) {
     // With its name file still in place the slot keeps its game and its name.
     if (!IsFreeSlotName(RepairSlotTable(g)[static_cast<std::size_t>(slot)])) return failed(why);
-    ShowMessage(g, 0, SlotLabel(slot) + " was deleted, but not all of its files: " + why + ".", "picNada");
+    told = SlotLabel(slot) + " was deleted, but not all of its files: " + why + ".";
     return false;
   }
-  std::error_code ec;
-  fs::remove_all(SlotSpareDir(g, slot), ec);  // never follows a link
+  int err = 0;
+  RemoveTree(AT_FDCWD, SlotSpareDir(g, slot).c_str(), err);  // never follows a link, however deep
   return true;
+}
+}  // namespace
+
+bool DeleteSlot(Game& g, int slot) {
+  if (slot < 0 || slot >= kSlotCount) return false;
+  std::string told;  // shown once the slots are let go
+  auto failed = [&](const std::string& why) {
+    told = SlotLabel(slot) + " was not deleted: " + why + ".";
+    return false;
+  };
+  bool deleted = false;
+  {
+    const SlotsHold hold(g);
+    deleted = hold.held() ? DeleteHeld(g, slot, told) : failed(hold.error().description);
+  }
+  if (!told.empty()) ShowMessage(g, 0, told, "picNada");
+  return deleted;
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "save/SlotArchive.h"
 #include "state/Game.h"
 
 namespace kv {
@@ -25,6 +26,34 @@ inline constexpr const char* kSlotNameFile = "slot name.rec";
 
 // The ten names as the table stores them: 16 characters each, blank-filled.
 using SavedGameNames = std::array<std::string, kSlotCount>;
+
+// In the program folder: the file whose lock a game holds while it saves,
+// loads, deletes or mends a slot or the table, so that two games on one
+// folder take turns. Never written.
+inline constexpr const char* kSlotsLockFile = "savedgames.lock";
+// How long a game waits for another on the same folder to finish its job
+// (a save or a load takes well under a second) before it gives up.
+inline constexpr int kSlotsWaitMs = 5000;
+
+// The program folder's saved games held by this process for one job: made
+// before the job touches a slot or the table, let go when it ends. Another
+// process's hold is waited for up to kSlotsWaitMs; then this one is not
+// held and `error` says why. A hold made inside a job of this process is
+// the same hold.
+class SlotsHold {
+ public:
+  explicit SlotsHold(const Game& g);
+  ~SlotsHold();
+  SlotsHold(const SlotsHold&) = delete;
+  SlotsHold& operator=(const SlotsHold&) = delete;
+  bool held() const { return held_; }
+  const SlotError& error() const { return error_; }
+
+ private:
+  std::filesystem::path folder_;
+  bool held_ = false;
+  SlotError error_;
+};
 
 // "save" followed by slot + 1 ("save1" for slot 0).
 std::string SlotDirName(int slot);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -26,31 +27,22 @@ std::string FailureText(const SlotError& e, const char* tail) {
   return std::to_string(e.number) + " " + e.description + tail;
 }
 
-void TellNotSaved(Game& g, int slot, const SlotError& e) {
+std::string NotSavedText(int slot, const SlotError& e) {
   SlotError shown = e;
   shown.description += ".  The game was not saved; Saved Game " + std::to_string(slot + 1) + " keeps what it held.";
-  ShowMessage(g, 0, FailureText(shown, kSaveFailureTail), "picNada");
+  return FailureText(shown, kSaveFailureTail);
 }
 
-// A save that failed once the spare was being made: the room the spare took
-// is given back first (the slot keeps its game), then the player is told.
-void SaveFailed(Game& g, int slot, const SlotError& e) {
-  GiveBackSpare(g, slot);
-  TellNotSaved(g, slot, e);
-}
-
-}  // namespace
-
-bool SaveGame(Game& g, int slot, const std::string& name) {
-  if (slot < 0 || slot >= kSlotCount) return false;
-  SlotImage image;
-  SlotError error;
-  if (!EncodeSlot(g, image, error)) {
-    TellNotSaved(g, slot, error);  // nothing written yet
+// The save with the slots held: the new game made in the slot's spare and
+// swapped in, then the table. `told` gets what the player is to be told.
+bool SaveHeld(const Game& g, int slot, const std::string& name, SlotImage image, std::string& told) {
+  // A save that failed once the spare was being made: the room the spare
+  // took is given back first (the slot keeps its game).
+  auto failed = [&](const SlotError& e) {
+    GiveBackSpare(g, slot);
+    told = NotSavedText(slot, e);
     return false;
-  }
-  image.push_back({kSlotNameFile, SlotNameField(name)});  // the last file: the slot's own name
-
+  };
   // A swap cut short is sorted out first, and the table made to agree with
   // the slots: the other nine names are the ones the slots hold.
   RecoverSlot(g, slot);
@@ -59,10 +51,8 @@ bool SaveGame(Game& g, int slot, const std::string& name) {
 
   // The new game is made in the slot's spare directory; the slot's own
   // directory is not touched until the two are swapped.
-  if (!FillSpare(g, slot, std::move(image), error)) {
-    SaveFailed(g, slot, error);
-    return false;
-  }
+  SlotError error;
+  if (!FillSpare(g, slot, std::move(image), error)) return failed(error);
 
   // Swap the new game in; the old one becomes the spare. From here on the
   // slot names itself: a kill before the table is written is mended from the
@@ -77,13 +67,10 @@ bool SaveGame(Game& g, int slot, const std::string& name) {
     if (err == EEXIST && fs::exists(fs::symlink_status(SlotAsideDir(g, slot), ec))) {
       // A swap cut short that RecoverSlot could not sort out: it may hold a game.
       const std::string aside = SlotAsideDir(g, slot).filename().string();
-      SaveFailed(g, slot,
-                 {kErrPathAccess, "Path/File access error (" + aside + " is left from a save that was cut short and "
-                                  "may hold a game; move it out of the program folder to save here)"});
-    } else {
-      SaveFailed(g, slot, FromErrno(err, dir.filename().string()));
+      return failed({kErrPathAccess, "Path/File access error (" + aside + " is left from a save that was cut short "
+                                     "and may hold a game; move it out of the program folder to save here)"});
     }
-    return false;
+    return failed(FromErrno(err, dir.filename().string()));
   }
   FlushFolder(g);
   // A table that holds these names already is left as it is (saving again
@@ -97,19 +84,40 @@ bool SaveGame(Game& g, int slot, const std::string& name) {
     const bool back = hadOld ? ExchangeSlotDirs(g, slot, err)
                              : sys::RenameAt(AT_FDCWD, dir.c_str(), AT_FDCWD, SlotSpareDir(g, slot).c_str(), 0) == 0;
     FlushFolder(g);
-    if (back) {
-      SaveFailed(g, slot, {kErrPathAccess, "Path/File access error (" + why + ")"});
-      return false;
-    }
+    if (back) return failed({kErrPathAccess, "Path/File access error (" + why + ")"});
     // The new game stays in the slot, which names itself: the table takes its
     // name from there when the window next opens.
     const SlotError shown{kErrPathAccess, "Path/File access error (" + why + ").  The game was saved in Saved Game " +
                                               std::to_string(slot + 1) +
                                               "; its name goes into the slot table when the window next opens"};
-    ShowMessage(g, 0, FailureText(shown, kSaveFailureTail), "picNada");
-    return true;
+    told = FailureText(shown, kSaveFailureTail);
   }
   return true;
+}
+
+}  // namespace
+
+bool SaveGame(Game& g, int slot, const std::string& name) {
+  if (slot < 0 || slot >= kSlotCount) return false;
+  SlotImage image;
+  SlotError error;
+  if (!EncodeSlot(g, image, error)) {
+    ShowMessage(g, 0, NotSavedText(slot, error), "picNada");  // nothing written yet
+    return false;
+  }
+  image.push_back({kSlotNameFile, SlotNameField(name)});  // the last file: the slot's own name
+
+  // The slots are held for the save, and let go before the player is told
+  // anything: another game on the folder never waits for a message box.
+  std::string told;
+  bool saved = false;
+  {
+    const SlotsHold hold(g);
+    if (hold.held()) saved = SaveHeld(g, slot, name, std::move(image), told);
+    else told = NotSavedText(slot, hold.error());
+  }
+  if (!told.empty()) ShowMessage(g, 0, told, "picNada");
+  return saved;
 }
 
 bool LoadGame(Game& g, int slot) {
@@ -121,17 +129,27 @@ bool LoadGame(Game& g, int slot) {
     ShowMessage(g, 0, FailureText(shown, kLoadFailureTail), "picNada");
     return false;
   };
-  RecoverSlot(g, slot);
-  DirectorySlotSource source(SlotDir(g, slot));
-  if (!source.listed) {
-    const int e = source.listError;
-    if (e == ELOOP || e == ENOTDIR)
-      return failed({kErrPathAccess, "Path/File access error (" + SlotDirName(slot) + " is not a directory of its own)"});
-    return failed(FromErrno(e, SlotDirName(slot)));
-  }
   GameState loaded;
   SlotError error;
-  if (!DecodeSlot(source, loaded, error)) return failed(error);
+  bool read = false;
+  {
+    // The slots are held while the slot is read, so that no other game's
+    // save or deletion changes it meanwhile.
+    const SlotsHold hold(g);
+    if (!hold.held()) return failed(hold.error());
+    RecoverSlot(g, slot);
+    DirectorySlotSource source(SlotDir(g, slot));
+    if (!source.listed) {
+      const int e = source.listError;
+      error = e == ELOOP || e == ENOTDIR
+                  ? SlotError{kErrPathAccess,
+                              "Path/File access error (" + SlotDirName(slot) + " is not a directory of its own)"}
+                  : FromErrno(e, SlotDirName(slot));
+    } else {
+      read = DecodeSlot(source, loaded, error);
+    }
+  }
+  if (!read) return failed(error);
   NormaliseFlags(loaded);
 
   // A complete, sound slot: only now is the running game touched.
@@ -161,6 +179,13 @@ void SetLoadResults(Game& g) {
 }
 
 SavedGameNames PrepareSlots(Game& g) {
+  const SlotsHold hold(g);
+  if (!hold.held()) {
+    // Another game is busy with the slots: their names as the table holds them.
+    SavedGameNames names;
+    ReadSlotTable(g, names);
+    return names;
+  }
   for (int s = 0; s < kSlotCount; ++s) RecoverSlot(g, s);  // before an empty slot directory is made
   MakeSaveDirs(g);
   std::error_code ec;

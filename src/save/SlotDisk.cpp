@@ -54,33 +54,56 @@ Digest DigestOf(std::string_view s) {
   return {mix(lane[0] ^ mix(lane[1] + tail[0]) ^ tail[2]), mix(lane[2] + mix(lane[3] ^ tail[1]) + tail[3] + 1)};
 }
 
-// One file of a directory of the game's, as this process left it there.
+// One file of a directory of the game's, as this process left it there:
+// its status then and a digest of its bytes. A file whose status is still
+// all of that (the same file, size, modification and change times to the
+// nanosecond) holds those bytes: whatever writes into a file, truncates,
+// links or renames it changes its change time, which no program can set
+// back. `sure` is false for a file changed within the tick of the clock in
+// which the memory was made: a change later in that tick might have left
+// its times as they were, so its bytes are compared.
 struct HeldFile {
   dev_t dev = 0;
   ino_t ino = 0;
   off_t size = 0;
+  timespec mtime{}, ctime{};
   Digest digest;
+  bool sure = false;
+  bool Is(const struct stat& st) const {
+    return sure && st.st_dev == dev && st.st_ino == ino && st.st_size == size && st.st_mtim.tv_sec == mtime.tv_sec &&
+           st.st_mtim.tv_nsec == mtime.tv_nsec && st.st_ctim.tv_sec == ctime.tv_sec &&
+           st.st_ctim.tv_nsec == ctime.tv_nsec && IsOwnFile(st);
+  }
 };
-HeldFile HeldFrom(const struct stat& st, const Digest& d) { return {st.st_dev, st.st_ino, st.st_size, d}; }
+HeldFile HeldFrom(const struct stat& st, const Digest& d) {
+  return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, d, true};
+}
+bool Earlier(const timespec& a, const timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+// After the files are written: a file whose change time is not before the
+// clock's tick now is not sure (see HeldFile). A time of a whole second
+// may come from a file system that keeps only seconds: sure only when two
+// seconds older.
+void Seal(std::vector<HeldFile>& files) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  for (HeldFile& f : files)
+    f.sure = f.sure && Earlier(f.ctime, now) && (f.ctime.tv_nsec != 0 || f.ctime.tv_sec + 2 <= now.tv_sec);
+}
 
-// What a directory of a slot holds as this process last left it: the names
-// and files by their number in the image written there, and the time its
-// entries last changed then. Whoever changes its entries since (a file made,
-// removed or renamed there, and every save's first step, so also a save of
-// another process that only writes over files) changes that time, and the
-// memory is no longer trusted.
+// What a directory of a slot held as this process last left it: the names
+// and files by their number in the image written there. Its entries are
+// listed on every save all the same (the slot's swap changes the change time
+// of both its directories, and the modification time can be put back), and
+// each file remembered is checked by its status before it is kept.
 struct DirMemory {
   std::filesystem::path folder;
   int slot = 0;
   dev_t dev = 0;
   ino_t ino = 0;
-  timespec mtime{};
   std::vector<std::string> names;
   std::vector<HeldFile> files;
-  bool Describes(const std::filesystem::path& f, int s, const struct stat& st) const {
-    return slot == s && dev == st.st_dev && ino == st.st_ino && mtime.tv_sec == st.st_mtim.tv_sec &&
-           mtime.tv_nsec == st.st_mtim.tv_nsec && folder == f;
-  }
 };
 std::mutex& MemoryLock() {
   static std::mutex m;
@@ -91,15 +114,13 @@ std::vector<DirMemory>& Memories() {
   return all;
 }
 // Takes out what this process remembers of the directory of status `st`
-// (a slot's spare about to be written): empty when it remembers nothing
-// or the directory's entries changed since.
+// (a slot's spare about to be written).
 std::optional<DirMemory> TakeMemory(const Game& g, int slot, const struct stat& st) {
   std::lock_guard<std::mutex> lock(MemoryLock());
   auto& all = Memories();
   for (auto it = all.begin(); it != all.end(); ++it)
     if (it->slot == slot && it->dev == st.st_dev && it->ino == st.st_ino && it->folder == g.programFolder) {
-      std::optional<DirMemory> m;
-      if (it->Describes(g.programFolder, slot, st)) m = std::move(*it);
+      std::optional<DirMemory> m = std::move(*it);
       all.erase(it);
       return m;
     }
@@ -173,15 +194,18 @@ bool PutSpareFile(int fd, const std::string& spareName, const SlotFile& f, const
   const off_t size = static_cast<off_t>(f.bytes.size());
   struct stat was {};
   if (before == Before::Known) {
-    if (held.size == size && held.digest == digest) {
+    // Kept only while its status is what this process left; else its bytes
+    // are read as those of any file found there.
+    if (::fstatat(fd, f.name.c_str(), &was, AT_SYMLINK_NOFOLLOW) != 0) {
+      before = errno == ENOENT ? Before::Absent : Before::Listed;
+    } else if (!held.Is(was)) {
+      before = Before::Listed;
+    } else if (held.size == size && held.digest == digest) {
       now = held;
       return true;
     }
-    was.st_dev = held.dev;
-    was.st_ino = held.ino;
-    was.st_size = held.size;
-    was.st_mode = S_IFREG;
-  } else if (before == Before::Listed) {
+  }
+  if (before == Before::Listed) {
     int err = 0;
     const ReadResult r = ReadRegularFile(fd, f.name.c_str(), f.bytes.size(), scratch, &err, &was);
     // Only a file of the game's own is kept; one that shares its data with
@@ -214,6 +238,12 @@ bool PutSpareFile(int fd, const std::string& spareName, const SlotFile& f, const
   return true;
 }
 
+// What the player is told of an entry of the spare the save cannot clear
+// (a directory of someone else's closed to the game, say): which one, and why.
+SlotError CannotRemove(const std::string& what, int err) {
+  return FromErrno(err == ENOENT ? EIO : err, what + " cannot be removed");
+}
+
 // The one place where the slot's spare is made ready to be written, made
 // where missing. It is scratch space: what lies there that is not a
 // directory open to us (a file, a link, a directory copied from read-only
@@ -231,7 +261,12 @@ Fd PrepareSpare(const Game& g, int slot, SlotError& error) {
     if (fd.ok() && ::fstat(fd.fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & S_IRWXU) == S_IRWXU)
       return fd;
     int err = 0;
-    if (!RemoveTree(AT_FDCWD, spare.c_str(), err)) return failed(err);
+    std::string where;
+    if (!RemoveTree(AT_FDCWD, spare.c_str(), err, &where)) {
+      const std::string below = where.substr(std::min(where.size(), spare.string().size()));
+      error = CannotRemove(spareName + below, err);
+      return Fd();
+    }
   }
   if (sys::MkdirAt(AT_FDCWD, spare.c_str(), 0755) != 0) return failed(errno);
   Fd fd = OpenDirectory(spare);
@@ -279,21 +314,10 @@ bool ListSpare(int fd, const std::string& spareName, const SlotImage& image, std
 // spare is the game's own scratch space), never through a link.
 bool RemoveStray(int fd, const fs::path& spare, const std::string& n, SlotError& error) {
   int err = 0;
-  if (RemoveTree(fd, n.c_str(), err)) return true;
-  error = FromErrno(err, spare.filename().string() + "/" + n);
+  std::string where;
+  if (RemoveTree(fd, n.c_str(), err, &where)) return true;
+  error = CannotRemove(spare.filename().string() + "/" + where, err);
   return false;
-}
-
-// Marks the spare's entries as changed: a file made there and removed.
-bool MarkSpareChanged(int fd, const fs::path& spare, SlotError& error) {
-  constexpr const char* kMark = "save under way.tmp";
-  const int mark = sys::OpenAt(fd, kMark, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
-  if (mark < 0 && errno != EEXIST) {
-    error = FromErrno(errno, spare.filename().string());
-    return false;
-  }
-  if (mark >= 0) ::close(mark);
-  return RemoveStray(fd, spare, kMark, error);
 }
 
 }  // namespace
@@ -311,9 +335,9 @@ void GiveBackSpare(const Game& g, int slot) {
 // (entries of vanished vessels, links, pipes, directories, whatever was put
 // there) goes. What this process wrote into a directory is remembered, so
 // that a save into it again compares the new bytes with the memory and
-// touches only the files that changed; a directory whose entries changed
-// since is listed and its files read. A large slot is written by several
-// threads.
+// touches only the files that changed, each checked by its status first:
+// a file changed since is read and compared, or written anew. A large slot
+// is written by several threads, which also check the files.
 bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
   const fs::path spare = SlotSpareDir(g, slot);
   const std::string spareName = spare.filename().string();
@@ -324,22 +348,21 @@ bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
     error = FromErrno(errno, spareName);
     return false;
   }
-  // What this process remembers of the spare is taken out first; then its
-  // entries are marked as changed, so that no process trusts an earlier
-  // memory of it while files are written over there.
   std::optional<DirMemory> memory = TakeMemory(g, slot, dirSt);
-  if (!MarkSpareChanged(fd.fd, spare, error)) return false;
 
-  // What the spare holds of each file of the image, by the file's number.
+  // What the spare holds of each file of the image, by the file's number:
+  // what its listing shows, and for a file this process left there, what
+  // it left.
   std::vector<Before> before(image.size(), Before::Absent);
   std::vector<HeldFile> held(image.size());
   std::vector<std::string> strays;
+  if (!ListSpare(fd.fd, spareName, image, before, strays, error)) return false;
   if (memory) {
     // The same game again lays its files out in the same order: a name at
     // its old number is found at once, the others by name.
     std::unordered_map<std::string_view, std::size_t> moved;
-    std::vector<bool> used(memory->names.size(), false);
     for (std::size_t i = 0; i < image.size(); ++i) {
+      if (before[i] != Before::Listed) continue;
       std::size_t at = i;
       if (at >= memory->names.size() || memory->names[at] != image[i].name) {
         if (moved.empty())
@@ -350,12 +373,7 @@ bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
       }
       before[i] = Before::Known;
       held[i] = memory->files[at];
-      used[at] = true;
     }
-    for (std::size_t k = 0; k < memory->names.size(); ++k)
-      if (!used[k]) strays.push_back(std::move(memory->names[k]));
-  } else if (!ListSpare(fd.fd, spareName, image, before, strays, error)) {
-    return false;
   }
   for (const std::string& n : strays)
     if (!RemoveStray(fd.fd, spare, n, error)) return false;
@@ -388,13 +406,13 @@ bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
     error = FromErrno(errno, spareName);
     return false;
   }
-  if (::fstat(fd.fd, &dirSt) == 0) {
+  Seal(now);
+  {
     DirMemory m;
     m.folder = g.programFolder;
     m.slot = slot;
     m.dev = dirSt.st_dev;
     m.ino = dirSt.st_ino;
-    m.mtime = dirSt.st_mtim;
     m.names.reserve(image.size());
     for (SlotFile& f : image) m.names.push_back(std::move(f.name));
     m.files = std::move(now);

@@ -2,7 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -272,30 +276,92 @@ bool OverwriteFile(int dirFd, const char* name, const struct stat& was, std::str
   return true;
 }
 
+namespace {
+// "<name>.<pid>-<16 hex digits>.new": a temporary name of this process's own.
+std::string TemporaryName(const std::string& name) {
+  std::uint64_t r = 0;
+  if (::getrandom(&r, sizeof r, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof r)) {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    r = static_cast<std::uint64_t>(t.tv_nsec) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(t.tv_sec);
+  }
+  char tail[48];
+  std::snprintf(tail, sizeof tail, ".%ld-%016llx.new", static_cast<long>(::getpid()), static_cast<unsigned long long>(r));
+  return name + tail;
+}
+// The process whose temporary of `name` the entry `entry` is: its pid, 0 for
+// the one name older versions of the game used, -1 when it is none.
+long TemporaryOf(const std::string& name, std::string_view entry) {
+  if (entry.size() <= name.size() + 5 || entry.substr(0, name.size()) != name || entry[name.size()] != '.' ||
+      entry.substr(entry.size() - 4) != ".new")
+    return -1;
+  const std::string_view mid = entry.substr(name.size() + 1, entry.size() - name.size() - 5);
+  if (mid.empty()) return 0;
+  const auto dash = mid.find('-');
+  if (dash == 0 || dash == std::string_view::npos || mid.size() - dash - 1 != 16 || dash > 9) return -1;
+  long pid = 0;
+  for (char c : mid.substr(0, dash)) {
+    if (c < '0' || c > '9') return -1;
+    pid = pid * 10 + (c - '0');
+  }
+  for (char c : mid.substr(dash + 1))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return -1;
+  return pid > 0 ? pid : -1;
+}
+// Removes the temporaries of `name` in `dir` that no running process is
+// writing: its process is gone and it is not held locked (a writer holds its
+// temporary locked until it is renamed). A link or a pipe there is unlinked,
+// never followed; a directory is left alone.
+void ClearLeftovers(int dir, const std::string& name) {
+  const int listFd = ::dup(dir);
+  DIR* d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+  if (!d) {
+    if (listFd >= 0) ::close(listFd);
+    return;
+  }
+  std::vector<std::string> gone;
+  while (const dirent* e = ::readdir(d)) {
+    const long pid = TemporaryOf(name, e->d_name);
+    if (pid < 0 || pid == ::getpid()) continue;
+    if (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)) continue;  // still running
+    gone.emplace_back(e->d_name);
+  }
+  ::closedir(d);
+  for (const std::string& n : gone) {
+    Fd f(sys::OpenAt(dir, n.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+    if (!f.ok()) {
+      if (errno == ELOOP) sys::UnlinkAt(dir, n.c_str(), 0);  // a link: the link itself goes
+      continue;
+    }
+    struct stat st {}, there {};
+    if (::fstat(f.fd, &st) != 0 || S_ISDIR(st.st_mode)) continue;
+    if (S_ISREG(st.st_mode) && ::flock(f.fd, LOCK_EX | LOCK_NB) != 0) continue;  // being written
+    if (::fstatat(dir, n.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && there.st_dev == st.st_dev &&
+        there.st_ino == st.st_ino)
+      sys::UnlinkAt(dir, n.c_str(), 0);
+  }
+}
+}  // namespace
+
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std::string* error) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   const std::string name = file.filename().string();
-  const std::string tmp = name + ".new";
   auto fail = [&](const std::string& why, int e) {
     if (error) *error = name + " " + why + (e ? std::string(" (") + std::strerror(e) + ")" : std::string());
     return false;
   };
   Fd dir(sys::OpenAt(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY));
   if (!dir.ok()) return fail("cannot be written", errno);
-  // Whatever lies under the temporary name is ours to clear, but never a
-  // directory and never through a link.
-  struct stat st {};
-  if (::fstatat(dir.fd, tmp.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (S_ISDIR(st.st_mode)) return fail("cannot be written", EISDIR);
-    if (sys::UnlinkAt(dir.fd, tmp.c_str(), 0) != 0) return fail("cannot be written", errno);
-  }
-  const int fd = sys::OpenAt(dir.fd, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
-  if (fd < 0) return fail("cannot be written", errno);
+  ClearLeftovers(dir.fd, name);
+  const std::string tmp = TemporaryName(name);
+  Fd f(sys::OpenAt(dir.fd, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644));
+  if (!f.ok()) return fail("cannot be written", errno);
+  ::flock(f.fd, LOCK_EX);  // ours until it has its name: no other process clears it meanwhile
   const char* p = bytes.data();
   std::size_t left = bytes.size();
   int e = 0;
   while (left > 0 && e == 0) {
-    const ssize_t n = sys::Write(fd, p, left);
+    const ssize_t n = sys::Write(f.fd, p, left);
     if (n <= 0) {
       e = n < 0 ? errno : EIO;
       break;
@@ -303,74 +369,191 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std:
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (e == 0 && sys::FdataSync(fd) != 0) e = errno;
-  if (sys::Close(fd) != 0 && e == 0) e = errno;
-  if (e != 0) {
-    ::unlinkat(dir.fd, tmp.c_str(), 0);
-    return fail("cannot be written", e);
-  }
-  if (sys::RenameAt(dir.fd, tmp.c_str(), dir.fd, name.c_str(), 0) != 0) {
+  if (e == 0 && sys::FdataSync(f.fd) != 0) e = errno;
+  if (e == 0 && sys::RenameAt(dir.fd, tmp.c_str(), dir.fd, name.c_str(), 0) != 0) {
     e = errno;
     ::unlinkat(dir.fd, tmp.c_str(), 0);
     return fail("cannot be replaced", e);
   }
+  if (e != 0) {
+    ::unlinkat(dir.fd, tmp.c_str(), 0);
+    return fail("cannot be written", e);
+  }
+  sys::Close(std::exchange(f.fd, -1));  // its bytes are on disk already
   sys::FsyncDir(dir.fd);  // the new name on disk too; the file is in place either way
   return true;
 }
 
-namespace {
-bool RemoveTreeAt(int dirFd, const char* name, int& err, int depth) {
-  if (sys::UnlinkAt(dirFd, name, 0) == 0 || errno == ENOENT) return true;
-  if (errno != EISDIR) {
-    err = errno;
-    return false;
-  }
-  // A directory: emptied first, opened up when it is ours but closed to us.
-  constexpr int kDeepest = 64;
-  if (depth > kDeepest) {
-    err = ELOOP;
-    return false;
-  }
-  Fd dir(OpenDirectory(dirFd, name));
-  if (!dir.ok() && errno == EACCES && sys::ChmodAt(dirFd, name, S_IRWXU) == 0) dir = OpenDirectory(dirFd, name);
+LockResult LockFileIn(const std::filesystem::path& folder, const char* name, std::chrono::milliseconds wait, Fd& held,
+                      int& err) {
+  const Fd dir(sys::OpenAt(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY));
   if (!dir.ok()) {
     err = errno;
-    return false;
+    return LockResult::Failed;
   }
-  struct stat st {};
-  if (::fstat(dir.fd, &st) != 0) {
-    err = errno;
-    return false;
+  const auto until = std::chrono::steady_clock::now() + wait;
+  for (int tries = 0;; ++tries) {
+    Fd f(sys::OpenAt(dir.fd, name, O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644));
+    if (!f.ok() && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+      // A folder this process cannot write into: no lock file can be made,
+      // and nothing this process does there needs one.
+      const int e = errno;
+      f = Fd(sys::OpenAt(dir.fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+      if (!f.ok() && errno == ENOENT) return LockResult::Unwritable;
+      if (!f.ok() && errno == EACCES) errno = e;
+    }
+    struct stat st {};
+    if (!f.ok() || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      // A link, a pipe, a socket, a device: not a lock any game takes, so the
+      // entry goes and a file is made; a directory is not the game's to remove.
+      const int e = f.ok() ? (S_ISDIR(st.st_mode) ? EISDIR : 0) : errno;
+      if ((e != 0 && e != ELOOP && e != ENXIO) || tries > 8) {
+        err = e != 0 ? e : EINVAL;
+        return LockResult::Failed;
+      }
+      if (sys::UnlinkAt(dir.fd, name, 0) != 0 && errno != ENOENT) {
+        err = errno;
+        return LockResult::Failed;
+      }
+      continue;
+    }
+    if (::flock(f.fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR) {
+        err = errno;
+        return LockResult::Failed;
+      }
+      if (std::chrono::steady_clock::now() >= until) return LockResult::Busy;
+      ::usleep(200);  // short: the other process's job may end any moment
+      --tries;
+      continue;
+    }
+    // Held; but only a lock on the file that bears the name now keeps others out.
+    struct stat there {};
+    if (::fstatat(dir.fd, name, &there, AT_SYMLINK_NOFOLLOW) == 0 && there.st_dev == st.st_dev &&
+        there.st_ino == st.st_ino) {
+      held = std::move(f);
+      return LockResult::Ok;
+    }
+    if (tries > 8) {
+      err = EAGAIN;
+      return LockResult::Failed;
+    }
   }
-  if ((st.st_mode & S_IRWXU) != S_IRWXU && sys::ChmodAt(dirFd, name, (st.st_mode & 07777) | S_IRWXU) != 0) {
+}
+
+namespace {
+// Opens the directory `name` of `parent` to empty it, a directory of ours
+// closed to us (000, 555) opened up first; `st` gets its status.
+Fd OpenToEmpty(int parent, const char* name, struct stat& st, int& err) {
+  Fd dir(OpenDirectory(parent, name));
+  if (!dir.ok() && errno == EACCES) {
+    // Ours but closed to us: opened up. Not ours: the open's refusal is told.
+    if (sys::ChmodAt(parent, name, S_IRWXU) == 0) dir = OpenDirectory(parent, name);
+    else errno = EACCES;
+  }
+  if (!dir.ok() || ::fstat(dir.fd, &st) != 0) {
     err = errno;
+    return Fd();
+  }
+  if ((st.st_mode & S_IRWXU) != S_IRWXU && sys::ChmodAt(parent, name, (st.st_mode & 07777) | S_IRWXU) != 0) {
+    err = errno;
+    return Fd();
+  }
+  return dir;
+}
+// Unlinks every entry of `dir` but its directories, never through a link;
+// `sub` gets the name of one of those (empty when there is none). False,
+// with `err` and `failed` set, when an entry could not be unlinked.
+bool UnlinkAllButDirectories(int dir, std::string& sub, int& err, std::string& failed) {
+  const int listFd = ::dup(dir);
+  DIR* d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+  if (!d) {
+    err = errno;
+    if (listFd >= 0) ::close(listFd);
     return false;
   }
   std::vector<std::string> names;
-  {
-    const int listFd = ::dup(dir.fd);
-    DIR* d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
-    if (!d) {
-      err = errno;
-      if (listFd >= 0) ::close(listFd);
-      return false;
-    }
-    while (const dirent* e = ::readdir(d)) {
-      const std::string n = e->d_name;
-      if (n != "." && n != "..") names.push_back(n);
-    }
-    ::closedir(d);
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view n = e->d_name;
+    if (n != "." && n != "..") names.emplace_back(n);
   }
-  for (const std::string& n : names)
-    if (!RemoveTreeAt(dir.fd, n.c_str(), err, depth + 1)) return false;
-  if (sys::UnlinkAt(dirFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT) {
+  ::closedir(d);
+  for (const std::string& n : names) {
+    if (sys::UnlinkAt(dir, n.c_str(), 0) == 0 || errno == ENOENT) continue;
+    if (errno == EISDIR) {
+      if (sub.empty()) sub = n;
+      continue;
+    }
     err = errno;
+    failed = n;
     return false;
   }
   return true;
 }
 }  // namespace
 
-bool RemoveTree(int dirFd, const char* name, int& err) { return RemoveTreeAt(dirFd, name, err, 0); }
+bool RemoveTree(int dirFd, const char* name, int& err, std::string* where) {
+  if (sys::UnlinkAt(dirFd, name, 0) == 0 || errno == ENOENT) return true;
+  if (errno != EISDIR) {
+    err = errno;
+    if (where) *where = name;
+    return false;
+  }
+  // Down one directory at a time, each emptied of its files first; back up
+  // through "..", which must be the directory that was left.
+  struct Level {
+    std::string name;
+    dev_t dev;
+    ino_t ino;
+  };
+  std::vector<Level> path;  // from `name` down to the directory open now
+  auto fail = [&](const std::string& last) {
+    if (where) {
+      std::vector<std::string> parts;
+      for (const Level& l : path) parts.push_back(l.name);
+      if (!last.empty()) parts.push_back(last);
+      if (parts.size() > 4) parts.erase(parts.begin() + 1, parts.end() - 2), parts.insert(parts.begin() + 1, "...");
+      where->clear();
+      for (const std::string& p : parts) *where += (where->empty() ? "" : "/") + p;
+    }
+    return false;
+  };
+  struct stat st {};
+  Fd cur = OpenToEmpty(dirFd, name, st, err);
+  if (!cur.ok()) return fail(name);
+  path.push_back({name, st.st_dev, st.st_ino});
+  for (;;) {
+    std::string sub, failed;
+    if (!UnlinkAllButDirectories(cur.fd, sub, err, failed)) return fail(failed);
+    if (!sub.empty()) {
+      Fd child = OpenToEmpty(cur.fd, sub.c_str(), st, err);
+      if (!child.ok()) return fail(sub);
+      path.push_back({sub, st.st_dev, st.st_ino});
+      cur = std::move(child);
+      continue;
+    }
+    // Empty: it goes, from the directory above it.
+    if (path.size() == 1) {
+      if (sys::UnlinkAt(dirFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT) {
+        err = errno;
+        return fail("");
+      }
+      return true;
+    }
+    Fd up(sys::OpenAt(cur.fd, "..", O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+    struct stat upSt {};
+    const Level& above = path[path.size() - 2];
+    if (!up.ok() || ::fstat(up.fd, &upSt) != 0 || upSt.st_dev != above.dev || upSt.st_ino != above.ino) {
+      err = up.ok() ? ESTALE : errno;  // moved away while it was being removed
+      return fail("");
+    }
+    if (sys::UnlinkAt(up.fd, path.back().name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+      err = errno;
+      return fail("");
+    }
+    path.pop_back();
+    cur = std::move(up);
+  }
+}
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -98,18 +99,35 @@ bool WriteNewFile(int dirFd, const char* name, std::string_view bytes, int& err,
 // `err` set when it could not; `st` gets the file's new status.
 bool OverwriteFile(int dirFd, const char* name, const struct stat& was, std::string_view bytes, int& err,
                    struct stat* st = nullptr);
-// Replaces `file` by `bytes` in one step: written as `file` + ".new" (a
-// stale file or planted link of that name is removed first, never followed),
-// flushed, renamed over the old file, and the folder flushed. The old file
-// stays as it was when anything fails; `error` gets the reason.
+// Replaces `file` by `bytes` in one step: written under a temporary name of
+// this process's own (`file` + "." + pid-random + ".new", held locked while
+// it is written, so that two processes never take each other's), flushed,
+// renamed over the old file, and the folder flushed. Temporaries of `file`
+// left by a process that is gone are removed first, never followed. The old
+// file stays as it was when anything fails; `error` gets the reason.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);
+
+// ---- keeping two processes apart -------------------------------------------------------------
+// Takes the advisory lock on the file `name` of the folder `folder`, made
+// there empty when missing, waiting up to `wait` for another process that
+// holds it. The file is never written, opened through a link or taken when
+// it is not a regular file: a link, a pipe or the like of that name is
+// removed and a file made new. Ok: `held` holds the lock until it is closed
+// (also when the process ends). Busy: another process held it all along.
+// Unwritable: there is no such file and this process cannot make one (a
+// read-only folder). Failed: `err` says why.
+enum class LockResult { Ok, Busy, Unwritable, Failed };
+LockResult LockFileIn(const std::filesystem::path& folder, const char* name, std::chrono::milliseconds wait, Fd& held,
+                      int& err);
 
 // ---- removing ------------------------------------------------------------------------------------
 // Removes the entry `name` of `dirFd` (AT_FDCWD: a path) whatever it is: a
 // file, a link or a pipe is unlinked (a link never followed), a directory
-// emptied and removed, its own directories that were closed to us (mode 000,
-// 555) opened up first. For the game's scratch space only. True when nothing
-// is left of it (also when it was not there); else false with `err` set.
-bool RemoveTree(int dirFd, const char* name, int& err);
+// emptied and removed however deep it goes (one directory open at a time),
+// its own directories that were closed to us (mode 000, 555) opened up
+// first. For the game's scratch space only. True when nothing is left of it
+// (also when it was not there); else false with `err` set and `where` (when
+// given) the path below `dirFd` of what could not be removed.
+bool RemoveTree(int dirFd, const char* name, int& err, std::string* where = nullptr);
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 // still loads whole under its own name.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -21,6 +22,7 @@
 
 #include "colony/Founding.h"
 #include "common/ScriptedPlayer.h"
+#include "common/SlotContents.h"
 #include "common/TestFiles.h"
 #include "fleet/Compaction.h"
 #include "game/FirstWorld.h"
@@ -53,6 +55,26 @@ void Dir(const fs::path& p) {
   fs::remove_all(p, ec);
   fs::create_directory(p);
   WriteFile(p / "inside", "x");
+}
+
+// A directory `depth` deep under `p` (p/d/d/.../d), a file at the bottom,
+// every other level at mode `mode`.
+void Deep(const fs::path& p, int depth, fs::perms mode = fs::perms::owner_all) {
+  fs::path at = p;
+  for (int i = 1; i < depth; ++i) at /= "d";
+  fs::create_directories(at);
+  WriteFile(at / "bottom.kva", "x");
+  for (int i = depth - 1; i >= 0; --i, at = at.parent_path())
+    if (i % 2 == 1) fs::permissions(at, mode);
+}
+// Writes `bytes` into the existing file `p` in place (its inode stays), as
+// `cp` does over an existing file.
+void WriteInPlace(const fs::path& p, const std::string& bytes) {
+  const int fd = ::open(p.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0) << p;
+  ASSERT_EQ(::pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+  ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(bytes.size())), 0);
+  ::close(fd);
 }
 
 // `to` made a copy of directory `from` that shares every file's data with it
@@ -254,6 +276,10 @@ TEST_P(HostileFolder, IsToldInOneMessageAndTheGamesStayWhole) {
   TearDown();  // permissions back, the watchdog off
   ::alarm(30);
   ExpectVictimUntouched();
+  // What blocks every job on the slots is taken away first.
+  std::error_code ec;
+  for (const char* blocking : {"savedgames.rec.new", kSlotsLockFile})
+    if (fs::is_directory(fs::symlink_status(folder() / blocking))) fs::remove_all(folder() / blocking, ec);
   const bool saved = (c.act == Act::Save || c.act == Act::SaveTwice) && !*c.message;
   if (c.act == Act::SaveEverySlot) {
     EXPECT_TRUE(done);
@@ -267,8 +293,6 @@ TEST_P(HostileFolder, IsToldInOneMessageAndTheGamesStayWhole) {
       ExpectSlot(0, "Old game", 777);
   }
   // And the slot takes a game again, once what blocks every save is gone.
-  std::error_code ec;
-  if (fs::is_directory(fs::symlink_status(folder() / "savedgames.rec.new"))) fs::remove_all(folder() / "savedgames.rec.new", ec);
   SaveAs(0, "Fresh", 4242);
   ExpectSlot(0, "Fresh", 4242);
   SaveAs(0, "Fresh again", 4243);  // through the spare the hostile entry may have moved into
@@ -319,12 +343,31 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"DirectoryInSpare", PLANT(Dir(SlotSpareDir(f.g, 0) / "ints.kva")), Act::Save, ""},
         HostileCase{"DirectoryAsSlotFile", PLANT(Dir(SlotDir(f.g, 0) / "ints.kva")), Act::Load,
                     "(ints.kva is not a file)"},
-        HostileCase{"DirectoryAsTableTemporary", PLANT(Dir(f.folder() / "savedgames.rec.new")), Act::Save,
-                    "Saved Game 1 keeps what it held."},
+        // the name older games wrote the table under: a temporary of no running game
+        HostileCase{"DirectoryAsTableTemporary", PLANT(Dir(f.folder() / "savedgames.rec.new")), Act::Save, ""},
         HostileCase{"DirectoryAsSettings", PLANT(Dir(f.folder() / "kv.ini")), Act::Settings,
                     ""},
         HostileCase{"FileAsSpare", PLANT(fs::remove_all(SlotSpareDir(f.g, 0)); WriteFile(SlotSpareDir(f.g, 0), "x")),
                     Act::Save, ""},
+        // directories nested deeper than any walk of fixed depth: the game's
+        // own scratch, removed however deep
+        HostileCase{"DeepDirectoryInSpare", PLANT(Deep(SlotSpareDir(f.g, 0) / "deep", 100)), Act::Save, ""},
+        HostileCase{"DeepDirectoryInSlot", PLANT(Deep(SlotDir(f.g, 0) / "deep", 100)), Act::SaveTwice, ""},
+        HostileCase{"DeepDirectoryClosed",
+                    PLANT(Deep(SlotSpareDir(f.g, 0) / "deep", 80, fs::perms::none); ChownAll(f.folder(), 65534)),
+                    Act::SaveTwice, "", true},
+        // what the game cannot remove is named, and the slot keeps its game
+        HostileCase{"DirectoryOfAnotherUserInSpare",
+                    PLANT(ChownAll(f.folder(), 65534); Dir(SlotSpareDir(f.g, 0) / "locked");
+                          fs::permissions(SlotSpareDir(f.g, 0) / "locked", fs::perms::none)),
+                    Act::Save,
+                    "75 Path/File access error (save1.old/locked cannot be removed: Permission denied)", true},
+        // the lock file that keeps two games apart: never followed, never written
+        HostileCase{"LockFileLink", PLANT(Link(f.folder() / "precious.txt", f.folder() / kSlotsLockFile)), Act::Save,
+                    ""},
+        HostileCase{"LockFilePipe", PLANT(Fifo(f.folder() / kSlotsLockFile)), Act::SaveTwice, ""},
+        HostileCase{"LockFileDirectory", PLANT(Dir(f.folder() / kSlotsLockFile)), Act::Save,
+                    "(savedgames.lock cannot be used to keep two games apart: Is a directory)"},
         // hard links: a file that shares its data with another name is never
         // written into, so no save changes another slot or a file outside
         HostileCase{"SlotCopiedWithHardLinks",
@@ -365,6 +408,76 @@ INSTANTIATE_TEST_SUITE_P(
                     Act::Delete, "Saved Game 1 was not deleted: savedgames.rec cannot be written (Permission denied)",
                     true}),
     [](const ::testing::TestParamInfo<HostileCase>& i) { return std::string(i.param.title); });
+
+// ---- files changed between two saves ---------------------------------------------------------
+
+// Another program changes a directory of the slot between two saves, and
+// puts the directory's modification time back where it changed.
+struct Change {
+  const char* title;
+  void (*change)(HostileSlots& f, const fs::path& dir);
+};
+void PrintTo(const Change& c, std::ostream* os) { *os << c.title; }
+class ChangedBetweenSaves : public HostileSlots, public ::testing::WithParamInterface<Change> {};
+
+// The same game saved again and again, with the directory the next save
+// writes into changed in between: each save's slot holds exactly that game,
+// byte for byte, and loads it whole.
+TEST_P(ChangedBetweenSaves, TheNextSaveHoldsExactlyTheGameSaved) {
+  g.Colonies[0].Ore = 321;
+  ASSERT_TRUE(SaveGame(g, 0, "Same"));
+  ASSERT_TRUE(SaveGame(g, 0, "Same"));  // slot and spare as this game left them
+  const test::SlotContents saved = test::SavedContents(g, "Same");
+  for (int round = 0; round < 2; ++round) {  // the spare, then the slot before it
+    SCOPED_TRACE(round);
+    const fs::path spare = SlotSpareDir(g, 0);
+    struct stat was {};
+    ASSERT_EQ(::stat(spare.c_str(), &was), 0);
+    GetParam().change(*this, spare);
+    const timespec times[2] = {was.st_atim, was.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, spare.c_str(), times, 0), 0);
+    victimBefore = VictimNow();
+    ASSERT_TRUE(SaveGame(g, 0, "Same")) << testing::PrintToString(tg.player.Messages());
+    EXPECT_EQ(test::ContentsOf(SlotDir(g, 0)), saved);
+    ExpectSlot(0, "Same", 321);
+    EXPECT_EQ(test::SavedContents(g, "Same"), saved);  // the whole game came back
+    ExpectVictimUntouched();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    InPlace, ChangedBetweenSaves,
+    ::testing::Values(
+        Change{"SameSize",
+               [](HostileSlots&, const fs::path& d) {
+                 std::string b = ReadFile(d / "ints.kva");
+                 b[0] = static_cast<char>(b[0] ^ 0x5A);
+                 WriteInPlace(d / "ints.kva", b);
+               }},
+        Change{"Truncated",
+               [](HostileSlots&, const fs::path& d) {
+                 WriteInPlace(d / "ints.kva", ReadFile(d / "ints.kva").substr(0, 10));
+               }},
+        Change{"Extended",
+               [](HostileSlots&, const fs::path& d) { WriteInPlace(d / "ints.kva", ReadFile(d / "ints.kva") + "more"); }},
+        Change{"NameFileChanged",
+               [](HostileSlots&, const fs::path& d) { WriteInPlace(d / kSlotNameFile, SlotNameField("Other")); }},
+        Change{"Removed", [](HostileSlots&, const fs::path& d) { fs::remove(d / "col bool 0.kva"); }},
+        Change{"ReplacedByALink",
+               [](HostileSlots& f, const fs::path& d) {
+                 fs::copy_file(d / "ints.kva", f.victim() / "ints.kva", fs::copy_options::overwrite_existing);
+                 Link(f.victim() / "ints.kva", d / "ints.kva");
+               }},
+        Change{"ReplacedByAHardLink",
+               [](HostileSlots& f, const fs::path& d) {
+                 fs::copy_file(d / "ints.kva", f.victim() / "ints.kva", fs::copy_options::overwrite_existing);
+                 fs::remove(d / "ints.kva");
+                 fs::create_hard_link(f.victim() / "ints.kva", d / "ints.kva");
+               }},
+        Change{"ReplacedByAPipe", [](HostileSlots&, const fs::path& d) { Fifo(d / "ints.kva"); }},
+        Change{"StrayAdded", [](HostileSlots&, const fs::path& d) { WriteFile(d / "trans bool 99.kva", "stray"); }},
+        Change{"StrayDirectoryAdded", [](HostileSlots&, const fs::path& d) { Dir(d / "stray"); }}),
+    [](const ::testing::TestParamInfo<Change>& i) { return std::string(i.param.title); });
 
 // Settings and reminders against pipes and links: defaults, never the target changed.
 TEST_F(HostileSlots, SettingsAndRemindersNeverWriteThroughALink) {

@@ -111,8 +111,8 @@ TEST_F(SavedGameTest, TableIsCreatedWithTenFreeSlotsAndDirectoriesOnlyWhenMissin
 }
 
 TEST_F(SavedGameTest, TableThatCannotBeCreatedSaysSo) {
-  fs::create_directory(folder() / "savedgames.rec.new");  // nothing can be written beside the table
-  WriteFile(folder() / "savedgames.rec.new" / "x", "x");
+  fs::create_directory(folder() / "savedgames.rec");  // nothing can take the table's place
+  WriteFile(folder() / "savedgames.rec" / "x", "x");
   EXPECT_FALSE(CreateFileTable(g));
   EXPECT_EQ(tg.player.Messages(),
             std::vector<std::string>{"message 0 picNada: Error creating file table.  Your screwed."});
@@ -541,23 +541,24 @@ TEST_F(FailingSaveTest, FileThatCannotBeWritten) {
 }
 
 TEST_F(FailingSaveTest, TableThatCannotBeRewrittenPutsTheOldGameBack) {
-  fs::create_directory(folder() / "savedgames.rec.new");
-  WriteFile(folder() / "savedgames.rec.new" / "x", "x");
-  EXPECT_FALSE(SaveGame(g, 0, "New game"));
-  fs::remove_all(folder() / "savedgames.rec.new");
+  // The slot and its spare are exchanged; the new table cannot be renamed over the old one.
+  sys::SetFaultHook([](const char* call) { return std::string(call) == "rename" ? EIO : 0; });
+  const bool saved = SaveGame(g, 0, "New game");
+  sys::SetFaultHook({});
+  EXPECT_FALSE(saved);
   ExpectOldSlotKept();
 }
 
 // The table cannot be written and the old game cannot be swapped back: the
 // slot holds the new game, which names itself, and the message says so.
 TEST_F(FailingSaveTest, TableAndSwapBackThatBothFailLeaveTheNewGameUnderItsName) {
-  fs::create_directory(folder() / "savedgames.rec.new");
-  WriteFile(folder() / "savedgames.rec.new" / "x", "x");
   int exchanges = 0;
-  sys::SetFaultHook([&](const char* call) { return std::string(call) == "exchange" && ++exchanges == 2 ? EIO : 0; });
+  sys::SetFaultHook([&](const char* call) {
+    const std::string c = call;
+    return c == "rename" || (c == "exchange" && ++exchanges == 2) ? EIO : 0;
+  });
   const bool saved = SaveGame(g, 0, "New game");
   sys::SetFaultHook({});
-  fs::remove_all(folder() / "savedgames.rec.new");
   const auto msgs = tg.player.Messages();
   ASSERT_EQ(msgs.size(), 1u);
   EXPECT_EQ(msgs[0].find("keeps what it held"), std::string::npos) << msgs[0];
