@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the README's two commands as a newcomer would, on a fresh Debian 13
-# (trixie): a minimal Debian (debootstrap --variant=minbase, from this
+# (trixie, or KV_FRESH_SUITE): a minimal Debian (debootstrap --variant=minbase, from this
 # machine's Debian mirror) unpacked into a folder of this run's own, and a
 # clone of the commit in it. There
 #   1. bash scripts/play.sh, on a private Xvfb of this machine, until the
@@ -35,7 +35,8 @@ for tool in debootstrap unshare flock Xvfb xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
-suite=trixie
+# Another release can be tried the same way (KV_FRESH_SUITE=bookworm).
+suite=${KV_FRESH_SUITE:-trixie}
 cache=${KV_FRESH_CACHE:-/var/cache/kalvoris}
 # The first Debian archive in this machine's apt sources.
 machine_mirror() {
@@ -183,7 +184,8 @@ kill -KILL "$step"
 wait "$step" 2>/dev/null || true
 step=""
 kv_stop_xservers
-grep -i 'warning' "$work/play.log" | head -5 || true
+warnings=$(grep -c 'warning:' "$work/play.log" || true)
+[ "$warnings" = 0 ] || say "the player's build gave $warnings compiler warnings"
 
 # 2. test.sh in the same machine.
 t2=$SECONDS
