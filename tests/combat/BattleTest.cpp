@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "combat/Battle.h"
@@ -232,6 +233,36 @@ TEST_F(BattleFixture, ShieldsRechargeByOnePlusATenthOfThePower) {
     s.CurShields = c.shields;
     ChargePlayerShip(g);
     EXPECT_EQ(s.CurShields, c.after) << "power " << c.power << ", shields " << c.shields;
+  }
+}
+
+// The ship's power comes from the best power source researched.
+TEST_F(BattleFixture, ThePowerIsTheBestSourceResearched) {
+  struct Row { int tech; Int16 power; };
+  const Row rows[] = {{Tech::FusionReactor2, 55}, {Tech::FusionReactor1, 30}, {Tech::PlasmaGenerator2, 20},
+                      {Tech::PlasmaGenerator1, 15}, {Tech::FuelCell2, 10}};
+  Start({9});
+  EXPECT_EQ(b.PlayerShip.Power, 5);
+  for (const Row& r : rows) {
+    for (const Row& other : rows) g.Technologies.Set(other.tech, 0);
+    g.Technologies.Set(r.tech, -1);
+    g.Technologies.Set(Tech::FuelCell2, -1);  // a weaker one beside it changes nothing
+    Start({9});
+    EXPECT_EQ(b.PlayerShip.Power, r.power) << r.tech;
+  }
+}
+
+// Each enemy type's eight bays, as a wave starts it.
+TEST_F(BattleFixture, EnemyTypesCarryTheirOwnBays) {
+  struct Case { Int16 type; std::array<Int16, 8> bays; };
+  const Case cases[] = {{5, {3, 5, 0, 0, 0, 0, 0, 0}}, {6, {3, 5, 2, 4, 0, 0, 0, 0}}, {7, {3, 3, 3, 5, 5, 5, 2, 4}},
+                        {8, {2, 2, 2, 4, 0, 0, 0, 0}}, {9, {2, 5, 0, 0, 0, 0, 0, 0}}, {10, {3, 5, 3, 5, 0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    g.DefenderSide = c.type <= 7 ? Side::Aliens : Side::AASA;
+    Start({c.type});
+    std::array<Int16, 8> bays{};
+    for (std::size_t i = 0; i < 8; ++i) bays[i] = b.EnemyShips[0].Weapons[i];
+    EXPECT_EQ(bays, c.bays) << "type " << c.type;
   }
 }
 
