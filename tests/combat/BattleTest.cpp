@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "combat/Battle.h"
+#include "combat/BattleRooms.h"
 #include "common/ScriptedPlayer.h"
 
 namespace kv {
@@ -264,6 +265,30 @@ TEST_F(BattleFixture, EnemyTypesCarryTheirOwnBays) {
     for (std::size_t i = 0; i < 8; ++i) bays[i] = b.EnemyShips[0].Weapons[i];
     EXPECT_EQ(bays, c.bays) << "type " << c.type;
   }
+}
+
+// The torpedoes' flight pictures, one call of the homing timer after another
+// (-1: the call changed nothing): a torpedo of ours turns its three frames on
+// two calls in three, an enemy torpedo on every other call.
+TEST_F(BattleFixture, TorpedoPicturesTurnOnTwoCallsInThreeAndEnemyOnesEveryOther) {
+  Start({9});
+  PhotonTorpedo ours;
+  ours.PhotonType = 2;  // frames 3 to 5
+  ours.CurIndex = 4;
+  EnemyTorpedo theirs;
+  theirs.CurIndex = 2;
+  std::vector<int> shown, enemyShown;
+  for (int call = 0; call < 9; ++call) {
+    b.view.torpedoImages[4].picture = -1;
+    b.view.enemyTorpedoImages[2].picture = -1;
+    battle::TorpedoChangePic(b, ours);
+    battle::EnemyTorpedoChangePic(g, b, theirs);
+    shown.push_back(b.view.torpedoImages[4].picture);
+    enemyShown.push_back(b.view.enemyTorpedoImages[2].picture);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{-1, 3, 4, -1, 5, 3, -1, 4, 5}));
+  EXPECT_EQ(enemyShown, (std::vector<int>{-1, 0, -1, 1, -1, 2, -1, 0, -1}));
+  EXPECT_EQ(b.view.enemyTorpedoImages[2].pictureSet, 1);  // AASA's torpedoes
 }
 
 TEST_F(BattleFixture, BeamsCostChargeAndRechargeByPower) {
