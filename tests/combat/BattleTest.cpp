@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "combat/Battle.h"
+#include "combat/BattleRooms.h"
 #include "common/ScriptedPlayer.h"
 
 namespace kv {
@@ -233,6 +235,60 @@ TEST_F(BattleFixture, ShieldsRechargeByOnePlusATenthOfThePower) {
     ChargePlayerShip(g);
     EXPECT_EQ(s.CurShields, c.after) << "power " << c.power << ", shields " << c.shields;
   }
+}
+
+// The ship's power comes from the best power source researched.
+TEST_F(BattleFixture, ThePowerIsTheBestSourceResearched) {
+  struct Row { int tech; Int16 power; };
+  const Row rows[] = {{Tech::FusionReactor2, 55}, {Tech::FusionReactor1, 30}, {Tech::PlasmaGenerator2, 20},
+                      {Tech::PlasmaGenerator1, 15}, {Tech::FuelCell2, 10}};
+  Start({9});
+  EXPECT_EQ(b.PlayerShip.Power, 5);
+  for (const Row& r : rows) {
+    for (const Row& other : rows) g.Technologies.Set(other.tech, 0);
+    g.Technologies.Set(r.tech, -1);
+    g.Technologies.Set(Tech::FuelCell2, -1);  // a weaker one beside it changes nothing
+    Start({9});
+    EXPECT_EQ(b.PlayerShip.Power, r.power) << r.tech;
+  }
+}
+
+// Each enemy type's eight bays, as a wave starts it.
+TEST_F(BattleFixture, EnemyTypesCarryTheirOwnBays) {
+  struct Case { Int16 type; std::array<Int16, 8> bays; };
+  const Case cases[] = {{5, {3, 5, 0, 0, 0, 0, 0, 0}}, {6, {3, 5, 2, 4, 0, 0, 0, 0}}, {7, {3, 3, 3, 5, 5, 5, 2, 4}},
+                        {8, {2, 2, 2, 4, 0, 0, 0, 0}}, {9, {2, 5, 0, 0, 0, 0, 0, 0}}, {10, {3, 5, 3, 5, 0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    g.DefenderSide = c.type <= 7 ? Side::Aliens : Side::AASA;
+    Start({c.type});
+    std::array<Int16, 8> bays{};
+    for (std::size_t i = 0; i < 8; ++i) bays[i] = b.EnemyShips[0].Weapons[i];
+    EXPECT_EQ(bays, c.bays) << "type " << c.type;
+  }
+}
+
+// The torpedoes' flight pictures, one call of the homing timer after another
+// (-1: the call changed nothing): a torpedo of ours turns its three frames on
+// two calls in three, an enemy torpedo on every other call.
+TEST_F(BattleFixture, TorpedoPicturesTurnOnTwoCallsInThreeAndEnemyOnesEveryOther) {
+  Start({9});
+  PhotonTorpedo ours;
+  ours.PhotonType = 2;  // frames 3 to 5
+  ours.CurIndex = 4;
+  EnemyTorpedo theirs;
+  theirs.CurIndex = 2;
+  std::vector<int> shown, enemyShown;
+  for (int call = 0; call < 9; ++call) {
+    b.view.torpedoImages[4].picture = -1;
+    b.view.enemyTorpedoImages[2].picture = -1;
+    battle::TorpedoChangePic(b, ours);
+    battle::EnemyTorpedoChangePic(g, b, theirs);
+    shown.push_back(b.view.torpedoImages[4].picture);
+    enemyShown.push_back(b.view.enemyTorpedoImages[2].picture);
+  }
+  EXPECT_EQ(shown, (std::vector<int>{-1, 3, 4, -1, 5, 3, -1, 4, 5}));
+  EXPECT_EQ(enemyShown, (std::vector<int>{-1, 0, -1, 1, -1, 2, -1, 0, -1}));
+  EXPECT_EQ(b.view.enemyTorpedoImages[2].pictureSet, 1);  // AASA's torpedoes
 }
 
 TEST_F(BattleFixture, BeamsCostChargeAndRechargeByPower) {

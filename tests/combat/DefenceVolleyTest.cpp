@@ -58,6 +58,21 @@ TEST_F(VolleyFixture, AShipOfNinetyFiveFallsAtTheThirdHitAndTheVolleyEnds) {
   }
 }
 
+// After the guns, each finished shield tower (at most five) deflects twice,
+// row by row.
+TEST_F(VolleyFixture, EachShieldTowerTakesTwoTurnsInItsOwnRow) {
+  Towers(Tile::EnergyShield, 7);
+  g.Technologies.Set(Tech::EnergyShield2Building, -1);
+  Raiders(9, 30000);
+  RecordingView v;
+  RunColonyDefenceVolley(g, v);
+  std::vector<std::string> rows;
+  for (const auto& l : v.lines)
+    if (l.size() == 2 && l[0] == 'S') rows.push_back(l);
+  EXPECT_EQ(rows, (std::vector<std::string>{"S0", "S0", "S1", "S1", "S2", "S2", "S3", "S3", "S4", "S4"}));
+  EXPECT_EQ(v.Count("G"), 0);
+}
+
 // A raider falls at the gun hit that takes its hit points below 1: exactly 0
 // is a kill (a 200-point alien falls at the fifth hit), 1 is not.
 TEST_F(VolleyFixture, ARaiderFallsAtTheHitThatLeavesItBelowOne) {

@@ -1,6 +1,7 @@
 // The Equip Vessels window: what the bay lists offer and what Update stores.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QStyle>
@@ -135,6 +136,14 @@ TEST_F(EquipFixture, BayListsShowTheirLongestEntryWholeAndAnArrow) {
     for (int i = 0; i < c->count(); ++i)
       EXPECT_LE(c->fontMetrics().horizontalAdvance(c->itemText(i)), text.width())
           << "bay " << k + 1 << ": " << c->itemText(i).toStdString();
+    // The open list is wide enough for them too.
+    c->showPopup();
+    QAbstractItemView* open = c->view();
+    for (int i = 0; i < c->count(); ++i)
+      EXPECT_LE(open->sizeHintForIndex(c->model()->index(i, 0)).width(), open->viewport()->width())
+          << "bay " << k + 1 << " open: " << c->itemText(i).toStdString();
+    if (k == 0) test::SaveGrab(open->window(), "EquipVessels-open");
+    c->hidePopup();
     // The arrow: dark pixels inside the button, on its light face.
     const QImage face = c->grab().toImage();
     int dark = 0;

@@ -41,6 +41,23 @@ TEST_F(ResearchFixture, PointsFollowTheLaboratories) {
   EXPECT_EQ(ResearchPoints(g), 3 * 38 + 1);
 }
 
+// Research centres earn 7 points each and compound their tenth as the
+// laboratories do: once with ten or more, once more for each University.
+TEST_F(ResearchFixture, ResearchCentresCompoundATenthPerUniversity) {
+  struct Case { int centres, universities; bool campaign; Int32 points; };
+  const Case cases[] = {
+      {9, 0, false, 7 * 9 + 1},   {10, 0, false, 7 * 11 + 1}, {10, 1, false, 7 * 12 + 1},
+      {20, 0, true, 7 * 26 + 1},  {19, 2, false, 7 * 24 + 1},  // 19, 20, 22, 24
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Put(c.centres, Tile::ResearchCenter);
+    Put(c.universities, Tile::University, 30);
+    g.EducationCampaign = c.campaign ? kTrue : kFalse;
+    EXPECT_EQ(ResearchPoints(g), c.points) << c.centres << " centres, " << c.universities << " universities";
+  }
+}
+
 TEST_F(ResearchFixture, AnEmptyTopicSpendsNothingAndOpensNoWindow) {
   AdvanceResearch(g);
   EXPECT_EQ(g.Technologies.Get(Tech::JetPropulsion), 500);

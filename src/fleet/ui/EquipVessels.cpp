@@ -1,5 +1,6 @@
 #include "fleet/ui/EquipVessels.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -42,6 +43,12 @@ constexpr int kBayListWidth = 103;
 class BayList : public QComboBox {
  public:
   using QComboBox::QComboBox;
+
+  // The open list is as wide as its longest entry needs, wider than the box.
+  void showPopup() override {
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
+    QComboBox::showPopup();
+  }
 
  protected:
   void paintEvent(QPaintEvent* e) override {
