@@ -15,6 +15,7 @@
 #include "fleet/Movement.h"
 #include "game/FirstWorld.h"
 #include "state/Codes.h"
+#include "state/Windows.h"
 #include "ui/AniButton.h"
 #include "ui/Threed.h"
 
