@@ -1,6 +1,7 @@
 #include "colony/Building.h"
 
 #include "player/Interaction.h"
+#include "state/Windows.h"
 
 namespace kv {
 

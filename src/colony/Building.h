@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "state/Game.h"
-#include "state/Windows.h"
+#include "state/WindowsFwd.h"
 
 namespace kv {
 

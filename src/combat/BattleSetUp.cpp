@@ -1,6 +1,7 @@
 #include "combat/BattleSetUp.h"
 
 #include "player/Interaction.h"
+#include "state/Windows.h"
 
 namespace kv {
 

@@ -6,6 +6,7 @@
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
 #include "player/Interaction.h"
+#include "state/Windows.h"
 
 namespace kv {
 

@@ -13,6 +13,7 @@
 #include "fleet/Travel.h"
 #include "player/Interaction.h"
 #include "state/Codes.h"
+#include "state/Windows.h"
 
 namespace kv {
 

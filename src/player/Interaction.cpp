@@ -1,6 +1,10 @@
 #include "player/Interaction.h"
 
+#include "state/Windows.h"
+
 namespace kv {
+
+bool PlayerInterface::CanOpenWindow(WindowRequest) { return true; }
 
 void CheckEnding(const Game& g) {
   if (g.Ending) throw GameEnded{};
@@ -28,6 +32,8 @@ std::string AskLine(Game& g, const std::string& prompt, const std::string& title
   CheckEnding(g);
   return s;
 }
+
+void OpenWindow(Game& g, WindowId id) { OpenWindow(g, id, WindowMode::Show); }
 
 void OpenWindow(Game& g, WindowId id, WindowMode mode) {
   CheckEnding(g);

@@ -19,7 +19,9 @@ void ShowMessage(Game& g, Int16 kind, const std::string& text, const std::string
 bool AskYesNo(Game& g, const std::string& text, const std::string& title = "Kalvoris");
 std::string AskLine(Game& g, const std::string& prompt, const std::string& title = "Kalvoris",
                     const std::string& initial = "");
-void OpenWindow(Game& g, WindowId id, WindowMode mode = WindowMode::Show);
+// OpenWindow: the window shown, or opened for `mode` (state/Windows.h).
+void OpenWindow(Game& g, WindowId id);
+void OpenWindow(Game& g, WindowId id, WindowMode mode);
 // Yields to the event loop at least once, then for as long as `busy` holds
 // (sleeping between events, not spinning).
 void WaitWhile(Game& g, const std::function<bool()>& busy);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "state/Types.h"
-#include "state/Windows.h"
+#include "state/WindowsFwd.h"
 
 namespace kv {
 
@@ -36,7 +36,7 @@ class PlayerInterface {
   virtual void OpenWindow(WindowRequest request) = 0;
   // Whether that window exists to be opened (a step that would wait for a
   // window that is not there must not wait).
-  virtual bool CanOpenWindow(WindowRequest request) { (void)request; return true; }
+  virtual bool CanOpenWindow(WindowRequest request);  // true unless told otherwise
   // One pass of the event loop: every pending window event is handled.
   virtual void ProcessEvents() = 0;
   // One pass while a rule waits for a window to close: like ProcessEvents, but

@@ -4,6 +4,7 @@
 
 #include "player/Interaction.h"
 #include "state/FileKit.h"
+#include "state/Windows.h"
 
 namespace kv {
 

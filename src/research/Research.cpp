@@ -5,6 +5,7 @@
 
 #include "colony/ColonyMap.h"
 #include "player/Interaction.h"
+#include "state/Windows.h"
 
 namespace kv {
 

@@ -5,6 +5,7 @@
 
 #include "player/Interaction.h"
 #include "rivals/Disasters.h"
+#include "state/Windows.h"
 
 namespace kv {
 

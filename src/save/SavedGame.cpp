@@ -16,6 +16,7 @@
 #include "program/Settings.h"
 #include "save/SaveSlots.h"
 #include "save/SlotDisk.h"
+#include "state/Windows.h"
 
 namespace kv {
 

@@ -9,7 +9,6 @@
 #include "state/GameState.h"
 #include "state/Random.h"
 #include "state/Types.h"
-#include "state/Windows.h"
 
 namespace kv {
 

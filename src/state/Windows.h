@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "state/WindowsFwd.h"
+
 namespace kv {
 
 enum class WindowId : std::uint8_t {

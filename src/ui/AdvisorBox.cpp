@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "state/Windows.h"
 #include "ui/AniButton.h"
 #include "ui/Fonts.h"
 #include "ui/Latin1.h"

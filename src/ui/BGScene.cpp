@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "program/Music.h"
+#include "state/Windows.h"
 #include "ui/WindowStack.h"
 
 namespace kv::ui {

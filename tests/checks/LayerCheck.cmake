@@ -3,6 +3,7 @@
 # the sound tree must pass.
 #   cmake -DCHECK=cmake/KvCheckLayers.cmake -DWORK=build/layercheck -P LayerCheck.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Judge.cmake)
 
 # Three libraries: kv_low (no Qt) under kv_high, kv_aside beside them; kv_pair
 # is a group of kv_one and kv_two, which may include each other.
@@ -69,21 +70,8 @@ foreach(case IN LISTS cases)
   plant_sound_tree(${root})
   file(APPEND ${root}/${file} "${text}")
   file(WRITE ${WORK}/${id}/layers.cmake "${description}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DLAYERS=${WORK}/${id}/layers.cmake -DSRCROOT=${root} -P ${CHECK}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX REPLACE "[ \t\r\n]+" " " out "${out}")
-  if(expect STREQUAL "")
-    if(NOT rc EQUAL 0)
-      string(APPEND failed "\n  ${name}: refused a sound tree: ${out}")
-    endif()
-  elseif(rc EQUAL 0)
-    string(APPEND failed "\n  ${name}: passed")
-  else()
-    string(FIND "${out}" "${expect}" at)
-    if(at LESS 0)
-      string(APPEND failed "\n  ${name}: refused without saying \"${expect}\": ${out}")
-    endif()
-  endif()
+  kv_judge_check(NAME "${name}" EXPECT "${expect}" FAILED failed
+                 ARGS -DLAYERS=${WORK}/${id}/layers.cmake -DSRCROOT=${root} -P ${CHECK})
 endforeach()
 if(failed)
   message(FATAL_ERROR "the layer check misjudged planted trees:${failed}")

@@ -4,6 +4,7 @@
 # pass, and so must one short of names never.
 #   cmake -DCHECK=tests/common/TestNames.cmake -DWORK=build/names -P NamesCheck.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Judge.cmake)
 
 set(sound "Test project /build\n")
 foreach(i RANGE 1 120)
@@ -33,22 +34,7 @@ foreach(case IN LISTS cases)
   endif()
   string(MAKE_C_IDENTIFIER "${name}" id)
   file(WRITE ${WORK}/${id}.txt "${listing}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DLISTING=${WORK}/${id}.txt -P ${CHECK}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX REPLACE "[ \t\r\n]+" " " out "${out}")
-  string(REGEX REPLACE "[ \t\r\n]+" " " expect "${expect}")
-  if(expect STREQUAL "")
-    if(NOT rc EQUAL 0)
-      string(APPEND failed "\n  ${name}: refused a sound listing: ${out}")
-    endif()
-  elseif(rc EQUAL 0)
-    string(APPEND failed "\n  ${name}: passed")
-  else()
-    string(FIND "${out}" "${expect}" at)
-    if(at LESS 0)
-      string(APPEND failed "\n  ${name}: refused without naming \"${expect}\": ${out}")
-    endif()
-  endif()
+  kv_judge_check(NAME "${name}" EXPECT "${expect}" FAILED failed ARGS -DLISTING=${WORK}/${id}.txt -P ${CHECK})
 endforeach()
 # A listing that was not read (a few names) is refused, not passed as clean.
 file(WRITE ${WORK}/short.txt "Test project /build\n  Test #1: Suite.Case\n\nTotal Tests: 1\n")

@@ -8,6 +8,7 @@
 #include "colony/Economy.h"
 #include "colony/Government.h"
 #include "common/ScriptedPlayer.h"
+#include "state/Windows.h"
 
 namespace kv {
 namespace {

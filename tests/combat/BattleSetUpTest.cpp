@@ -4,6 +4,7 @@
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
 #include "common/ScriptedPlayer.h"
+#include "state/Windows.h"
 
 namespace kv {
 namespace {

@@ -14,6 +14,7 @@
 #include "fleet/Movement.h"
 #include "game/FirstWorld.h"
 #include "state/Codes.h"
+#include "state/Windows.h"
 #include "ui/AniButton.h"
 #include "ui/Threed.h"
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <random>
 
+#include "state/Windows.h"
+
 namespace kv::test {
 
 namespace {

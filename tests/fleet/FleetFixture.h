@@ -11,6 +11,7 @@
 #include <functional>
 #include "fleet/Travel.h"
 #include "state/Game.h"
+#include "state/Windows.h"
 
 namespace kv::test {
 

@@ -2,6 +2,7 @@
 // a few inputs in its own form, made by the game's writer from a game some
 // turns on, so the fuzzer starts from files the reader takes whole. Run from
 // the fuzz build: build-fuzz/bin/seed_slot_reader tests/fuzz/corpus/fuzz_slot_reader
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -77,5 +78,13 @@ int main(int argc, char** argv) {
   ok = ok && Write(dir, "ints.kva.turn", IndexOf("ints.kva"), 1, 14 * 42, BytesOf(later, "ints.kva")->substr(14 * 42, 2));
   // A slot without its science file.
   ok = ok && Write(dir, "science.kva.missing", IndexOf("science.kva"), 255, 0, "");
+  // Every file of the slot cut short: the reader's refusal of each file,
+  // wherever it lies in the reading order.
+  const kv::SlotImage& sound = kv::fuzz::SoundSlot();
+  for (std::size_t i = 0; i < sound.size(); ++i) {
+    const std::string& bytes = sound[i].bytes;
+    ok = ok && Write(dir, sound[i].name + ".short", static_cast<int>(i), 0, 0,
+                     bytes.substr(0, std::min<std::size_t>(bytes.size() / 2, 1024)));
+  }
   return ok ? 0 : 1;
 }

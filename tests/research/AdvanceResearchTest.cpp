@@ -6,6 +6,7 @@
 #include "common/ScriptedPlayer.h"
 #include "game/FirstWorld.h"
 #include "research/Research.h"
+#include "state/Windows.h"
 
 namespace kv {
 namespace {

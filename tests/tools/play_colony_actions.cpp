@@ -9,6 +9,7 @@
 #include "colony/ColonyReport.h"
 #include "colony/Government.h"
 #include "combat/Combat.h"
+#include "state/Windows.h"
 
 namespace kv::play {
 namespace {

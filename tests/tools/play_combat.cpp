@@ -15,6 +15,7 @@
 #include "combat/Lobbies.h"
 #include "fleet/Movement.h"
 #include "rivals/Nations.h"
+#include "state/Windows.h"
 
 namespace kv::play {
 namespace {

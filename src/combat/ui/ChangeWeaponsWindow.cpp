@@ -5,6 +5,7 @@
 
 #include "combat/Battle.h"
 #include "combat/ui/CombatScreen.h"
+#include "state/Windows.h"
 #include "ui/AniButton.h"
 #include "ui/Backdrop.h"
 #include "ui/ClickLabel.h"

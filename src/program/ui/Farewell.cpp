@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "state/Windows.h"
 #include "ui/Fonts.h"
 #include "ui/GameDialog.h"
 

@@ -16,6 +16,7 @@
 #include "program/Music.h"
 #include "program/Settings.h"
 #include "save/ui/SaveLoadWindow.h"
+#include "state/Windows.h"
 #include "ui/AniButton.h"
 #include "ui/ColonyLink.h"
 #include "ui/Fonts.h"

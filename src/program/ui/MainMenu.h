@@ -3,6 +3,7 @@
 // screen.
 #pragma once
 
+#include "state/Windows.h"
 #include "ui/GameDialog.h"
 
 class QLabel;

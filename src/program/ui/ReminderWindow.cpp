@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "program/Reminders.h"
+#include "state/Windows.h"
 #include "ui/Backdrop.h"
 #include "ui/Fonts.h"
 #include "ui/GameDialog.h"

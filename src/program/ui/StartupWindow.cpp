@@ -6,6 +6,7 @@
 
 #include "player/Interaction.h"
 #include "program/Startup.h"
+#include "state/Windows.h"
 #include "ui/BGScene.h"
 #include "ui/GameDialog.h"
 #include "ui/Pictures.h"

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "state/Game.h"
+#include "state/Windows.h"
 
 class QLabel;
 class QTimer;

@@ -1,0 +1,25 @@
+# Shared by the checkers' own tests: runs a check script in -P mode and
+# judges its answer on one planted case.
+#   kv_judge_check(NAME name EXPECT text FAILED var ARGS -DX=... -P script)
+# An empty EXPECT means the case is sound and the check must pass; otherwise
+# the check must fail and say EXPECT. A misjudgement is appended to `var`.
+function(kv_judge_check)
+  cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME;EXPECT;FAILED" "ARGS")
+  execute_process(COMMAND ${CMAKE_COMMAND} ${ARG_ARGS} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  string(REGEX REPLACE "[ \t\r\n]+" " " out "${out}")
+  string(REGEX REPLACE "[ \t\r\n]+" " " expect "${ARG_EXPECT}")
+  set(failed "${${ARG_FAILED}}")
+  if(expect STREQUAL "")
+    if(NOT rc EQUAL 0)
+      string(APPEND failed "\n  ${ARG_NAME}: refused a sound case: ${out}")
+    endif()
+  elseif(rc EQUAL 0)
+    string(APPEND failed "\n  ${ARG_NAME}: passed")
+  else()
+    string(FIND "${out}" "${expect}" at)
+    if(at LESS 0)
+      string(APPEND failed "\n  ${ARG_NAME}: refused without saying \"${expect}\": ${out}")
+    endif()
+  endif()
+  set(${ARG_FAILED} "${failed}" PARENT_SCOPE)
+endfunction()
