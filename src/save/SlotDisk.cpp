@@ -193,8 +193,9 @@ SlotError CannotRemove(const std::string& what, int err) {
 
 // The one place where a file is put into the spare: makes the spare (open
 // as `fd`) hold `f` exactly, and `now` what it holds. A file known to hold
-// the bytes already is left alone without a system call; a listed file is
-// read and compared; a changed file is written over in place (the spare is
+// the bytes already is left alone once its status shows it is still as this
+// process left it; any other file there is read and compared; a changed
+// file is written over in place (the spare is
 // scratch space, and freeing and allocating a file's blocks costs more than
 // the writing), never through a link; anything else there (a link, a pipe,
 // a directory) is removed and the file made new.
@@ -398,13 +399,13 @@ bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
     }
   });
   if (lister.joinable()) lister.join();
-  if (!failed && !listed) {
+  if (failed) return false;
+  if (!listed) {
     error = listError;
     return false;
   }
   for (const std::string& n : strays)
-    if (!failed && !RemoveStray(fd.fd, spare, n, error)) return false;
-  if (failed) return false;
+    if (!RemoveStray(fd.fd, spare, n, error)) return false;
   std::string scratch;
   if (body < image.size() && !PutSpareFile(fd.fd, spareName, image.back(), DigestOf(image.back().bytes),
                                            before.back(), held.back(), now.back(), scratch, error))
