@@ -59,19 +59,20 @@ struct FolderHold {
   Fd lock;
   int depth = 0;
 };
-std::mutex& HoldsLock() {
-  static std::mutex m;
-  return m;
-}
-std::vector<FolderHold>& Holds() {
-  static std::vector<FolderHold> all;
-  return all;
+struct FolderHolds {
+  std::mutex lock;
+  std::vector<FolderHold> all;
+};
+FolderHolds& Holds() {
+  static FolderHolds holds;
+  return holds;
 }
 }  // namespace
 
 SlotsHold::SlotsHold(const Game& g) : folder_(g.programFolder) {
-  std::lock_guard<std::mutex> lock(HoldsLock());
-  for (FolderHold& h : Holds())
+  FolderHolds& holds = Holds();
+  std::lock_guard<std::mutex> lock(holds.lock);
+  for (FolderHold& h : holds.all)
     if (h.folder == folder_) {
       ++h.depth;
       held_ = true;
@@ -83,7 +84,7 @@ SlotsHold::SlotsHold(const Game& g) : folder_(g.programFolder) {
   int err = 0;
   switch (LockFileIn(folder_, kSlotsLockFile, std::chrono::milliseconds(kSlotsWaitMs), fd, err)) {
     case LockResult::Ok:
-      Holds().push_back({folder_, std::move(fd), 1});
+      holds.all.push_back({folder_, std::move(fd), 1});
       held_ = true;
       return;
     case LockResult::Unwritable:  // a folder this process can only read: there is nothing to hold
@@ -101,8 +102,9 @@ SlotsHold::SlotsHold(const Game& g) : folder_(g.programFolder) {
 
 SlotsHold::~SlotsHold() {
   if (!held_) return;
-  std::lock_guard<std::mutex> lock(HoldsLock());
-  auto& all = Holds();
+  FolderHolds& holds = Holds();
+  std::lock_guard<std::mutex> lock(holds.lock);
+  auto& all = holds.all;
   for (auto it = all.begin(); it != all.end(); ++it)
     if (it->folder == folder_ && --it->depth == 0) {
       all.erase(it);  // closing the lock file lets go of the lock

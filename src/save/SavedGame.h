@@ -10,7 +10,9 @@
 // only once every file is written, and changes the slot's name in
 // savedgames.rec last; a save that fails keeps the slot's old game and name.
 // Loading reads the whole slot into a separate state and checks it; only a
-// complete and sound slot replaces the running game.
+// complete and sound slot replaces the running game. Each save, load and
+// deletion holds the program folder's slots (SlotsHold), so that two games
+// on one folder take turns and neither undoes what the other saved.
 #pragma once
 
 #include <filesystem>

@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <utility>
 #include <system_error>
+#include <thread>
+#include <unordered_set>
 
 #include "save/SaveSlots.h"
 
@@ -142,9 +144,9 @@ void KeepMemory(DirMemory m) {
 // What a save knows of the spare's file of a name before it puts the file
 // there.
 enum class Before {
-  Absent,  // no such file
-  Listed,  // a regular file of that name, bytes unknown
-  Known,   // as this process left it (`held`)
+  Absent,   // no such file
+  Unknown,  // perhaps a file of that name, bytes unknown
+  Known,    // as this process left it (`held`)
 };
 
 }  // namespace
@@ -183,12 +185,20 @@ void FlushFolder(const Game& g) {
 
 namespace {
 
+// What the player is told of an entry of the spare the save cannot clear
+// (a directory of someone else's closed to the game, say): which one, and why.
+SlotError CannotRemove(const std::string& what, int err) {
+  return FromErrno(err == ENOENT ? EIO : err, what + " cannot be removed");
+}
+
 // The one place where a file is put into the spare: makes the spare (open
 // as `fd`) hold `f` exactly, and `now` what it holds. A file known to hold
-// the bytes already is left alone without a system call; a listed file is
-// read and compared; a changed file is written over in place (the spare is
+// the bytes already is left alone once its status shows it is still as this
+// process left it; any other file there is read and compared; a changed
+// file is written over in place (the spare is
 // scratch space, and freeing and allocating a file's blocks costs more than
-// the writing), never through a link; anything else is made new.
+// the writing), never through a link; anything else there (a link, a pipe,
+// a directory) is removed and the file made new.
 bool PutSpareFile(int fd, const std::string& spareName, const SlotFile& f, const Digest& digest, Before before,
                   const HeldFile& held, HeldFile& now, std::string& scratch, SlotError& error) {
   const off_t size = static_cast<off_t>(f.bytes.size());
@@ -197,15 +207,15 @@ bool PutSpareFile(int fd, const std::string& spareName, const SlotFile& f, const
     // Kept only while its status is what this process left; else its bytes
     // are read as those of any file found there.
     if (::fstatat(fd, f.name.c_str(), &was, AT_SYMLINK_NOFOLLOW) != 0) {
-      before = errno == ENOENT ? Before::Absent : Before::Listed;
+      before = errno == ENOENT ? Before::Absent : Before::Unknown;
     } else if (!held.Is(was)) {
-      before = Before::Listed;
+      before = Before::Unknown;
     } else if (held.size == size && held.digest == digest) {
       now = held;
       return true;
     }
   }
-  if (before == Before::Listed) {
+  if (before == Before::Unknown) {
     int err = 0;
     const ReadResult r = ReadRegularFile(fd, f.name.c_str(), f.bytes.size(), scratch, &err, &was);
     // Only a file of the game's own is kept; one that shares its data with
@@ -215,6 +225,7 @@ bool PutSpareFile(int fd, const std::string& spareName, const SlotFile& f, const
       now = HeldFrom(was, digest);
       return true;
     }
+    if (r == ReadResult::Missing) before = Before::Absent;
     if (r != ReadResult::Ok && r != ReadResult::TooLong) was.st_mode = 0;  // not a file to write over
     if (r == ReadResult::TooLong && ::fstatat(fd, f.name.c_str(), &was, AT_SYMLINK_NOFOLLOW) != 0) was.st_mode = 0;
   }
@@ -225,8 +236,10 @@ bool PutSpareFile(int fd, const std::string& spareName, const SlotFile& f, const
       now = HeldFrom(st, digest);
       return true;
     }
-    if (sys::UnlinkAt(fd, f.name.c_str(), 0) != 0 && errno != ENOENT) {
-      error = FromErrno(errno, spareName + "/" + f.name);
+    int gone = 0;
+    std::string where;
+    if (!RemoveTree(fd, f.name.c_str(), gone, &where)) {
+      error = CannotRemove(spareName + "/" + where, gone);
       return false;
     }
   }
@@ -236,12 +249,6 @@ bool PutSpareFile(int fd, const std::string& spareName, const SlotFile& f, const
   }
   now = HeldFrom(st, digest);
   return true;
-}
-
-// What the player is told of an entry of the spare the save cannot clear
-// (a directory of someone else's closed to the game, say): which one, and why.
-SlotError CannotRemove(const std::string& what, int err) {
-  return FromErrno(err == ENOENT ? EIO : err, what + " cannot be removed");
 }
 
 // The one place where the slot's spare is made ready to be written, made
@@ -274,13 +281,14 @@ Fd PrepareSpare(const Game& g, int slot, SlotError& error) {
   return fd;
 }
 
-// The entries of the spare: which file of the image each regular file of a
-// wanted name is, and every other entry (a stray to remove).
-bool ListSpare(int fd, const std::string& spareName, const SlotImage& image, std::vector<Before>& before,
-               std::vector<std::string>& strays, SlotError& error) {
-  std::unordered_map<std::string_view, std::size_t> wanted;
+// The entries of the spare that are no file of the image (strays to
+// remove). Entries of the image's names, whatever they are, are left to the
+// writing of those files, which may run meanwhile.
+bool ListStrays(int fd, const std::string& spareName, const SlotImage& image, std::vector<std::string>& strays,
+                SlotError& error) {
+  std::unordered_set<std::string_view> wanted;
   wanted.reserve(image.size());
-  for (std::size_t i = 0; i < image.size(); ++i) wanted.emplace(image[i].name, i);
+  for (const SlotFile& f : image) wanted.insert(f.name);
   const int listFd = ::dup(fd);
   DIR* d = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
   if (!d) {
@@ -291,15 +299,7 @@ bool ListSpare(int fd, const std::string& spareName, const SlotImage& image, std
   errno = 0;
   while (const dirent* e = ::readdir(d)) {
     const std::string_view n = e->d_name;
-    if (n == "." || n == "..") continue;
-    bool regular = e->d_type == DT_REG;
-    if (e->d_type == DT_UNKNOWN) {
-      struct stat st {};
-      regular = ::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
-    }
-    const auto it = regular ? wanted.find(n) : wanted.end();
-    if (it != wanted.end()) before[it->second] = Before::Listed;
-    else strays.emplace_back(n);
+    if (n != "." && n != ".." && !wanted.count(n)) strays.emplace_back(n);
   }
   const int listErr = errno;
   ::closedir(d);
@@ -351,18 +351,15 @@ bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
   std::optional<DirMemory> memory = TakeMemory(g, slot, dirSt);
 
   // What the spare holds of each file of the image, by the file's number:
-  // what its listing shows, and for a file this process left there, what
-  // it left.
-  std::vector<Before> before(image.size(), Before::Absent);
+  // for a file this process left there, what it left; the others are
+  // looked at as they are written.
+  std::vector<Before> before(image.size(), Before::Unknown);
   std::vector<HeldFile> held(image.size());
-  std::vector<std::string> strays;
-  if (!ListSpare(fd.fd, spareName, image, before, strays, error)) return false;
   if (memory) {
     // The same game again lays its files out in the same order: a name at
     // its old number is found at once, the others by name.
     std::unordered_map<std::string_view, std::size_t> moved;
     for (std::size_t i = 0; i < image.size(); ++i) {
-      if (before[i] != Before::Listed) continue;
       std::size_t at = i;
       if (at >= memory->names.size() || memory->names[at] != image[i].name) {
         if (moved.empty())
@@ -375,16 +372,23 @@ bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
       held[i] = memory->files[at];
     }
   }
-  for (const std::string& n : strays)
-    if (!RemoveStray(fd.fd, spare, n, error)) return false;
 
   // Every file but the name file, by as many threads as the slot is worth,
-  // each taking a run of files at a time.
+  // each taking a run of files at a time; meanwhile the spare is listed
+  // for entries that are no file of the image (on a thread of its own for
+  // a large slot: a listing of thousands of entries takes milliseconds).
+  std::vector<std::string> strays;
+  SlotError listError;
+  bool listed = true;
   std::vector<HeldFile> now(image.size());
   const std::size_t body = image.empty() ? 0 : image.size() - 1;
+  const bool large = body >= 1024;
+  std::thread lister;
+  if (large) lister = std::thread([&] { listed = ListStrays(fd.fd, spareName, image, strays, listError); });
+  else listed = ListStrays(fd.fd, spareName, image, strays, listError);
   std::atomic<bool> failed{false};
   std::mutex errorLock;
-  InRuns(static_cast<int>(body), 32, body < 1024 ? 1u : SlotThreads(), [&](int from, int to) {
+  InRuns(static_cast<int>(body), 32, large ? SlotThreads() : 1u, [&](int from, int to) {
     std::string scratch;
     SlotError mine;
     for (auto i = static_cast<std::size_t>(from); i < static_cast<std::size_t>(to) && !failed; ++i) {
@@ -394,7 +398,14 @@ bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
       if (!failed.exchange(true)) error = mine;
     }
   });
+  if (lister.joinable()) lister.join();
   if (failed) return false;
+  if (!listed) {
+    error = listError;
+    return false;
+  }
+  for (const std::string& n : strays)
+    if (!RemoveStray(fd.fd, spare, n, error)) return false;
   std::string scratch;
   if (body < image.size() && !PutSpareFile(fd.fd, spareName, image.back(), DigestOf(image.back().bytes),
                                            before.back(), held.back(), now.back(), scratch, error))

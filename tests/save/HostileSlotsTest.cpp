@@ -445,6 +445,36 @@ TEST_P(ChangedBetweenSaves, TheNextSaveHoldsExactlyTheGameSaved) {
   }
 }
 
+// A large slot, written and checked on several threads while its spare is
+// listed: a file changed in place, one removed, one replaced by a pipe and a
+// stray added, the directory's time put back.
+TEST_F(HostileSlots, ALargeSlotChangedBetweenSavesHoldsExactlyTheGameSaved) {
+  Fleet& f = g.PlayerFleet;
+  f.Transports.assign(401, CargoVessel{});
+  f.TransportUpper = 400;
+  for (int i = 0; i < 400; ++i) f.Transports[static_cast<std::size_t>(i)].Exists = kTrue;
+  g.Colonies[0].Ore = 321;
+  ASSERT_TRUE(SaveGame(g, 0, "Large"));
+  ASSERT_TRUE(SaveGame(g, 0, "Large"));
+  const test::SlotContents saved = test::SavedContents(g, "Large");
+  ASSERT_GT(saved.size(), 3000u);
+  const fs::path spare = SlotSpareDir(g, 0);
+  struct stat was {};
+  ASSERT_EQ(::stat(spare.c_str(), &was), 0);
+  std::string b = ReadFile(spare / "trans bool 200.kva");
+  b[0] = static_cast<char>(b[0] ^ 1);
+  WriteInPlace(spare / "trans bool 200.kva", b);
+  fs::remove(spare / "trans bool 100.kva");
+  Fifo(spare / "trans bool 300.kva");
+  WriteFile(spare / "trans bool 999.kva", "stray");
+  const timespec times[2] = {was.st_atim, was.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, spare.c_str(), times, 0), 0);
+  ASSERT_TRUE(SaveGame(g, 0, "Large")) << testing::PrintToString(tg.player.Messages());
+  EXPECT_EQ(test::ContentsOf(SlotDir(g, 0)), saved);
+  ExpectSlot(0, "Large", 321);
+  EXPECT_EQ(test::SavedContents(g, "Large"), saved);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     InPlace, ChangedBetweenSaves,
     ::testing::Values(
