@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "common/Windows.h"
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
 #include "combat/ui/BattlegroundPicture.h"
@@ -48,7 +49,7 @@ struct LobbyFixture : ::testing::Test {
   }
   void TearDown() override {
     ui::UnloadCombatScreen();
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    for (QWidget* w : kv::test::Windows()) w->close();
     // The defeated colony's window refuses every close but Launch's: left
     // open by a test, it is destroyed here, not found by the next test with
     // this test's game gone.

@@ -9,6 +9,9 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include "ui/BGScene.h"
+#include "ui/WindowStack.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -83,7 +86,7 @@ void RequestClose(const QWidget* w) {
   std::memset(&ev, 0, sizeof ev);
   ev.response_type = XCB_CLIENT_MESSAGE;
   ev.format = 32;
-  ev.window = static_cast<xcb_window_t>(w->winId());
+  ev.window = static_cast<xcb_window_t>(w->window()->winId());
   ev.type = Atom(c, "WM_PROTOCOLS");
   ev.data.data32[0] = Atom(c, "WM_DELETE_WINDOW");
   ev.data.data32[1] = XCB_CURRENT_TIME;
@@ -94,16 +97,26 @@ void RequestClose(const QWidget* w) {
 
 void ActivateThroughServer(const QWidget* w) {
   Settle(30);
-  RunProgram("xdotool", {HasWindowManager() ? "windowactivate" : "windowfocus", QString::number(w->winId())});
+  RunProgram("xdotool", {HasWindowManager() ? "windowactivate" : "windowfocus", QString::number(w->window()->winId())});
   Settle(60);
 }
 
-QWidget* TopAt(QPoint global) { return QApplication::topLevelAt(global); }
+QWidget* TopAt(QPoint global) {
+  QWidget* top = QApplication::topLevelAt(global);
+  // In the game's screen: the game window the screen shows there (the screen
+  // itself where it shows none, or the backdrop between two windows).
+  if (top && top == ui::TheBGScene())
+    if (QWidget* w = ui::GameWindowOf(top->childAt(top->mapFromGlobal(global)))) return w;
+  return top;
+}
 
-QWidget* TopAtCentre(const QWidget* w) { return TopAt(w->frameGeometry().center()); }
+QWidget* TopAtCentre(const QWidget* w) { return TopAt(w->mapToGlobal(w->rect().center())); }
 
 bool HasKeys(const QWidget* w) {
-  return w && w->windowHandle() && QGuiApplication::focusWindow() == w->windowHandle();
+  if (!w || !w->window()->windowHandle() || QGuiApplication::focusWindow() != w->window()->windowHandle()) return false;
+  if (w->isWindow()) return true;
+  const QWidget* f = QApplication::focusWidget();
+  return f && (f == w || w->isAncestorOf(f));
 }
 
 std::string FocusedTitle() { return RunProgram("xdotool", {"getwindowfocus", "getwindowname"}); }

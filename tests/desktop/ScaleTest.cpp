@@ -15,6 +15,7 @@
 
 #include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
+#include "common/Windows.h"
 #include "desktop/Desktop.h"
 #include "survey/ui/SectorMapWidget.h"
 #include "ui/Pictures.h"
@@ -89,12 +90,10 @@ void TheMainMenuShowsTheTitleArtSharp() {
   InitGameState(tg.g);
   ASSERT_TRUE(ui::OpenRegisteredWindow(tg.g, WindowId::MainMenu));
   QWidget* menu = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
+  for (QWidget* w : test::Windows())
     if (w->objectName() == "Form7" && w->isVisible()) menu = w;
   ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu->windowHandle()));
-  menu->raise();
-  menu->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu->window()->windowHandle()));
   // The art above the version label, as the screen shows it, against the 2x
   // picture and against the 1x picture made bigger; the screen is asked again
   // until the window manager has put the menu up and it has been painted.
@@ -106,7 +105,8 @@ void TheMainMenuShowsTheTitleArtSharp() {
   double toSharp = 1e9, toBlown = 1e9;
   for (int tries = 0; tries < 30 && toSharp >= 1.0; ++tries) {
     QTest::qWait(100);
-    shot = menu->screen()->grabWindow(menu->winId());
+    const QPoint at = menu->mapToGlobal(QPoint(0, 0));  // in the screen, as the desktop shows it
+    shot = menu->screen()->grabWindow(0, at.x(), at.y(), menu->width(), menu->height());
     ASSERT_EQ(shot.size(), menu->size() * 2) << "the screen holds twice the pixels";
     const QImage seen = shot.toImage().copy(art).convertToFormat(QImage::Format_ARGB32);
     toSharp = MeanDifference(seen, two);
