@@ -56,6 +56,7 @@ source scripts/xservers.sh
 cleanup() {
   local rc=$?
   trap - EXIT INT TERM
+  set +e  # every part of the clean-up is tried, whatever an earlier one gave
   # A step's namespace ends with its unshare, and its processes and mounts with it.
   if [ -n "$step" ]; then
     kill -KILL "$step" 2>/dev/null
@@ -139,6 +140,10 @@ say "$suite unpacked in $work, $commit cloned ($((SECONDS - t0)) s)"
 
 # Runs a step in the chroot, in namespaces of its own, in the background (its
 # unshare's pid in $step): in_chroot NAME=VALUE... -- COMMAND...
+# With $x_socket set (an X server's socket of this machine) the step sees it
+# at the same path too: X clients try the shared abstract socket first and the
+# path after it.
+x_socket=""
 in_chroot() {
   local envs=()
   while [ "$1" != "--" ]; do
@@ -151,13 +156,18 @@ in_chroot() {
   [ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] && envs+=("CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL")
   unshare --mount --pid --fork --kill-child --propagation private -- bash -c '
     set -e
-    r=$1 cc=$2
-    shift 2
+    r=$1 cc=$2 xs=$3
+    shift 3
     mount -t proc proc "$r/proc"
     mount -t tmpfs -o mode=1777,size=2g shm "$r/dev/shm"
     mount --bind "$cc" "$r/var/cache/kalvoris-ccache"
+    if [ -n "$xs" ]; then
+      mkdir -p -m 1777 "$r${xs%/*}"
+      touch "$r$xs"
+      mount --bind "$xs" "$r$xs"
+    fi
     exec chroot "$r" /usr/bin/env -i "$@"
-  ' in_chroot "$root" "$ccache_dir" "${envs[@]}" bash -c 'cd /root/kalvoris && exec "$@"' step "$@" &
+  ' in_chroot "$root" "$ccache_dir" "$x_socket" "${envs[@]}" bash -c 'cd /root/kalvoris && exec "$@"' step "$@" &
   step=$!
 }
 
@@ -166,7 +176,9 @@ kv_start_xvfb
 display=$KV_STARTED_DISPLAY
 t1=$SECONDS
 say "bash scripts/play.sh on $display"
+x_socket=/tmp/.X11-unix/X${display#:}
 in_chroot DISPLAY="$display" -- bash scripts/play.sh >"$work/play.log" 2>&1
+x_socket=""
 shown=""
 while kill -0 "$step" 2>/dev/null; do
   if shown=$(DISPLAY=$display xdotool search --onlyvisible --name . 2>/dev/null | head -1) && [ -n "$shown" ]; then
