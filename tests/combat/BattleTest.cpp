@@ -9,6 +9,7 @@
 
 #include "combat/Battle.h"
 #include "combat/BattleRooms.h"
+#include "combat/Lobbies.h"
 #include "common/ScriptedPlayer.h"
 
 namespace kv {
@@ -289,6 +290,28 @@ TEST_F(BattleFixture, TorpedoPicturesTurnOnTwoCallsInThreeAndEnemyOnesEveryOther
   EXPECT_EQ(shown, (std::vector<int>{-1, 3, 4, -1, 5, 3, -1, 4, 5}));
   EXPECT_EQ(enemyShown, (std::vector<int>{-1, 0, -1, 1, -1, 2, -1, 0, -1}));
   EXPECT_EQ(b.view.enemyTorpedoImages[2].pictureSet, 1);  // AASA's torpedoes
+}
+
+// The defence lobby's Start sends the selected vessel into the wave, vessel 0
+// included; a selection out of the sixteen slots is held to them.
+TEST_F(BattleFixture, TheDefenceLobbysStartSendsTheSelectedVessel) {
+  struct Case { Int16 selected, kept, type; };
+  const Case cases[] = {{0, 0, ShipType::Dreadnought}, {1, 1, ShipType::Escort}, {-3, 0, ShipType::Dreadnought},
+                        {40, 15, ShipType::StealthFighter}};
+  g.AttackerSide = Side::AASA;
+  g.DefenderSide = Side::Player;
+  Roster({9, 9});
+  for (const Case& c : cases) {
+    Vessel(ShipType::Dreadnought, 20, 1);
+    g.CombatVessels[1] = g.CombatVessels[0];
+    g.CombatVessels[1].ShipType = ShipType::Escort;
+    g.CombatVessels[15] = g.CombatVessels[0];
+    g.CombatVessels[15].ShipType = ShipType::StealthFighter;
+    g.SelectedVessel = c.selected;
+    DefenceLobbyStart(g);
+    EXPECT_EQ(g.SelectedVessel, c.kept) << c.selected;
+    EXPECT_EQ(g.TempVariant2.Number(), c.type) << c.selected;
+  }
 }
 
 TEST_F(BattleFixture, BeamsCostChargeAndRechargeByPower) {
