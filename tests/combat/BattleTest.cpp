@@ -425,6 +425,21 @@ TEST_F(BattleFixture, EmptyBayDoesNothing) {
   EXPECT_TRUE(tg.player.Lines("sound").empty());
 }
 
+// What one torpedo or mine costs of its bay's store: the two sides differ for
+// Photon Torpedo 2 and the Antimatter Mine.
+TEST_F(BattleFixture, TorpedoesAndMinesCostTheirSidesOwnShare) {
+  struct Case { std::uint8_t code; bool left; Int16 after; };
+  const Case cases[] = {{6, true, 93}, {6, false, 93}, {7, true, 90}, {7, false, 93}, {8, true, 80}, {8, false, 93}};
+  for (const Case& c : cases) {
+    Escort(c.left ? c.code : 1, c.left ? 1 : c.code);
+    Start({9});
+    Still();
+    FirePlayerWeapon(g, c.left);
+    const Int16 charge = c.left ? b.PlayerShip.LeftWeaponPower[0] : b.PlayerShip.RightWeaponPower[0];
+    EXPECT_EQ(charge, c.after) << "code " << int{c.code} << (c.left ? " left" : " right");
+  }
+}
+
 TEST_F(BattleFixture, MineLiesBehindAndHurtsItsOwnShip) {
   Escort(8, 1);
   Vessel(ShipType::Escort, 200, 0);
