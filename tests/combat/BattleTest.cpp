@@ -9,6 +9,7 @@
 
 #include "combat/Battle.h"
 #include "combat/BattleRooms.h"
+#include "combat/Lobbies.h"
 #include "common/ScriptedPlayer.h"
 
 namespace kv {
@@ -291,6 +292,28 @@ TEST_F(BattleFixture, TorpedoPicturesTurnOnTwoCallsInThreeAndEnemyOnesEveryOther
   EXPECT_EQ(b.view.enemyTorpedoImages[2].pictureSet, 1);  // AASA's torpedoes
 }
 
+// The defence lobby's Start sends the selected vessel into the wave, vessel 0
+// included; a selection out of the sixteen slots is held to them.
+TEST_F(BattleFixture, TheDefenceLobbysStartSendsTheSelectedVessel) {
+  struct Case { Int16 selected, kept, type; };
+  const Case cases[] = {{0, 0, ShipType::Dreadnought}, {1, 1, ShipType::Escort}, {-3, 0, ShipType::Dreadnought},
+                        {40, 15, ShipType::StealthFighter}};
+  g.AttackerSide = Side::AASA;
+  g.DefenderSide = Side::Player;
+  Roster({9, 9});
+  for (const Case& c : cases) {
+    Vessel(ShipType::Dreadnought, 20, 1);
+    g.CombatVessels[1] = g.CombatVessels[0];
+    g.CombatVessels[1].ShipType = ShipType::Escort;
+    g.CombatVessels[15] = g.CombatVessels[0];
+    g.CombatVessels[15].ShipType = ShipType::StealthFighter;
+    g.SelectedVessel = c.selected;
+    DefenceLobbyStart(g);
+    EXPECT_EQ(g.SelectedVessel, c.kept) << c.selected;
+    EXPECT_EQ(g.TempVariant2.Number(), c.type) << c.selected;
+  }
+}
+
 TEST_F(BattleFixture, BeamsCostChargeAndRechargeByPower) {
   Escort(2, 1);
   Start({9});
@@ -400,6 +423,21 @@ TEST_F(BattleFixture, EmptyBayDoesNothing) {
   EXPECT_EQ(b.view.Message, "before");
   EXPECT_FALSE(b.Lasers[0].busy);
   EXPECT_TRUE(tg.player.Lines("sound").empty());
+}
+
+// What one torpedo or mine costs of its bay's store: the two sides differ for
+// Photon Torpedo 2 and the Antimatter Mine.
+TEST_F(BattleFixture, TorpedoesAndMinesCostTheirSidesOwnShare) {
+  struct Case { std::uint8_t code; bool left; Int16 after; };
+  const Case cases[] = {{6, true, 93}, {6, false, 93}, {7, true, 90}, {7, false, 93}, {8, true, 80}, {8, false, 93}};
+  for (const Case& c : cases) {
+    Escort(c.left ? c.code : 1, c.left ? 1 : c.code);
+    Start({9});
+    Still();
+    FirePlayerWeapon(g, c.left);
+    const Int16 charge = c.left ? b.PlayerShip.LeftWeaponPower[0] : b.PlayerShip.RightWeaponPower[0];
+    EXPECT_EQ(charge, c.after) << "code " << int{c.code} << (c.left ? " left" : " right");
+  }
 }
 
 TEST_F(BattleFixture, MineLiesBehindAndHurtsItsOwnShip) {

@@ -1,7 +1,8 @@
 // The colony's tower volley: which towers fire, how often and how hard, and when
-// a raider falls.
+// a raider falls; and the damage text the lobbies show of a vessel.
 #include <gtest/gtest.h>
 
+#include "combat/BattleSetUp.h"
 #include "combat/VolleyFixture.h"
 
 namespace kv {
@@ -90,6 +91,42 @@ TEST_F(VolleyFixture, ARaiderFallsAtTheHitThatLeavesItBelowOne) {
     EXPECT_EQ(v.Count("Hit"), c.hits);
     EXPECT_EQ(v.Count("Ship Destroyed"), 1);
   }
+}
+
+// ---- the lobbies' damage text ---------------------------------------------------------
+
+TEST_F(VolleyFixture, DamageTextAndBestProtection) {
+  CombatVessel v;
+  v.Armor = 20;
+  v.Shields = 1;
+  EXPECT_EQ(DamageText(g, v), "Damage: Undamaged");
+  g.Technologies.Set(Tech::TitaniumArmor, -1);
+  g.Technologies.Set(Tech::EnergyShield1, -1);
+  struct Case { Int16 armor, shields; const char* text; };
+  for (const Case c : {Case{16, 8, "Damage: Moderate Damage"}, Case{32, 8, "Damage: Undamaged"},
+                       Case{16, 0, "Damage: Heavy Damage"}, Case{40, 8, "Damage: Scratched"},
+                       Case{0, 0, "Damage: Undamaged"}, Case{2, 0, "Damage: About To Blow"},
+                       Case{-2, 0, "Damage: Destroyed"}, Case{5, 0, "Damage: Hull  Is Buckling"}}) {
+    v.Armor = c.armor;
+    v.Shields = c.shields;
+    EXPECT_EQ(DamageText(g, v), c.text) << c.armor << "/" << c.shields;
+  }
+  // Exactly on a bound in whole numbers, a hair above it in doubles: armour
+  // 4 of 20 with shields 2 of 10 is D = 20, "Hull  Is Buckling", not "Heavy".
+  CombatVessel escort;
+  test::TestGame bare{1};
+  bare.g.Technologies.Set(Tech::EnergyShield2, -1);
+  for (const Case c : {Case{4, 2, "Damage: Hull  Is Buckling"}, Case{12, 6, "Damage: Moderate Damage"},
+                       Case{14, 7, "Damage: Moderate Damage"}, Case{18, 9, "Damage: Mild Damage"},
+                       Case{2, 1, "Damage: About To Blow"}}) {
+    escort.Armor = c.armor;
+    escort.Shields = c.shields;
+    EXPECT_EQ(DamageText(bare.g, escort), c.text) << c.armor << "/" << c.shields;
+  }
+  g.Technologies.Set(Tech::PhasedEnergyShield4, -1);
+  g.Technologies.Set(Tech::AdvancedCompositeArmor, -1);
+  EXPECT_EQ(BestShields(g), 50);
+  EXPECT_EQ(BestArmor(g), 140);
 }
 
 }  // namespace

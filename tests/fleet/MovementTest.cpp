@@ -216,9 +216,11 @@ TEST_F(MoveTest, RelationWordsLoseTheirBlanks) {
   g.SEAMRelation = "War Passive         ";
   g.AASARebelRelation = "  Peace OK ";
   g.RebelSEAMRelation = "Never Met";
+  g.AASASEAMRelation = "  Peace Good";  // blanks in front only
   Turn();
   EXPECT_EQ(g.SEAMRelation, "War Passive");
   EXPECT_EQ(g.AASARebelRelation, "Peace OK");
+  EXPECT_EQ(g.AASASEAMRelation, "Peace Good");
   EXPECT_EQ(g.RebelSEAMRelation, "Never Met");
 }
 
