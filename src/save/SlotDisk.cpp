@@ -80,30 +80,39 @@ struct HeldFile {
 HeldFile HeldFrom(const struct stat& st, const Digest& d) {
   return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim, d, true};
 }
-bool Earlier(const timespec& a, const timespec& b) {
-  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+// Whether a change time seen now tells every later change: a file system
+// that stamps changes with the clock's tick may stamp a later change in this
+// same tick alike, so a time that is the tick now is not sure (nor a time of
+// a whole second, perhaps from a file system that keeps only seconds, until
+// two seconds later). A file system that stamps finer gives a later change a
+// later time once the time was looked at.
+bool Sure(const timespec& changed) {
+  timespec tick{};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &tick);
+  return !SameTime(changed, tick) && (changed.tv_nsec != 0 || changed.tv_sec + 2 <= tick.tv_sec);
 }
-// After the files are written: a file whose change time is not before the
-// clock's tick now is not sure (see HeldFile). A time of a whole second
-// may come from a file system that keeps only seconds: sure only when two
-// seconds older.
+// After the files are written: a file whose change time is not sure is
+// read and compared by the next save (see HeldFile).
 void Seal(std::vector<HeldFile>& files) {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-  for (HeldFile& f : files)
-    f.sure = f.sure && Earlier(f.ctime, now) && (f.ctime.tv_nsec != 0 || f.ctime.tv_sec + 2 <= now.tv_sec);
+  for (HeldFile& f : files) f.sure = f.sure && Sure(f.ctime);
 }
 
 // What a directory of a slot held as this process last left it: the names
-// and files by their number in the image written there. Its entries are
-// listed on every save all the same (the slot's swap changes the change time
-// of both its directories, and the modification time can be put back), and
-// each file remembered is checked by its status before it is kept.
+// and files by their number in the image written there, and the change time
+// of its entries then (the modification time can be put back; the change
+// time cannot). While that time stands, no entry was made, removed or
+// renamed there since, and the directory need not be listed for strays; the
+// swap of slot and spare changes it, and carries it over when the directory
+// was as remembered just before. Each file remembered is checked by its own
+// status before it is kept, whatever the directory's time.
 struct DirMemory {
   std::filesystem::path folder;
   int slot = 0;
   dev_t dev = 0;
   ino_t ino = 0;
+  timespec ctime{};
+  bool entriesSure = false;
   std::vector<std::string> names;
   std::vector<HeldFile> files;
 };
@@ -151,10 +160,54 @@ enum class Before {
 
 }  // namespace
 
+namespace {
+// The slot's two directories as they stand now.
+struct SlotDirsSeen {
+  struct stat st[2] {};
+  bool seen[2] = {false, false};
+};
+SlotDirsSeen SeeSlotDirs(const Game& g, int slot) {
+  SlotDirsSeen s;
+  const fs::path paths[2] = {SlotDir(g, slot), SlotSpareDir(g, slot)};
+  for (int i = 0; i < 2; ++i) s.seen[i] = ::fstatat(AT_FDCWD, paths[i].c_str(), &s.st[i], AT_SYMLINK_NOFOLLOW) == 0;
+  return s;
+}
+// After the slot's directories were swapped: the memory of a directory that
+// was as remembered just before the swap takes the change time the swap
+// gave it; any other memory of the slot's directories is no longer sure of
+// their entries.
+void CarryMemories(const Game& g, int slot, const SlotDirsSeen& before) {
+  const SlotDirsSeen after = SeeSlotDirs(g, slot);
+  auto find = [](const SlotDirsSeen& s, const DirMemory& m) -> const struct stat* {
+    for (int i = 0; i < 2; ++i)
+      if (s.seen[i] && s.st[i].st_dev == m.dev && s.st[i].st_ino == m.ino) return &s.st[i];
+    return nullptr;
+  };
+  std::lock_guard<std::mutex> lock(MemoryLock());
+  for (DirMemory& m : Memories()) {
+    if (m.slot != slot || m.folder != g.programFolder) continue;
+    const struct stat* was = find(before, m);
+    const struct stat* now = find(after, m);
+    const bool untouched = was && now && m.entriesSure && SameTime(was->st_ctim, m.ctime);
+    m.entriesSure = untouched && Sure(now->st_ctim);
+    if (untouched) m.ctime = now->st_ctim;
+  }
+}
+bool Exchange(const Game& g, int slot, int& err);
+}  // namespace
+
 // Exchanges the slot and its spare in one step where the file system can;
 // else in three renames through the aside directory, which RecoverSlot
 // finishes or undoes when the program is killed between them.
 bool ExchangeSlotDirs(const Game& g, int slot, int& err) {
+  const SlotDirsSeen before = SeeSlotDirs(g, slot);
+  const bool swapped = Exchange(g, slot, err);
+  CarryMemories(g, slot, before);
+  return swapped;
+}
+
+namespace {
+bool Exchange(const Game& g, int slot, int& err) {
   const fs::path dir = SlotDir(g, slot), spare = SlotSpareDir(g, slot), aside = SlotAsideDir(g, slot);
   if (sys::RenameAt(AT_FDCWD, spare.c_str(), AT_FDCWD, dir.c_str(), RENAME_EXCHANGE) == 0) return true;
   err = errno;
@@ -176,6 +229,7 @@ bool ExchangeSlotDirs(const Game& g, int slot, int& err) {
   sys::RenameAt(AT_FDCWD, aside.c_str(), AT_FDCWD, spare.c_str(), 0);  // else RecoverSlot does it
   return true;
 }
+}  // namespace
 
 // The program folder's entries on disk after the renames in it.
 void FlushFolder(const Game& g) {
@@ -355,10 +409,15 @@ bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
   // looked at as they are written.
   std::vector<Before> before(image.size(), Before::Unknown);
   std::vector<HeldFile> held(image.size());
+  // Its entries as remembered when their change time stands: then the
+  // strays are the files remembered that the image has no more.
+  const bool entriesKnown = memory && memory->entriesSure && SameTime(dirSt.st_ctim, memory->ctime);
+  std::vector<std::string> strays;
   if (memory) {
     // The same game again lays its files out in the same order: a name at
     // its old number is found at once, the others by name.
     std::unordered_map<std::string_view, std::size_t> moved;
+    std::vector<bool> used(memory->names.size(), false);
     for (std::size_t i = 0; i < image.size(); ++i) {
       std::size_t at = i;
       if (at >= memory->names.size() || memory->names[at] != image[i].name) {
@@ -370,22 +429,26 @@ bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
       }
       before[i] = Before::Known;
       held[i] = memory->files[at];
+      used[at] = true;
     }
+    if (entriesKnown)
+      for (std::size_t k = 0; k < memory->names.size(); ++k)
+        if (!used[k]) strays.push_back(std::move(memory->names[k]));
   }
 
   // Every file but the name file, by as many threads as the slot is worth,
-  // each taking a run of files at a time; meanwhile the spare is listed
-  // for entries that are no file of the image (on a thread of its own for
-  // a large slot: a listing of thousands of entries takes milliseconds).
-  std::vector<std::string> strays;
+  // each taking a run of files at a time; meanwhile, unless its entries are
+  // known, the spare is listed for entries that are no file of the image (on
+  // a thread of its own for a large slot: a listing of thousands of entries
+  // takes milliseconds).
   SlotError listError;
   bool listed = true;
   std::vector<HeldFile> now(image.size());
   const std::size_t body = image.empty() ? 0 : image.size() - 1;
   const bool large = body >= 1024;
   std::thread lister;
-  if (large) lister = std::thread([&] { listed = ListStrays(fd.fd, spareName, image, strays, listError); });
-  else listed = ListStrays(fd.fd, spareName, image, strays, listError);
+  if (!entriesKnown && large) lister = std::thread([&] { listed = ListStrays(fd.fd, spareName, image, strays, listError); });
+  else if (!entriesKnown) listed = ListStrays(fd.fd, spareName, image, strays, listError);
   std::atomic<bool> failed{false};
   std::mutex errorLock;
   InRuns(static_cast<int>(body), 32, large ? SlotThreads() : 1u, [&](int from, int to) {
@@ -424,6 +487,10 @@ bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
     m.slot = slot;
     m.dev = dirSt.st_dev;
     m.ino = dirSt.st_ino;
+    if (::fstat(fd.fd, &dirSt) == 0) {
+      m.ctime = dirSt.st_ctim;
+      m.entriesSure = Sure(m.ctime);
+    }
     m.names.reserve(image.size());
     for (SlotFile& f : image) m.names.push_back(std::move(f.name));
     m.files = std::move(now);

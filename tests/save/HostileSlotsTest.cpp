@@ -428,15 +428,20 @@ TEST_P(ChangedBetweenSaves, TheNextSaveHoldsExactlyTheGameSaved) {
   ASSERT_TRUE(SaveGame(g, 0, "Same"));
   ASSERT_TRUE(SaveGame(g, 0, "Same"));  // slot and spare as this game left them
   const test::SlotContents saved = test::SavedContents(g, "Same");
-  for (int round = 0; round < 2; ++round) {  // the spare, then the slot before it
+  // The spare, then the slot before it; then the slot itself, which the
+  // next save makes the spare and the one after writes into.
+  for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
-    const fs::path spare = SlotSpareDir(g, 0);
+    const fs::path changed = round < 2 ? SlotSpareDir(g, 0) : SlotDir(g, 0);
     struct stat was {};
-    ASSERT_EQ(::stat(spare.c_str(), &was), 0);
-    GetParam().change(*this, spare);
+    ASSERT_EQ(::stat(changed.c_str(), &was), 0);
+    GetParam().change(*this, changed);
     const timespec times[2] = {was.st_atim, was.st_mtim};
-    ASSERT_EQ(::utimensat(AT_FDCWD, spare.c_str(), times, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, changed.c_str(), times, 0), 0);
     victimBefore = VictimNow();
+    if (round == 2) {
+      ASSERT_TRUE(SaveGame(g, 0, "Same")) << testing::PrintToString(tg.player.Messages());
+    }
     ASSERT_TRUE(SaveGame(g, 0, "Same")) << testing::PrintToString(tg.player.Messages());
     EXPECT_EQ(test::ContentsOf(SlotDir(g, 0)), saved);
     ExpectSlot(0, "Same", 321);
