@@ -468,22 +468,24 @@ void DestroyTheScreen() {
   desktop::RunProgram("xdotool", {"windowclose", QString::number(ui::TheBGScene()->winId())});
 }
 
-TEST_F(WindowStacking, TheScreensCloseBeforeAGameEndsTheProgramAskingNothing) {
+// The screen's end (`end`) before there is a game: the program ends, no
+// question asked, nothing left on the desktop.
+void ExpectTheProgramEndsAskingNothing(void (*end)()) {
   int exits = 0;
-  player->exitProgram = [&] { ++exits; };
-  CloseTheScreen();
+  ui::ThePlayer().exitProgram = [&] { ++exits; };
+  end();
   EXPECT_TRUE(WaitUntil([&] { return exits == 1; })) << "the program did not end";
-  EXPECT_TRUE(tg.g.Ending);
+  EXPECT_TRUE(ui::TheGame().Ending);
   EXPECT_EQ(ui::ModalWindow(), nullptr) << "a question was asked";
   EXPECT_FALSE(ui::TheBGScene()->isVisible());
 }
 
-TEST_F(WindowStacking, TheScreenDestroyedBeforeAGameEndsTheProgram) {
-  int exits = 0;
-  player->exitProgram = [&] { ++exits; };
-  DestroyTheScreen();
-  EXPECT_TRUE(WaitUntil([&] { return exits == 1; })) << "the program did not end";
-  EXPECT_TRUE(tg.g.Ending);
+TEST_F(WindowStacking, TheScreensCloseBeforeAGameEndsTheProgramAskingNothing) {
+  ExpectTheProgramEndsAskingNothing(CloseTheScreen);
+}
+
+TEST_F(WindowStacking, TheScreenDestroyedBeforeAGameEndsTheProgramAskingNothing) {
+  ExpectTheProgramEndsAskingNothing(DestroyTheScreen);
 }
 
 // With a game the close is the colony screen's: "Are you sure you want to
