@@ -34,6 +34,12 @@ BGScene::BGScene() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   connect(musicTimer_, &QTimer::timeout, this, &BGScene::Tick);
 }
 
+// Gone before its windows are: while they go, nothing finds a screen half
+// destroyed.
+BGScene::~BGScene() {
+  if (Instance() == this) Instance() = nullptr;
+}
+
 void BGScene::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
