@@ -61,6 +61,15 @@ QWidget* Shown(const char* name) {
 
 QRect ScreenRect() { return QGuiApplication::primaryScreen()->geometry(); }
 
+// The windows the game maps on the desktop (a drop-down list's pop-up aside):
+// the screen alone.
+int MappedWindows() {
+  int n = 0;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    n += w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+  return n;
+}
+
 // One way into a window and out of it again: the keys typed on the opener,
 // the window that opens, and the keys that close it.
 struct Way {
@@ -111,6 +120,7 @@ class WindowStacking : public ::testing::Test {
     EXPECT_TRUE(opener->isEnabled()) << after;
     EXPECT_EQ(TopAtCentre(opener), opener) << after << ": " << opener->objectName().toStdString()
                                            << " is not on top";
+    EXPECT_EQ(MappedWindows(), 1) << after;
   }
 
   // Opens the window by typing on the opener (which proves the opener has the
@@ -458,22 +468,24 @@ void DestroyTheScreen() {
   desktop::RunProgram("xdotool", {"windowclose", QString::number(ui::TheBGScene()->winId())});
 }
 
-TEST_F(WindowStacking, TheScreensCloseBeforeAGameEndsTheProgramAskingNothing) {
+// The screen's end (`end`) before there is a game: the program ends, no
+// question asked, nothing left on the desktop.
+void ExpectTheProgramEndsAskingNothing(void (*end)()) {
   int exits = 0;
-  player->exitProgram = [&] { ++exits; };
-  CloseTheScreen();
+  ui::ThePlayer().exitProgram = [&] { ++exits; };
+  end();
   EXPECT_TRUE(WaitUntil([&] { return exits == 1; })) << "the program did not end";
-  EXPECT_TRUE(tg.g.Ending);
+  EXPECT_TRUE(ui::TheGame().Ending);
   EXPECT_EQ(ui::ModalWindow(), nullptr) << "a question was asked";
   EXPECT_FALSE(ui::TheBGScene()->isVisible());
 }
 
-TEST_F(WindowStacking, TheScreenDestroyedBeforeAGameEndsTheProgram) {
-  int exits = 0;
-  player->exitProgram = [&] { ++exits; };
-  DestroyTheScreen();
-  EXPECT_TRUE(WaitUntil([&] { return exits == 1; })) << "the program did not end";
-  EXPECT_TRUE(tg.g.Ending);
+TEST_F(WindowStacking, TheScreensCloseBeforeAGameEndsTheProgramAskingNothing) {
+  ExpectTheProgramEndsAskingNothing(CloseTheScreen);
+}
+
+TEST_F(WindowStacking, TheScreenDestroyedBeforeAGameEndsTheProgramAskingNothing) {
+  ExpectTheProgramEndsAskingNothing(DestroyTheScreen);
 }
 
 // With a game the close is the colony screen's: "Are you sure you want to
@@ -657,6 +669,7 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
         faults.push_back(name + " shows " + std::to_string(static_cast<int>(share * 100)) + "% of its picture");
       if (!HasKeys(w)) faults.push_back(name + " came up without the keys");
       if (TopAtCentre(w) != w) faults.push_back(name + " is not on top");
+      if (MappedWindows() != 1) faults.push_back(name + ": " + std::to_string(MappedWindows()) + " windows mapped");
       // The advisor's boxes (the attack's picture among them) close on Enter,
       // the Science window on Cancel, whenever they come.
       const char* keys = name == "frmCoustomMsg" ? "Return" : name == FormName(WindowId::Science) ? "alt+c" : "Escape";
