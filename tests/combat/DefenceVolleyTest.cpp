@@ -106,7 +106,9 @@ TEST_F(VolleyFixture, DamageTextAndBestProtection) {
   for (const Case c : {Case{16, 8, "Damage: Moderate Damage"}, Case{32, 8, "Damage: Undamaged"},
                        Case{16, 0, "Damage: Heavy Damage"}, Case{40, 8, "Damage: Scratched"},
                        Case{0, 0, "Damage: Undamaged"}, Case{2, 0, "Damage: About To Blow"},
-                       Case{-2, 0, "Damage: Destroyed"}, Case{5, 0, "Damage: Hull  Is Buckling"}}) {
+                       Case{-2, 0, "Damage: Destroyed"}, Case{5, 0, "Damage: Hull  Is Buckling"},
+                       Case{18, 8, "Damage: Mild Damage"},  // D = 70.8: just above 70
+                       Case{0, 5, "Damage: Heavy Damage"}}) {  // D = 20.8: just above 20
     v.Armor = c.armor;
     v.Shields = c.shields;
     EXPECT_EQ(DamageText(g, v), c.text) << c.armor << "/" << c.shields;
