@@ -74,6 +74,24 @@ TEST_F(VolleyFixture, EachShieldTowerTakesTwoTurnsInItsOwnRow) {
   EXPECT_EQ(v.Count("G"), 0);
 }
 
+// A shield tower deflects a raider on three draws in five (a draw of 0 to 4
+// above 1) and misses on the other two.
+TEST_F(VolleyFixture, ShieldsDeflectOnThreeDrawsInFive) {
+  Towers(Tile::EnergyShield, 5);
+  g.Technologies.Set(Tech::EnergyShield2Building, -1);
+  int deflected = 0, missed = 0;
+  for (int seed = 1; seed <= 60; ++seed) {
+    g.rng.Seed(static_cast<std::uint64_t>(seed));
+    Raiders(20, 30000);  // ten shots, none can run out of raiders
+    RecordingView v;
+    RunColonyDefenceVolley(g, v);
+    deflected += v.Count("Ship Deflected");
+    missed += v.Count("Miss");
+  }
+  ASSERT_EQ(deflected + missed, 600);
+  EXPECT_NEAR(deflected / 600.0, 0.6, 0.06);
+}
+
 // A raider falls at the gun hit that takes its hit points below 1: exactly 0
 // is a kill (a 200-point alien falls at the fifth hit), 1 is not.
 TEST_F(VolleyFixture, ARaiderFallsAtTheHitThatLeavesItBelowOne) {
