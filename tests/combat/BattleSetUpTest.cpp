@@ -3,6 +3,8 @@
 
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
+#include "combat/Lobbies.h"
+#include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
 #include "state/Windows.h"
 
@@ -277,6 +279,56 @@ TEST(BestProtection, TheFirstResearchedRowOfEachTableHolds) {
   test::TestGame opened;  // a topic opened but not finished does not count
   opened.g.Technologies.Set(Tech::EnergyShield3, 40);
   EXPECT_EQ(BestShields(opened.g), 1);
+}
+
+// The attack lobby's battleground: the defender's side, the smaller layout
+// for a colony below level 6, the colony attacked (the first of its nation
+// too); the arrays' site has side 6, size class 0 and colony 0.
+TEST(AttackBattleground, SideSizeClassAndColonyOfTheTarget) {
+  struct Case { Int16 side; Int16 target; Int16 level; BattlegroundArgs expected; };
+  const Case cases[] = {
+      {Side::AASA, 0, 5, {Side::AASA, 1, 0}},     {Side::AASA, 0, 6, {Side::AASA, 2, 0}},
+      {Side::SEAM, 1, 6, {Side::SEAM, 2, 1}},     {Side::SEAM, 0, 7, {Side::SEAM, 2, 0}},
+      {Side::Aliens, 0, 6, {Side::Aliens, 2, 0}}, {Side::Aliens, 1, 3, {Side::Aliens, 1, 1}},
+      {Side::URF, 0, 6, {Side::URF, 2, 0}},       {Side::URF, 0, 5, {Side::URF, 1, 0}},
+      {Side::ArraysNE, 0, 9, {6, 0, 0}},          {Side::ArraysCentral, 0, 9, {6, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    test::TestGame tg;
+    Game& g = tg.g;
+    InitGameState(g);
+    g.AASAColonies.assign(2, {});
+    g.SEAMColonies.assign(2, {});
+    g.AlienColonies.assign(2, {});
+    g.AASAColonies[static_cast<std::size_t>(c.target)].Level = c.level;
+    g.SEAMColonies[static_cast<std::size_t>(c.target)].Level = c.level;
+    g.AlienColonies[static_cast<std::size_t>(c.target)].Level = c.level;
+    g.RebelBase.Level = c.level;
+    g.DefenderSide = c.side;
+    g.TargetColony = c.target;
+    const BattlegroundArgs a = AttackBattleground(g);
+    EXPECT_EQ(a.side, c.expected.side) << c.side << "/" << c.target << "/" << c.level;
+    EXPECT_EQ(a.sizeClass, c.expected.sizeClass) << c.side << "/" << c.target << "/" << c.level;
+    EXPECT_EQ(a.colony, c.expected.colony) << c.side << "/" << c.target << "/" << c.level;
+  }
+}
+
+// Leaving the defence lobby removes a docked vessel of the raided colony for
+// each one lost, the first colony's too.
+TEST(DefenceLobbyLeave, ALostVesselOfTheFirstColonyLeavesTheFleet) {
+  test::TestGame tg;
+  Game& g = tg.g;
+  InitGameState(g);
+  g.Colonies[0].Name = "Plymouth";
+  g.Colonies[0].Planet = "Salamis";
+  test::DockOne(g.PlayerFleet.Escorts, g.PlayerFleet.EscortUpper, "Plymouth", "Salamis");
+  g.TargetColony = 0;
+  CombatVessel& v = g.CombatVessels[0];
+  v.Present = kTrue;
+  v.Alive = kFalse;
+  v.ShipType = ShipType::Escort;
+  DefenceLobbyLeave(g, false);
+  EXPECT_EQ(g.PlayerFleet.Escorts[0].Exists, kFalse);
 }
 
 }  // namespace

@@ -74,6 +74,24 @@ TEST_F(VolleyFixture, EachShieldTowerTakesTwoTurnsInItsOwnRow) {
   EXPECT_EQ(v.Count("G"), 0);
 }
 
+// A shield tower deflects a raider on three draws in five (a draw of 0 to 4
+// above 1) and misses on the other two.
+TEST_F(VolleyFixture, ShieldsDeflectOnThreeDrawsInFive) {
+  Towers(Tile::EnergyShield, 5);
+  g.Technologies.Set(Tech::EnergyShield2Building, -1);
+  int deflected = 0, missed = 0;
+  for (int seed = 1; seed <= 60; ++seed) {
+    g.rng.Seed(static_cast<std::uint64_t>(seed));
+    Raiders(20, 30000);  // ten shots, none can run out of raiders
+    RecordingView v;
+    RunColonyDefenceVolley(g, v);
+    deflected += v.Count("Ship Deflected");
+    missed += v.Count("Miss");
+  }
+  ASSERT_EQ(deflected + missed, 600);
+  EXPECT_NEAR(deflected / 600.0, 0.6, 0.06);
+}
+
 // A raider falls at the gun hit that takes its hit points below 1: exactly 0
 // is a kill (a 200-point alien falls at the fifth hit), 1 is not.
 TEST_F(VolleyFixture, ARaiderFallsAtTheHitThatLeavesItBelowOne) {
@@ -106,7 +124,9 @@ TEST_F(VolleyFixture, DamageTextAndBestProtection) {
   for (const Case c : {Case{16, 8, "Damage: Moderate Damage"}, Case{32, 8, "Damage: Undamaged"},
                        Case{16, 0, "Damage: Heavy Damage"}, Case{40, 8, "Damage: Scratched"},
                        Case{0, 0, "Damage: Undamaged"}, Case{2, 0, "Damage: About To Blow"},
-                       Case{-2, 0, "Damage: Destroyed"}, Case{5, 0, "Damage: Hull  Is Buckling"}}) {
+                       Case{-2, 0, "Damage: Destroyed"}, Case{5, 0, "Damage: Hull  Is Buckling"},
+                       Case{18, 8, "Damage: Mild Damage"},  // D = 70.8: just above 70
+                       Case{0, 5, "Damage: Heavy Damage"}}) {  // D = 20.8: just above 20
     v.Armor = c.armor;
     v.Shields = c.shields;
     EXPECT_EQ(DamageText(g, v), c.text) << c.armor << "/" << c.shields;
