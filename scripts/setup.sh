@@ -5,9 +5,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ cmake make pkg-config ccache qt6-base-dev qt6-svg-dev libsdl2-mixer-dev
-          timgm6mb-soundfont fonts-liberation2 fonts-dejavu-core libgtest-dev libbenchmark-dev
-          xvfb openbox xdotool x11-utils)
+# The game's own: the build tools and libraries, its sound font and fonts, and
+# Qt's wayland platform, with which it runs natively on a Wayland desktop.
+packages=(g++ cmake make pkg-config ccache qt6-base-dev qt6-svg-dev qt6-wayland libsdl2-mixer-dev
+          timgm6mb-soundfont fonts-liberation2 fonts-dejavu-core)
+# The tests': GoogleTest and Google Benchmark, and the desktop tests' servers
+# (Xvfb bare, with openbox, and weston inside an Xvfb) with the programs that
+# drive and look at them (xdotool, xprop/xdpyinfo, ImageMagick's import).
+packages+=(libgtest-dev libbenchmark-dev xvfb openbox weston xdotool x11-utils imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
