@@ -1,6 +1,6 @@
 // The programs end when the system asks: SIGTERM (kill, a session's logout),
 // SIGINT (Ctrl+C) and SIGHUP (the terminal gone). The real programs run as
-// children on the test's X server, from a program folder of their own, with the
+// children on the test's display server, from a program folder of their own, with the
 // music playing through SDL (the dummy audio driver), whose own signal
 // handlers once swallowed these signals.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "common/TestNames.h"
+#include "desktop/Desktop.h"
 #include "program/Reminders.h"
 #include "program/Settings.h"
 #include "state/Game.h"
@@ -57,10 +59,8 @@ class ProgramFolder {
   }
 
   void Start(QProcess& p, const QString& program, const QStringList& args = {}) const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = kv::desktop::ProgramEnvironment();
     env.insert("TMPDIR", temp_.path());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("SDL_AUDIODRIVER", "dummy");
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir_.path());
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -82,12 +82,13 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
   return true;
 }
 
-// A window of the process is mapped on the X server (its _NET_WM_PID).
-bool HasVisibleWindow(qint64 pid) {
-  QProcess x;
-  x.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
-  x.waitForFinished(5000);
-  return x.exitCode() == 0 && !x.readAllStandardOutput().trimmed().isEmpty();
+// A window of the process is mapped: on an X server one with its _NET_WM_PID;
+// on Wayland, where one client cannot ask after another's windows, the screen
+// shows something else than the empty desktop it showed at the start.
+bool HasVisibleWindow(qint64 pid, const QImage& desktop) {
+  if (!kv::desktop::OnWayland()) return !kv::desktop::MappedWindowsOf(pid).empty();
+  const QRect changed = kv::desktop::ChangedArea(desktop, kv::desktop::ScreenPixels());
+  return changed.width() > 100 && changed.height() > 100;
 }
 
 // SDL's audio thread runs in the process: the sound device is open.
@@ -118,9 +119,10 @@ Ended SignalAndWait(QProcess& p, const std::vector<int>& sigs) {
 
 // The game up with its first window, its songs copied and the music device open.
 void StartGame(const ProgramFolder& f, QProcess& game) {
+  const QImage desktop = kv::desktop::ScreenPixels();
   f.Start(game, "KV");
   ASSERT_TRUE(game.waitForStarted(5000));
-  ASSERT_TRUE(WaitFor([&] { return HasVisibleWindow(game.processId()); }, 15000)) << "no window";
+  ASSERT_TRUE(WaitFor([&] { return HasVisibleWindow(game.processId(), desktop); }, 15000)) << "no window";
   ASSERT_TRUE(WaitFor([&] { return f.SongsCopied() == 21; }, 10000)) << "songs not copied";
 }
 
@@ -191,9 +193,10 @@ TEST_P(OtherProgramEndsOnSignal, Promptly) {
     ASSERT_TRUE(p.waitForStarted(5000));
     QThread::msleep(300);
   } else {
+    const QImage desktop = kv::desktop::ScreenPixels();
     f.Start(p, program);
     ASSERT_TRUE(p.waitForStarted(5000));
-    ASSERT_TRUE(WaitFor([&] { return HasVisibleWindow(p.processId()); }, 15000)) << "no window";
+    ASSERT_TRUE(WaitFor([&] { return HasVisibleWindow(p.processId(), desktop); }, 15000)) << "no window";
   }
   const Ended e = SignalAndWait(p, {std::get<1>(GetParam())});
   EXPECT_TRUE(e.inTime) << program.toStdString() << " went on running";
