@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
+#include <QTimer>
 
 #if KV_SEES_X_EVENTS
 #include <xcb/xcb.h>
@@ -12,39 +12,44 @@
 
 namespace kv::outside {
 
-namespace {
-// Ends the program when the X server reports the window destroyed. Qt's xcb
-// platform goes on treating a window another client destroyed as shown; no
-// other platform lets a client destroy another's window.
-class EndWhenDestroyed : public QAbstractNativeEventFilter {
- public:
-  explicit EndWhenDestroyed(const QWidget& w) : window_(w) {}
+struct DestroyedWindowWatch::Filter : QAbstractNativeEventFilter {
+  std::function<bool(quintptr)> ours;
+  std::function<void()> end;
+  bool ended = false;
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
 #if KV_SEES_X_EVENTS
-    if (type != "xcb_generic_event_t") return false;
+    if (ended || type != "xcb_generic_event_t") return false;
     const auto* e = static_cast<const xcb_generic_event_t*>(message);
     if ((e->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
     const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-    if (window_.windowHandle() && destroyed->window == static_cast<xcb_window_t>(window_.winId()) && !gone_) {
-      gone_ = true;
-      QCoreApplication::exit(0);
-    }
+    if (!ours(destroyed->window)) return false;
+    ended = true;
+    // Not inside the platform's event handling: the end may open and close
+    // windows of its own.
+    QTimer::singleShot(0, qApp, [run = end] { run(); });
 #else
     (void)type;
     (void)message;
 #endif
     return false;
   }
-
- private:
-  const QWidget& window_;
-  bool gone_ = false;
 };
-}  // namespace
+
+DestroyedWindowWatch::DestroyedWindowWatch(std::function<bool(quintptr)> ours, std::function<void()> end)
+    : filter_(std::make_unique<Filter>()) {
+  filter_->ours = std::move(ours);
+  filter_->end = std::move(end);
+  QCoreApplication::instance()->installNativeEventFilter(filter_.get());
+}
+
+DestroyedWindowWatch::~DestroyedWindowWatch() {
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeNativeEventFilter(filter_.get());
+}
 
 int RunWindow(QApplication& app, QWidget& window, Shown how) {
-  EndWhenDestroyed watch(window);
-  app.installNativeEventFilter(&watch);
+  const DestroyedWindowWatch watch(
+      [&window](quintptr id) { return window.windowHandle() && id == static_cast<quintptr>(window.winId()); },
+      [] { QCoreApplication::exit(0); });
   if (how == Shown::FullScreen) {
     // The whole screen, set explicitly: without a window manager nobody else
     // makes the window full screen.
@@ -55,9 +60,7 @@ int RunWindow(QApplication& app, QWidget& window, Shown how) {
   }
   window.raise();
   window.activateWindow();
-  const int code = app.exec();
-  app.removeNativeEventFilter(&watch);
-  return code;
+  return app.exec();
 }
 
 }  // namespace kv::outside

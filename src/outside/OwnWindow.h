@@ -8,8 +8,27 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 namespace kv::outside {
+
+// Hears of a window of the program destroyed by another program (the X
+// server's DestroyNotify; no other platform lets a client destroy another's
+// window, and Qt's xcb platform goes on treating such a window as shown).
+// `ours` tells the program's own shown windows by their native id; `end` runs
+// once, for the first of them destroyed, on the event loop.
+class DestroyedWindowWatch {
+ public:
+  DestroyedWindowWatch(std::function<bool(quintptr)> ours, std::function<void()> end);
+  ~DestroyedWindowWatch();
+  DestroyedWindowWatch(const DestroyedWindowWatch&) = delete;
+  DestroyedWindowWatch& operator=(const DestroyedWindowWatch&) = delete;
+
+ private:
+  struct Filter;
+  std::unique_ptr<Filter> filter_;
+};
 
 enum class Shown { Normal, FullScreen };
 

@@ -60,14 +60,16 @@ void EndOnSignals(std::function<void()> end) {
   for (int sig : kEndSignals) ::sigaction(sig, &sa, nullptr);
 }
 
+void EndGameNow(Game& g) {
+  g.SkipFarewell = kTrue;
+  try {
+    ForceQuit(g);
+  } catch (const GameEnded&) {
+  }
+}
+
 void EndGameOnSignals(Game& g) {
-  EndOnSignals([&g] {
-    g.SkipFarewell = kTrue;
-    try {
-      ForceQuit(g);
-    } catch (const GameEnded&) {
-    }
-  });
+  EndOnSignals([&g] { EndGameNow(g); });
 }
 
 }  // namespace kv::ui

@@ -12,6 +12,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -202,16 +203,21 @@ QImage ScreenPixels(const QRect& area) {
 
 QImage ScreenPixels() { return ScreenPixels(QGuiApplication::primaryScreen()->geometry()); }
 
-QRect ChangedArea(const QImage& before, const QImage& now) {
+QRect ChangedArea(const QImage& before, const QImage& now, const std::vector<QPoint>& pointerPlaces) {
   if (before.size() != now.size()) return QRect(QPoint(0, 0), now.size());
   // The pointer's picture lies right of and below its hot spot.
-  const QRect pointer(((QPointF(PointerAt()) * Ratio()).toPoint() - QPoint(4, 4)), QSize(40, 40));
+  std::vector<QRect> pointer;
+  for (const QPoint p : pointerPlaces.empty() ? std::vector<QPoint>{PointerAt()} : pointerPlaces)
+    pointer.emplace_back((QPointF(p) * Ratio()).toPoint() - QPoint(4, 4), QSize(40, 40));
+  auto underPointer = [&](int x, int y) {
+    return OnWayland() && std::any_of(pointer.begin(), pointer.end(), [&](const QRect& r) { return r.contains(x, y); });
+  };
   QRect changed;
   for (int y = 0; y < now.height(); ++y) {
     const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
     const auto* b = reinterpret_cast<const QRgb*>(now.constScanLine(y));
     for (int x = 0; x < now.width(); ++x)
-      if (a[x] != b[x] && !(OnWayland() && pointer.contains(x, y))) changed |= QRect(x, y, 1, 1);
+      if (a[x] != b[x] && !underPointer(x, y)) changed |= QRect(x, y, 1, 1);
   }
   return changed;
 }
@@ -251,23 +257,19 @@ std::vector<unsigned long> MappedWindowsOf(qint64 pid) {
   return windows;
 }
 
-void ActivateThroughServer(const QWidget* w) {
+bool ActivateThroughServer(const QWidget* w) {
+  if (OnWayland() || !w) return false;
   Settle(30);
-  if (OnWayland()) {
-    ClickAt(w->mapToGlobal(w->rect().center()));
-  } else {
-    Run("xdotool", {HasWindowManager() ? "windowactivate" : "windowfocus", WindowId(w)});
-  }
+  Run("xdotool", {HasWindowManager() ? "windowactivate" : "windowfocus", WindowId(w)});
   Settle(60);
+  return true;
 }
 
-bool SwitchAwayAndBack(const std::function<bool()>& away) {
+bool SwitchWindows() {
   if (!HasWindowManager()) return false;
-  const std::string keys = OnWayland() ? "super+Tab" : "alt+Tab";
-  TypeKeys(keys);
-  const bool wentAway = WaitUntil(away, 3000);
-  TypeKeys(keys);
-  return wentAway;
+  TypeKeys(OnWayland() ? "super+Tab" : "alt+Tab");
+  Settle(200);
+  return true;
 }
 
 bool MinimiseAndRestore(const QWidget* w) {
@@ -291,6 +293,20 @@ bool RequestMaximise(const QWidget* w) {
   }
   Settle(300);
   return true;
+}
+
+std::vector<std::string> MappedWindows() {
+  std::vector<std::string> names;
+  std::vector<unsigned long> ours;
+  for (QWindow* w : QGuiApplication::topLevelWindows())
+    if (w->isVisible() && w->windowState() != Qt::WindowMinimized) {
+      const QWidget* widget = QWidget::find(w->winId());
+      names.push_back(widget ? widget->objectName().toStdString() : w->objectName().toStdString());
+      if (!OnWayland()) ours.push_back(static_cast<unsigned long>(w->winId()));
+    }
+  for (unsigned long x : MappedWindowsOf(QCoreApplication::applicationPid()))
+    if (std::find(ours.begin(), ours.end(), x) == ours.end()) names.push_back("X:" + std::to_string(x));
+  return names;
 }
 
 QWidget* TopAt(QPoint global) {

@@ -67,7 +67,9 @@ QImage ScreenPixels();
 // Where the screen `now` differs from `before` (two whole-screen pictures),
 // as the rectangle around every changed pixel, the pointer's places left out
 // (weston draws its pointer into its picture); empty when nothing changed.
-QRect ChangedArea(const QImage& before, const QImage& now);
+// `pointerPlaces` (game coordinates) names where the pointer has been; by
+// default where it is.
+QRect ChangedArea(const QImage& before, const QImage& now, const std::vector<QPoint>& pointerPlaces = {});
 // Keeps a picture under build/grabs/ as NAME_MODE.png; returns its path.
 std::string KeepGrab(const QImage& image, const std::string& name);
 
@@ -88,19 +90,25 @@ bool DestroyFromOutside(unsigned long xWindow);
 std::vector<unsigned long> MappedWindowsOf(qint64 pid);
 // Gives a window the focus through the server: with a window manager by
 // asking it (_NET_ACTIVE_WINDOW, as a task bar or a pager does), bare by
-// setting the input focus as another program may; on weston by a click on it.
-void ActivateThroughServer(const QWidget* w);
-// The desktop's window switch (Alt+Tab under openbox, super+Tab on weston),
-// held until `away` holds (another window came forward) and then pressed
-// again to come back; false where nothing switches (bare X).
-bool SwitchAwayAndBack(const std::function<bool()>& away);
+// setting the input focus as another program may. No Wayland client can give
+// a window the focus: false there, nothing done (a click does it).
+bool ActivateThroughServer(const QWidget* w);
+// The desktop's switch to the next window (Alt+Tab under openbox, super+Tab
+// on weston); false where nothing switches (bare X).
+bool SwitchWindows();
 // Minimises the top-level window through the window manager and restores it
-// (as a task bar does); false where the desktop cannot (bare X, weston).
+// (as a task bar does); false where the desktop cannot (bare X; weston, whose
+// shell minimises a window only at the client's own request).
 bool MinimiseAndRestore(const QWidget* w);
-// The desktop's maximise of the top-level window (_NET_WM_STATE on X; weston's
-// super+shift+m on the window with the keys); then its full-screen toggle.
+// The desktop's maximise of the top-level window (a _NET_WM_STATE request on
+// X, as a pager sends it; weston's super+shift+m on the window with the keys).
 bool RequestMaximise(const QWidget* w);
 
+// The top-level windows this program has mapped on the server: every shown
+// window of Qt's (each is a window of its own there, an X window or a Wayland
+// surface of its own), by their object names; on X the server is asked too,
+// and a window it shows that Qt does not count is listed as "X:<id>".
+std::vector<std::string> MappedWindows();
 // The game window on top at a screen position: the server's top-level window
 // there, and inside the one window of the game the window of its stack that
 // is at the front at that point.

@@ -176,6 +176,39 @@ TEST(GameEndsOnSignalInAModalBox, TheWelcomeReminder) {
   EXPECT_TRUE(f.SongFolders().isEmpty());
 }
 
+// The desktop's close of the game's one window before there is a game (the
+// start-up slides), and that window destroyed by another program, end the
+// game as a signal does: at once, with its clean-up. The game shows the
+// desktop that one window. Only an X server lets another program destroy a
+// window or ask a client to close one (weston closes no client's window).
+enum class WindowGoes { Closed, Destroyed };
+
+class GameEndsWithItsWindow : public ::testing::TestWithParam<WindowGoes> {};
+
+TEST_P(GameEndsWithItsWindow, WithItsCleanUp) {
+  if (kv::desktop::OnWayland()) GTEST_SKIP() << "no Wayland client can close or destroy another client's window";
+  ProgramFolder f;
+  ASSERT_TRUE(f.Valid());
+  QProcess game;
+  StartGame(f, game);
+  const auto windows = kv::desktop::MappedWindowsOf(game.processId());
+  ASSERT_EQ(windows.size(), 1u) << "the game maps more than its one window";
+  if (GetParam() == WindowGoes::Closed) {
+    ASSERT_TRUE(kv::desktop::RequestClose(windows.front()));  // as a window manager's Alt+F4 asks
+  } else {
+    ASSERT_TRUE(kv::desktop::DestroyFromOutside(windows.front()));
+  }
+  const bool ended = game.waitForFinished(5000);
+  if (!ended) game.kill();
+  EXPECT_TRUE(ended) << "the game ran on after its window went";
+  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game.exitCode(), 0);
+  EXPECT_TRUE(f.SongFolders().isEmpty()) << "temporary songs left: " << f.SongFolders().join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, GameEndsWithItsWindow, ::testing::Values(WindowGoes::Closed, WindowGoes::Destroyed),
+                         [](const auto& p) { return std::string(p.param == WindowGoes::Closed ? "Closed" : "Destroyed"); });
+
 // Help and Credits keep nothing to clean up: the signal's own end is theirs.
 // Genstart, waiting for a game that is still running, ends without starting one.
 class OtherProgramEndsOnSignal : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
