@@ -76,7 +76,7 @@ void AdvisorBox::keyPressEvent(QKeyEvent* e) {
 
 bool AdvisorBox::eventFilter(QObject* o, QEvent* e) {
   // Enter closes the box wherever the focus is, also on the button.
-  if (e->type() == QEvent::KeyPress && isVisible()) {
+  if (e->type() == QEvent::KeyPress && isVisible() && TopWindow() == this) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
       close();

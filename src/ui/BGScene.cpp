@@ -1,12 +1,15 @@
 #include "ui/BGScene.h"
-#include "ui/GameDialog.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 
 #include "program/Music.h"
+#include "ui/GameDialog.h"
+#include "ui/QtPlayer.h"
 #include "ui/WindowStack.h"
 
 namespace kv::ui {
@@ -18,13 +21,13 @@ QPointer<BGScene>& Instance() {
 }
 }  // namespace
 
-BGScene::BGScene(Game& g)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), g_(g) {
+BGScene::BGScene() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName(FormName(WindowId::Backdrop));
   setWindowTitle("Kalvoris");
   setAttribute(Qt::WA_DeleteOnClose, false);
+  // Smaller than the game's own screen size nothing fits.
+  setMinimumSize(640, 480);
   FillBlack(this);
-  setEnabled(false);  // it takes no input
   musicTimer_ = new QTimer(this);
   musicTimer_->setObjectName("Timer1");
   musicTimer_->setInterval(kMusicTickMs);
@@ -38,38 +41,112 @@ void BGScene::paintEvent(QPaintEvent*) {
 
 void BGScene::Tick() {
   ++ticks_;
+  if (!g_) return;
   try {
-    MusicTick(g_);
+    MusicTick(*g_);
   } catch (const GameEnded&) {
     musicTimer_->stop();
   }
 }
 
-BGScene* LoadBGScene(Game& g) {
+bool BGScene::Seen() const {
+  return isVisible() && !isMinimized() && (!windowHandle() || windowHandle()->isExposed());
+}
+
+void BGScene::ExposureChanged() {
+  SeenMayHaveChanged();
+  if (!windowHandle() || windowHandle()->isExposed() || !isVisible() || isMinimized()) return;
+  // Taken off the desktop while the game still shows it, and not minimised: a
+  // window manager's minimising says so soon after; else another program
+  // destroyed (or unmapped) the window.
+  QTimer::singleShot(kLostAfterMs, this, [this] { LostMayHaveBeen(); });
+}
+
+void BGScene::LostMayHaveBeen() {
+  Game* g = g_ ? g_ : TheGameIfAny();
+  if (!windowHandle() || windowHandle()->isExposed() || !isVisible() || isMinimized() || (g && g->Ending)) return;
+  // The window is made again, and the game ends as by the desktop's close.
+  hide();
+  windowHandle()->destroy();
+  showFullScreen();
+  activateWindow();
+  if (g) EndFromOutside(*g);
+}
+
+void BGScene::SeenMayHaveChanged() {
+  if (Seen() == seen_) return;
+  seen_ = Seen();
+  emit seenChanged(seen_);
+}
+
+void BGScene::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::WindowStateChange) SeenMayHaveChanged();
+  QWidget::changeEvent(e);
+}
+
+void BGScene::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  SeenMayHaveChanged();
+}
+
+void BGScene::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  SeenMayHaveChanged();
+}
+
+void BGScene::closeEvent(QCloseEvent* e) {
+  // Only the desktop closes the screen (its close button, Alt+F4, the
+  // compositor, another program): that is the game's own end, run once the
+  // close is over. The program's end hides it, and then it may go.
+  Game* g = g_ ? g_ : TheGameIfAny();
+  if (!g || g->Ending) {
+    e->accept();
+    return;
+  }
+  e->ignore();
+  QTimer::singleShot(0, this, [this] {
+    if (Game* game = g_ ? g_ : TheGameIfAny()) EndFromOutside(*game);
+  });
+}
+
+BGScene* TheScreen() {
   auto& s = Instance();
   if (!s) {
-    s = new BGScene(g);
-    ShowFullScreen(s);
-    s->musicTimer_->start();
-  } else if (!s->isVisible()) {
-    ShowFullScreen(s);
+    s = new BGScene;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) s->setGeometry(screen->geometry());
+    s->showFullScreen();
+    s->activateWindow();
   }
   return s.data();
 }
 
+BGScene* LoadBGScene(Game& g) {
+  BGScene* s = TheScreen();
+  s->SetGame(g);
+  if (!s->isVisible()) s->showFullScreen();
+  if (!s->musicTimer_->isActive()) s->musicTimer_->start();
+  return s;
+}
+
 BGScene* TheBGScene() { return Instance().data(); }
 
-void BringBGSceneToFront() {
-  if (BGScene* s = TheBGScene(); s && s->isVisible()) s->raise();
+bool ScreenSeen() {
+  const BGScene* s = TheBGScene();
+  return s && s->Seen();
 }
 
 void UnloadBGScene() {
   auto& s = Instance();
-  if (s) {
-    s->musicTimer_->stop();
-    s->hide();
-    delete s.data();
+  if (!s) return;
+  s->musicTimer_->stop();
+  // A window still in it belongs to whoever made it: it is handed back.
+  for (QWidget* w : GameWindows()) {
+    w->hide();
+    w->setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
   }
+  s->hide();
+  delete s.data();
 }
 
 }  // namespace kv::ui

@@ -1,6 +1,7 @@
-// The black backdrop window BGScene: maximised, disabled, behind every dialog
-// from the end of the start-up slides until the program ends. Its timer ticks
-// the music every 1.5 seconds.
+// The screen BGScene: the game's one window on the desktop, full screen and
+// black. Every other game window is a child inside it (see WindowStack.h).
+// From the end of the start-up slides its timer ticks the music every 1.5
+// seconds. The desktop's close of it is the game's own end.
 #pragma once
 
 #include <QTimer>
@@ -14,28 +15,51 @@ class BGScene : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kMusicTickMs = 1500;
-  explicit BGScene(Game& g);
+  // How long the screen's window may be off the desktop, not minimised,
+  // before it counts as taken away by another program.
+  static constexpr int kLostAfterMs = 600;
+  BGScene();
   QTimer* musicTimer_ = nullptr;  // Timer1
   // Number of music ticks so far (for the curious and the tests).
   int ticks() const { return ticks_; }
+  // The game whose music it ticks and whose end its close is.
+  void SetGame(Game& g) { g_ = &g; }
+  Game* game() const { return g_; }
+  // Shown, not minimised, and on the desktop: what is in it is seen.
+  bool Seen() const;
+  // The window system shows the screen's window, or no longer does.
+  void ExposureChanged();
+
+ signals:
+  // The screen was minimised or hidden (false), or is seen again (true).
+  void seenChanged(bool seen);
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   void Tick();
-  Game& g_;
+  void SeenMayHaveChanged();
+  void LostMayHaveBeen();
+  Game* g_ = nullptr;
   int ticks_ = 0;
+  bool seen_ = false;
 };
 
-// Loads BGScene once (it shows itself maximised as it loads); later calls
-// return the same window.
+// The screen, made and shown full screen on the first call.
+BGScene* TheScreen();
+// The screen with the music ticking for `g` (the end of the start-up slides).
 BGScene* LoadBGScene(Game& g);
-// The loaded backdrop window, or nullptr.
+// The screen when it is there, or nullptr.
 BGScene* TheBGScene();
-// Brings BGScene to the front (nothing when it is not loaded).
-void BringBGSceneToFront();
-// Removes it (the end of the program, and tests).
+// True when the screen is there and seen (not minimised nor hidden).
+bool ScreenSeen();
+// Removes it (the end of the program, and tests); the game windows still in it
+// are taken out first, hidden.
 void UnloadBGScene();
 
 }  // namespace kv::ui

@@ -28,6 +28,10 @@ GameDialog::GameDialog(Game& g, int width, int height, QWidget* parent)
 }
 
 void GameDialog::CentreOnScreen() {
+  if (!isWindow()) {
+    CentreInScreen(this);  // in the screen already: centred there
+    return;
+  }
   QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!s) return;
   const QRect a = s->geometry();

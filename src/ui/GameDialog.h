@@ -15,6 +15,7 @@ class GameDialog : public QWidget {
  public:
   GameDialog(Game& g, int width, int height, QWidget* parent = nullptr);
   Game& game() { return g_; }
+  const Game& game() const { return g_; }
   void SetBackdrop(bool on, int colourIndex = 9) {
     backdrop_ = on;
     backdropColour_ = colourIndex;

@@ -1,16 +1,16 @@
 #include "ui/QtPlayer.h"
 
 #include <QApplication>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <cstdio>
 
 #include "audio/Audio.h"
 #include "player/Interaction.h"
 #include "program/Music.h"
 #include "ui/AdvisorBox.h"
+#include "ui/BGScene.h"
 #include "ui/ColonyLink.h"
 #include "ui/Latin1.h"
+#include "ui/QuestionBox.h"
 #include "ui/Registry.h"
 
 namespace kv::ui {
@@ -22,6 +22,7 @@ QtPlayer* g_player = nullptr;
 }  // namespace
 
 Game& TheGame() { return *g_game; }
+Game* TheGameIfAny() { return g_game; }
 QtPlayer& ThePlayer() { return *g_player; }
 void SetTheGame(Game* g, QtPlayer* p) {
   g_game = g;
@@ -35,22 +36,11 @@ void QtPlayer::ShowMessage(Int16 kind, const std::string& text, const std::strin
 }
 
 bool QtPlayer::AskYesNo(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::Question, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No, KeyWindow());
-  return ExecDialog(box) == QMessageBox::Yes;
+  return AskQuestionBox(g_, text, title);
 }
 
 std::string QtPlayer::AskLine(const std::string& prompt, const std::string& title, const std::string& initial) {
-  QInputDialog box(KeyWindow());
-  box.setWindowTitle(Q(title));
-  box.setLabelText(Q(prompt));
-  box.setTextValue(Q(initial));
-  if (ExecDialog(box) != QDialog::Accepted) return {};
-  const QString s = box.textValue();
-  // Texts of the game are 8-bit: characters that cannot be held are dropped.
-  QString kept;
-  for (QChar c : s)
-    if (c.unicode() >= 32 && c.unicode() < 256) kept += c;
-  return S(kept);
+  return AskLineBox(g_, prompt, title, initial);
 }
 
 void QtPlayer::OpenWindow(WindowRequest request) {
@@ -85,8 +75,29 @@ void QtPlayer::HoldColonyScreen() { ui::HoldColonyScreen(); }
 void QtPlayer::ReleaseColonyScreen() { ui::ReleaseColonyScreen(g_, true); }
 
 void HideEveryWindow() {
+  // The game windows first, the top one first: each wait on one returns.
+  const QList<QWidget*> windows = GameWindows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (!(*it)->isHidden()) (*it)->hide();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible()) w->hide();
+}
+
+void EndFromOutside(Game& g) {
+  if (g.Ending) return;
+  // A battle waiting for the player's decision is never skipped.
+  if (BattleWaits()) return;
+  // With a game: the colony screen's close, which asks first.
+  if (QWidget* c = ColonyScreen(); c && g.GameRunning()) {
+    c->close();
+    return;
+  }
+  // Before there is a game: the program ends, nothing to ask.
+  g.SkipFarewell = kTrue;
+  try {
+    ForceQuit(g);
+  } catch (const GameEnded&) {
+  }
 }
 
 bool EndTheProgram(Game& g, const std::function<void()>& exit) {

@@ -38,6 +38,11 @@ class QtPlayer : public PlayerInterface {
 // return, and the program's end finds nothing left on the screen.
 void HideEveryWindow();
 
+// The desktop's close of the screen: refused while a battle waits for the
+// player's decision; with a game the colony screen's close (its question);
+// before there is a game the program's end, asking nothing.
+void EndFromOutside(Game& g);
+
 // The end of the program, the colony screen's unload or before there is one:
 // "Are you sure you want to quit?" unless the end is forced, the colony
 // screen's automatic turns stopped, the music ended, the farewell box unless
@@ -49,6 +54,8 @@ bool EndTheProgram(Game& g, const std::function<void()>& exit);
 
 // The program's one game and player (set by main).
 Game& TheGame();
+// The same, or nullptr before main has set it.
+Game* TheGameIfAny();
 void SetTheGame(Game* g, QtPlayer* p);
 QtPlayer& ThePlayer();
 

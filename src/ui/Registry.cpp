@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "ui/WindowStack.h"
+
 namespace kv::ui {
 
 std::map<WindowRequest, WindowOpener>& WindowOpeners() {
@@ -19,6 +21,8 @@ bool OpenRegisteredWindow(Game& g, WindowRequest request) {
 
 QWidget* FindWindow(WindowId id) {
   const QLatin1String name(FormName(id));
+  for (QWidget* w : GameWindows())
+    if (w->objectName() == name) return w;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == name) return w;
   return nullptr;

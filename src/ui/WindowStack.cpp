@@ -1,11 +1,11 @@
 #include "ui/WindowStack.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -14,17 +14,95 @@
 
 #include "ui/BGScene.h"
 
-#ifdef KV_SEES_X_EVENTS
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-#endif
-
 namespace kv::ui {
 
 namespace {
+
+constexpr const char* kCurtainName = "kvCurtain";
+// Where a game window stands in the screen: its offset from the centred place
+// (a point), or the whole screen (true).
+constexpr const char* kOffsetProperty = "kvOffsetFromCentre";
+constexpr const char* kFullProperty = "kvFullScreen";
+constexpr const char* kModalOverBackdrop = "kvModalOverBackdrop";
+
+// The backdrop raised between a window and its opener: as black as the screen
+// and as large, stacked just under the window. A click on it changes nothing.
+class Curtain : public QWidget {
+ public:
+  explicit Curtain(QWidget* screen) : QWidget(screen) {
+    setObjectName(kCurtainName);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(screen->rect());
+    lower();
+    show();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+  }
+};
+
+Curtain* TheCurtain() {
+  BGScene* s = TheScreen();
+  for (QObject* o : s->children())
+    if (auto* c = dynamic_cast<Curtain*>(o)) return c;
+  return new Curtain(s);
+}
+
+bool IsGameWindow(const QObject* o) {
+  const auto* w = qobject_cast<const QWidget*>(o);
+  return w && w->parentWidget() && w->parentWidget() == TheBGScene() && !dynamic_cast<const Curtain*>(w);
+}
+
+// Puts a game window where it belongs in the screen as it is now: over the
+// whole of it, or at its offset from the centre, kept inside while it fits.
+void Place(QWidget* w) {
+  const BGScene* s = TheBGScene();
+  if (!s) return;
+  if (w->property(kFullProperty).toBool()) {
+    w->setGeometry(s->rect());
+    return;
+  }
+  const QPoint d = w->property(kOffsetProperty).toPoint();
+  QPoint p((s->width() - w->width()) / 2 + d.x(), (s->height() - w->height()) / 2 + d.y());
+  p.setX(std::clamp(p.x(), 0, std::max(0, s->width() - w->width())));
+  p.setY(std::clamp(p.y(), 0, std::max(0, s->height() - w->height())));
+  w->move(p);
+}
+
+// Makes a window a game window in the screen. A window not yet in it stands
+// where it was placed on the screen: its offset from the screen's centre is
+// kept, so a centred window stays centred whatever size the screen gets.
+void Adopt(QWidget* w) {
+  // A window some other code shows on its own stays as it is.
+  if (w == TheBGScene() || (w->isWindow() && w->isVisible())) return;
+  BGScene* s = TheScreen();
+  if (w->parentWidget() == s) return;
+  if (!w->property(kOffsetProperty).isValid()) {
+    const QScreen* scr = QGuiApplication::primaryScreen();
+    const QRect area = scr ? scr->geometry() : s->geometry();
+    const QPoint centred(area.left() + (area.width() - w->width()) / 2, area.top() + (area.height() - w->height()) / 2);
+    w->setProperty(kOffsetProperty, w->isWindow() ? w->pos() - centred : QPoint());
+  }
+  const QString title = w->windowTitle();
+  w->setParent(s, Qt::SubWindow | Qt::FramelessWindowHint);
+  w->setWindowTitle(title);
+  TheCurtain();
+  Place(w);
+}
+
+// The screen shown (again, after the program hid everything) for a window
+// coming up in it.
+void ShowScreen() {
+  if (BGScene* s = TheScreen(); !s->isVisible()) {
+    s->showFullScreen();
+    s->activateWindow();
+  }
+}
+
+// ---- who stands over whom -------------------------------------------------------------
 
 // Kept by a window shown over an opener, as its child: it hears the window go
 // (hidden, closed or deleted) and gives the opener back once.
@@ -67,18 +145,10 @@ class Keeper : public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    // A hide by the program (a close is one); a window manager's minimising
-    // is spontaneous and gives nothing back.
-    if (o == window_ && e->type() == QEvent::Hide && !e->spontaneous() && !Reviving()) End();
+    // A hide of the window itself (a close is one); the screen's minimising
+    // hides nothing of it.
+    if (o == window_ && e->type() == QEvent::Hide && !e->spontaneous() && window_->isHidden()) End();
     return false;
-  }
-
- public:
-  // Set while a window whose native window another program destroyed is put
-  // back on the screen: its hiding then is not its going.
-  static bool& Reviving() {
-    static bool reviving = false;
-    return reviving;
   }
 
  private:
@@ -110,193 +180,105 @@ class Keeper : public QObject {
   bool done_ = false;
 };
 
-// The windows brought to the top, the latest last.
-std::vector<QPointer<QWidget>>& Recent() {
-  static auto* recent = new std::vector<QPointer<QWidget>>;
-  return *recent;
+// The modal windows open, the outermost first.
+std::vector<QPointer<QWidget>>& Modals() {
+  static auto* modals = new std::vector<QPointer<QWidget>>;
+  return *modals;
 }
 
-void Remember(QWidget* w) {
-  auto& r = Recent();
-  r.erase(std::remove_if(r.begin(), r.end(), [w](const QPointer<QWidget>& p) { return !p || p == w; }), r.end());
-  r.emplace_back(w);
-}
-
-void RaiseBackdropUnder(const QWidget* w) {
-  if (BGScene* bg = TheBGScene(); bg && bg->isVisible() && bg != w) bg->raise();
+// True when `w` stands over `under` through the openers.
+bool StandsOver(const QWidget* w, const QWidget* under) {
+  for (int depth = 0; w && depth < 32; ++depth) {
+    if (w == under) return true;
+    w = OpenerOf(w);
+  }
+  return false;
 }
 
 // The backdrop, then (for a window straight over its opener) the opener and
 // what it stands on, then the window.
 void RaiseChain(QWidget* w, int depth) {
+  // A modal window stands over whatever had the keys, the backdrop between
+  // only when it asked for it.
+  const auto& m = Modals();
+  if (std::find(m.begin(), m.end(), w) != m.end()) {
+    if (w->property(kModalOverBackdrop).toBool()) TheCurtain()->raise();
+    w->raise();
+    return;
+  }
   const Keeper* k = Keeper::Of(w);
   QWidget* opener = k ? k->Opener() : nullptr;
-  if (k && k->GetCover() == Cover::Opener && opener && opener->isVisible() && depth < 16)
+  if (k && k->GetCover() == Cover::Opener && opener && !opener->isHidden() && depth < 16)
     RaiseChain(opener, depth + 1);
   else
-    RaiseBackdropUnder(w);
+    TheCurtain()->raise();
   w->raise();
 }
 
-// The window standing over `w` that nothing stands over in turn (w itself
-// when nothing stands over it).
-QWidget* TopOver(QWidget* w) {
-  for (int depth = 0; w && depth < 16; ++depth) {
-    QWidget* over = nullptr;
-    for (Keeper* k : Keeper::Keepers())
-      if (!k->Done() && k->Opener() == w && k->Window() && k->Window()->isVisible()) over = k->Window();
-    if (!over) break;
-    w = over;
+// The modal windows open stay over a window raised that does not stand over
+// them, the innermost on top.
+void KeepModalsOnTop(const QWidget* raised) {
+  const auto& m = Modals();
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < m.size(); ++i)
+    if (m[i] && StandsOver(raised, m[i])) from = i + 1;
+  for (std::size_t i = from; i < m.size(); ++i)
+    if (m[i] && !m[i]->isHidden()) RaiseChain(m[i], 0);
+}
+
+// ---- the keys -------------------------------------------------------------------------
+
+bool Focusable(const QWidget* w, const QWidget* top) {
+  return w && (w == top || top->isAncestorOf(w)) && w->isVisible() && w->isEnabled() &&
+         (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// The next (or previous) control of the window on top that takes the focus by
+// the Tab key, after `from`; the focus goes round inside the window.
+QWidget* NextInWindow(QWidget* top, QWidget* from, bool forward) {
+  QWidget* w = from;
+  for (int n = 0; n < 10000; ++n) {
+    w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == from) break;
+    if (Focusable(w, top)) return w;
   }
-  return w;
+  return Focusable(from, top) ? from : nullptr;
 }
 
-// The window the player should be at: an application-modal box, else the
-// top of what stands over the window most lately brought to the top.
-QWidget* TopWindow() {
-  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
-  const auto& r = Recent();
-  for (auto it = r.rbegin(); it != r.rend(); ++it)
-    if (*it && (*it)->isVisible() && *it != TheBGScene()) return TopOver(it->data());
-  return nullptr;
-}
-
-#ifdef KV_SEES_X_EVENTS
-xcb_connection_t* XConnection() {
-  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t XAtom(const char* name) {
-  xcb_connection_t* c = XConnection();
-  if (!c) return 0;
-  xcb_atom_t atom = 0;
-  if (xcb_intern_atom_reply_t* r =
-          xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr)) {
-    atom = r->atom;
-    std::free(r);
-  }
-  return atom;
-}
-
-// Without a window manager: the input focus set with the server's time now.
-void FocusWithoutWindowManager(QWidget* w) {
-  xcb_connection_t* c = XConnection();
-  if (!c || !w->testAttribute(Qt::WA_WState_Created)) return;
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-  const xcb_atom_t check = XAtom("_NET_SUPPORTING_WM_CHECK");
-  bool managed = false;
-  if (xcb_get_property_reply_t* r = xcb_get_property_reply(
-          c, xcb_get_property(c, 0, screen->root, check, XCB_ATOM_WINDOW, 0, 1), nullptr)) {
-    managed = xcb_get_property_value_length(r) > 0;
-    std::free(r);
-  }
-  if (managed) return;
-  xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(w->internalWinId()), XCB_CURRENT_TIME);
-  xcb_flush(c);
-}
-#else
-void FocusWithoutWindowManager(QWidget*) {}
-#endif
-
-// Makes a window the active one. Without a window manager the program's own
-// request carries the time of the last event it heard, which the X server
-// ignores once another program set the focus later: the request then says
-// "now".
-void Activate(QWidget* w) {
-  w->activateWindow();
-  FocusWithoutWindowManager(w);
-}
-
-// Hands the top back to `top` once the event that took it is over.
-void HandTo(QWidget* top) {
+// The focus inside the window on top: where it was in it last, else on its
+// first control that takes it, else on the window itself.
+void FocusTop() {
+  QWidget* top = TopWindow();
   if (!top) return;
-  QTimer::singleShot(0, top, [w = QPointer<QWidget>(top)] {
-    if (w && w->isVisible()) BringToTop(w);
+  const QWidget* f = QApplication::focusWidget();
+  if (f && (f == top || top->isAncestorOf(f))) return;
+  QWidget* want = top->focusWidget();
+  if (!want || !(want == top || top->isAncestorOf(want)) || !want->isVisible() || !want->isEnabled())
+    want = NextInWindow(top, top, true);
+  (want ? want : top)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Once the event that changed the stack is over: the keys with the window on top.
+void FocusTopSoon() {
+  static bool pending = false;
+  if (pending || !qApp) return;
+  pending = true;
+  QTimer::singleShot(0, qApp, [] {
+    pending = false;
+    FocusTop();
   });
 }
 
-// A window that something stands over (or the backdrop) became active or
-// got the focus: the window on top takes them back.
-void PassOn(QWidget* w) {
-  QWidget* top = w == TheBGScene() ? TopWindow() : TopOver(w);
-  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != w) top = modal;
-  if (top && top != w) HandTo(top);
+// ---- what reaches the windows ---------------------------------------------------------------
+
+bool IsMouse(QEvent::Type t) {
+  return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick ||
+         t == QEvent::MouseMove || t == QEvent::Wheel;
 }
 
-// Set while a window destroyed from outside is closed as by the window manager.
-bool gClosingFromOutside = false;
-
-void Tie(QWidget* window, QWidget* under, bool modal);
-
-// Another program destroyed the native window of a game window (xdotool's
-// windowclose does): the window goes as by the window manager's close, and one
-// that refuses that close is put back on the screen.
-void Lost(QWidget* w) {
-  if (!w->isVisible()) return;
-  gClosingFromOutside = true;
-  w->close();
-  gClosingFromOutside = false;
-  if (!w->isVisible()) return;
-  QWidget* opener = OpenerOf(w);
-  Keeper::Reviving() = true;
-  w->hide();
-  if (QWindow* native = w->windowHandle()) native->destroy();  // lets go of the dead one
-  Tie(w, opener ? opener : static_cast<QWidget*>(TheBGScene()), w->windowModality() == Qt::WindowModal);
-  w->show();
-  Keeper::Reviving() = false;
-  BringToTop(w);
-}
-
-#ifdef KV_SEES_X_EVENTS
-class XWatch : public QAbstractNativeEventFilter {
- public:
-  XWatch() : takeFocus_(XAtom("WM_TAKE_FOCUS")) {}
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    const auto* ev = static_cast<const xcb_generic_event_t*>(message);
-    if ((ev->response_type & 0x7F) == XCB_FOCUS_IN) {
-      // The focus set on a window that Qt keeps inactive (under a
-      // window-modal one), where its keys would go nowhere.
-      const auto* f = reinterpret_cast<const xcb_focus_in_event_t*>(ev);
-      if (f->detail == XCB_NOTIFY_DETAIL_POINTER || f->detail == XCB_NOTIFY_DETAIL_INFERIOR) return false;
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->testAttribute(Qt::WA_WState_Created) && w->internalWinId() == f->event) {
-          PassOn(w);
-          break;
-        }
-      return false;
-    }
-    if ((ev->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
-      // A window manager gives the backdrop the focus (a click, Alt+Tab) and
-      // raises it over everything: the window on top takes both back.
-      const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(ev);
-      BGScene* bg = TheBGScene();
-      if (takeFocus_ && m->format == 32 && m->data.data32[0] == takeFocus_ && bg &&
-          bg->testAttribute(Qt::WA_WState_Created) && m->window == bg->internalWinId())
-        HandTo(TopWindow());
-      return false;
-    }
-    if ((ev->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
-    const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(ev)->window;
-    // The game's own windows it destroyed are hidden or have a new one by now.
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->testAttribute(Qt::WA_WState_Created) && w->internalWinId() == gone)
-        QTimer::singleShot(0, w, [w] { Lost(w); });
-    return false;
-  }
-
- private:
-  xcb_atom_t takeFocus_ = 0;
-};
-#endif
-
-// What the window system does beside the game's own calls: a window manager
-// raises and focuses what the player clicks or picks with Alt+Tab, and closes
-// what the player closes; without one the program itself activates a clicked
-// window. A window something stands over - a disabled opener, the backdrop -
-// passes the activation on to the window on top, and refuses the window
-// manager's close.
+// The one owner of the screen's input: the mouse reaches the window on top
+// only, the keys (access keys among them) only the window on top; the game
+// windows in the screen are placed again when it changes its size.
 class StackWatch : public QObject {
  public:
   static void Ensure() {
@@ -305,74 +287,119 @@ class StackWatch : public QObject {
     watch = new StackWatch;
     watch->setParent(qApp);
     qApp->installEventFilter(watch);
-#ifdef KV_SEES_X_EVENTS
-    static XWatch xWatch;
-    qApp->installNativeEventFilter(&xWatch);
-#endif
-    // The X server moves the focus to a window Qt keeps inactive (a window
-    // under a window-modal one): its keys would go nowhere.
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch, [](QWindow* focus) {
-      if (!focus) return;
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->windowHandle() == focus) return PassOn(w);
-    });
   }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::WindowActivate: {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (w && w->isWindow()) PassOn(w);
-        break;
-      }
-      case QEvent::MouseButtonPress: {
-        // A press on the backdrop, which a window manager raises over everything.
-        BGScene* bg = TheBGScene();
-        if (bg && o == bg->windowHandle()) HandTo(TopWindow());
-        break;
-      }
-      case QEvent::Close: {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || !w->isWindow() || !ClosedFromOutside(static_cast<QCloseEvent*>(e))) break;
-        // The backdrop stays to the end; a held window waits for the one over it.
-        if (w == TheBGScene() || TopOver(w) != w) {
-          e->ignore();
-          HandTo(w == TheBGScene() ? TopWindow() : TopOver(w));
+    BGScene* s = TheBGScene();
+    if (!s) return false;
+    const QEvent::Type t = e->type();
+    if (o == s->windowHandle()) {
+      if (t == QEvent::Expose) s->ExposureChanged();
+      if (IsMouse(t)) return !MouseReachesTop(s, static_cast<QSinglePointEvent*>(e));
+      if (t == QEvent::KeyPress || t == QEvent::KeyRelease) FocusTop();
+      return false;
+    }
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (w == s) {
+      if (t == QEvent::Resize) PlaceAll(s);
+      if (t == QEvent::WindowActivate) FocusTop();
+      return false;
+    }
+    if (!s->isAncestorOf(w)) return false;
+    switch (t) {
+      case QEvent::ShortcutOverride:
+        FocusTop();  // the access keys look where the focus is
+        return false;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        QWidget* top = TopWindow();
+        if (!top || !(w == top || top->isAncestorOf(w))) {
+          FocusTop();
           return true;
         }
-        break;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (t == QEvent::KeyPress && (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+          const bool forward = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier);
+          QWidget* from = QApplication::focusWidget();
+          if (QWidget* next = NextInWindow(top, from && top->isAncestorOf(from) ? from : top, forward)) {
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+          }
+        }
+        return false;
       }
-      default: break;
+      case QEvent::FocusIn:
+        if (QWidget* top = TopWindow(); top && !(w == top || top->isAncestorOf(w))) FocusTopSoon();
+        return false;
+      case QEvent::Show:
+      case QEvent::Hide:
+        if (IsGameWindow(w)) FocusTopSoon();
+        return false;
+      default: return false;
     }
-    return false;
   }
+
+ private:
+  // A press on the window on top (or a drag begun there) goes through; one
+  // beside it or on a window under it changes nothing.
+  bool MouseReachesTop(BGScene* s, const QSinglePointEvent* e) {
+    const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    if (!press && dragging_) {
+      if (e->type() == QEvent::MouseButtonRelease && e->buttons() == Qt::NoButton) dragging_ = false;
+      return true;
+    }
+    QWidget* top = TopWindow();
+    const QWidget* at = s->childAt(e->position().toPoint());
+    const bool onTop = top && at && (at == top || top->isAncestorOf(at));
+    if (press) dragging_ = onTop;
+    if (!onTop && press) FocusTopSoon();
+    return onTop;
+  }
+
+  static void PlaceAll(BGScene* s) {
+    for (QObject* o : s->children())
+      if (auto* c = dynamic_cast<Curtain*>(o)) c->setGeometry(s->rect());
+    for (QWidget* w : GameWindows()) Place(w);
+  }
+
+  bool dragging_ = false;
 };
 
-// Ties a window to the one it stands on, as the window system understands:
-// its transient parent (which a window manager keeps it above; X writes that
-// only for a dialog's type of window), and window-modal where that one is
-// held, so that it takes no input while the window is up.
-void Tie(QWidget* window, QWidget* under, bool modal) {
-  if (!window->isVisible()) {
-    if (window->windowType() == Qt::Window)
-      window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-    window->setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
-  }
-  window->winId();
-  QWindow* parent = nullptr;
-  if (under && under != window) {
-    under->window()->winId();
-    parent = under->window()->windowHandle();
-  }
-  if (window->windowHandle()) window->windowHandle()->setTransientParent(parent);
+}  // namespace
+
+QList<QWidget*> GameWindows() {
+  QList<QWidget*> out;
+  if (BGScene* s = TheBGScene())
+    for (QObject* o : s->children())
+      if (IsGameWindow(o)) out << static_cast<QWidget*>(o);
+  return out;
 }
 
-}  // namespace
+QWidget* GameWindowOf(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (IsGameWindow(w)) return const_cast<QWidget*>(w);
+    if (w->isWindow()) return w == TheBGScene() ? nullptr : const_cast<QWidget*>(w);
+  }
+  return nullptr;
+}
+
+QWidget* TopWindow() {
+  const QList<QWidget*> all = GameWindows();
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if ((*it)->isVisibleTo(TheBGScene())) return *it;
+  return nullptr;
+}
+
+QWidget* KeyWindow() { return TopWindow(); }
 
 void ShowOver(QWidget* window, QWidget* opener, Cover cover, Hold hold, std::function<void()> giveBack) {
   if (!window) return;
   if (opener == window) opener = nullptr;
+  StackWatch::Ensure();
+  Adopt(window);
   if (Keeper* k = Keeper::Of(window); k && window->isVisible()) {
     BringToTop(window);  // up already, over the opener it had
     return;
@@ -380,15 +407,11 @@ void ShowOver(QWidget* window, QWidget* opener, Cover cover, Hold hold, std::fun
   // A window shown again after it went stands over its new opener.
   for (Keeper* old : std::vector<Keeper*>(Keeper::Keepers()))
     if (old->parent() == window) delete old;
-  StackWatch::Ensure();
   const bool disable = hold == Hold::Disable && opener;
   if (disable) opener->setEnabled(false);
-  // Tied to its opener, or to the backdrop when nothing opened it; over an
-  // opener in sight that is held it takes no input from it.
-  QWidget* under = opener ? opener : static_cast<QWidget*>(TheBGScene());
-  Tie(window, under, cover == Cover::Opener && opener && !opener->isEnabled());
   new Keeper(window, opener, cover, disable, opener ? std::move(giveBack) : nullptr);
   window->setEnabled(true);
+  ShowScreen();
   window->show();
   BringToTop(window);
 }
@@ -399,24 +422,20 @@ QWidget* OpenerOf(const QWidget* window) {
 }
 
 void BringToTop(QWidget* window) {
-  if (!window || !window->isVisible()) return;
+  if (!window) return;
+  StackWatch::Ensure();
+  Adopt(window);
+  if (window->isHidden()) return;
   RaiseChain(window, 0);
-  Activate(window);
-  Remember(window);
+  KeepModalsOnTop(window);
+  if (BGScene* s = TheBGScene(); s && !s->isActiveWindow() && s->isVisible()) s->activateWindow();
+  FocusTop();
 }
 
 void GiveBack(QWidget* window) {
   if (!window) return;
   window->setEnabled(true);
   BringToTop(window);
-}
-
-QWidget* KeyWindow() {
-  if (QWidget* a = QApplication::activeWindow(); a && a != TheBGScene()) return a;
-  const auto& r = Recent();
-  for (auto it = r.rbegin(); it != r.rend(); ++it)
-    if (*it && (*it)->isVisible() && (*it)->isEnabled()) return it->data();
-  return nullptr;
 }
 
 KeepKeys::KeepKeys() : window_(KeyWindow()) {}
@@ -428,41 +447,62 @@ KeepKeys::~KeepKeys() {
 void ExecModal(QWidget* w, Cover cover) {
   StackWatch::Ensure();
   KeepKeys keys;
-  if (cover == Cover::Backdrop) RaiseBackdropUnder(w);
   QPointer<QWidget> guard(w);
+  Adopt(w);
   w->setAttribute(Qt::WA_DeleteOnClose, false);
-  w->setWindowModality(Qt::ApplicationModal);
+  w->setProperty(kModalOverBackdrop, cover == Cover::Backdrop);
+  Modals().emplace_back(w);
+  ShowScreen();
   w->show();
-  w->raise();
-  Activate(w);
+  BringToTop(w);
   QEventLoop loop;
   struct Watcher : QObject {
     QEventLoop* loop;
     explicit Watcher(QEventLoop* l) : loop(l) {}
-    bool eventFilter(QObject*, QEvent* e) override {
-      if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop->quit();
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if ((e->type() == QEvent::Hide && static_cast<QWidget*>(o)->isHidden()) || e->type() == QEvent::Close)
+        loop->quit();
       return false;
     }
   } watcher(&loop);
   w->installEventFilter(&watcher);
   if (w->isVisible()) loop.exec();
   if (guard) guard->removeEventFilter(&watcher);
+  auto& m = Modals();
+  m.erase(std::remove_if(m.begin(), m.end(), [w](const QPointer<QWidget>& p) { return !p || p == w; }), m.end());
 }
 
-int ExecDialog(QDialog& dialog) {
-  // Its answer is set before it hides; a dialog hidden from outside (the
-  // program ending) returns too.
-  ExecModal(&dialog);
-  return dialog.result();
+QWidget* ModalWindow() {
+  const auto& m = Modals();
+  for (auto it = m.rbegin(); it != m.rend(); ++it)
+    if (*it && !(*it)->isHidden()) return it->data();
+  return nullptr;
 }
-
-bool ClosedFromOutside(const QCloseEvent* e) { return e->spontaneous() || gClosingFromOutside; }
 
 void ShowFullScreen(QWidget* w) {
-  QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
-  if (s) w->setGeometry(s->geometry());
-  w->showMaximized();
-  if (s && w->geometry() != s->geometry()) w->setGeometry(s->geometry());
+  if (!w) return;
+  if (w == TheBGScene()) {
+    w->showFullScreen();
+    return;
+  }
+  StackWatch::Ensure();
+  w->setProperty(kFullProperty, true);
+  Adopt(w);
+  Place(w);
+  ShowScreen();
+  w->show();
+}
+
+void CentreInScreen(QWidget* w) {
+  if (!w) return;
+  w->setProperty(kOffsetProperty, QPoint());
+  if (IsGameWindow(w)) Place(w);
+}
+
+bool BattleWaits() {
+  for (QWidget* w : GameWindows())
+    if (const auto* h = dynamic_cast<const WaitsForThePlayer*>(w); h && w->isVisible() && h->Waits()) return true;
+  return false;
 }
 
 }  // namespace kv::ui

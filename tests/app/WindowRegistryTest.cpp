@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "common/Windows.h"
 #include "app/GameWindows.h"
 #include "common/ScriptedPlayer.h"
 #include "program/Reminders.h"
@@ -65,7 +66,7 @@ TEST(WindowRegistry, OpeningByIdBringsUpTheWindowOfItsName) {
     ASSERT_TRUE(w) << FormName(id) << " did not open";
     EXPECT_EQ(w->objectName().toStdString(), FormName(id));
     EXPECT_TRUE(w->isVisible()) << FormName(id);
-    for (QWidget* top : QApplication::topLevelWidgets())
+    for (QWidget* top : kv::test::Windows())
       if (top != screen && top->isVisible() && top->objectName() != "BGScene") top->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "common/Windows.h"
 #include "colony/ui/ColonyForm.h"
 #include "common/ScriptedPlayer.h"
 #include "program/Reminders.h"
@@ -38,7 +39,7 @@ QString Shown(const QLabel* l) {
 // "window/label: text" for each visible one-line label that cuts its text.
 std::vector<std::string> CutLabels() {
   std::vector<std::string> cut;
-  for (QWidget* top : QApplication::topLevelWidgets()) {
+  for (QWidget* top : kv::test::Windows()) {
     if (!top->isVisible()) continue;
     for (QLabel* l : top->findChildren<QLabel*>()) {
       if (!l->isVisibleTo(top) || l->wordWrap() || !l->pixmap().isNull()) continue;
@@ -55,7 +56,7 @@ std::vector<std::string> CutLabels() {
 }
 
 void CloseAllBut(std::initializer_list<const char*> keep) {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
+  for (QWidget* w : kv::test::Windows()) {
     if (!w->isVisible()) continue;
     bool kept = false;
     for (const char* k : keep) kept = kept || w->objectName() == k;
@@ -69,7 +70,7 @@ void CloseAllBut(std::initializer_list<const char*> keep) {
 std::vector<std::string> SameWhenDisabled() {
   static std::set<QWidget*> seen;  // each window once
   std::vector<std::string> same;
-  for (QWidget* top : QApplication::topLevelWidgets()) {
+  for (QWidget* top : kv::test::Windows()) {
     if (!top->isVisible() || !top->isEnabled() || !seen.insert(top).second) continue;
     for (QWidget* c : top->findChildren<QWidget*>()) {
       const bool control = qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) ||
@@ -117,7 +118,7 @@ TEST(WindowsShow, WholeTextsAndDisabledControls) {
   auto look = [&](const std::string& where) {
     QCoreApplication::processEvents();
     int shown = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : kv::test::Windows())
       shown += w->isVisible() && w->objectName() != "Form1" && w->objectName() != "BGScene";
     if (where != "colony screen") {
       EXPECT_GT(shown, 0) << where << " did not open";
@@ -153,7 +154,7 @@ TEST(WindowsShow, WholeTextsAndDisabledControls) {
       g.AASARelation = g.SEAMRelation = g.RebelRelation = word;
       g.CurrentTalk.Agency = agency;
       ui::OpenRegisteredWindow(g, WindowId::Diplomacy);
-      for (QWidget* w : QApplication::topLevelWidgets())
+      for (QWidget* w : kv::test::Windows())
         if (w->objectName() == "Form15")
           if (auto* l1 = w->findChild<QLabel*>("Label1")) {
             l1->setText(caption);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/Windows.h"
 #include "colony/ui/ColonyForm.h"
 #include "common/ScriptedPlayer.h"
 #include "player/Interaction.h"
@@ -26,9 +27,9 @@ TEST(ColonyFormProgram, OpenedByNameItDrawsAndEndsThroughTheProgramsPlayer) {
   // Any box a turn step shows is clicked away.
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [] {
-    if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    if (QWidget* m = ui::ModalWindow()) m->close();
     // The first turn's Science window is not modal; the turn waits for it.
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : kv::test::Windows())
       if (w->objectName() == "Form5" && w->isVisible()) w->close();
   });
   closer.start(20);

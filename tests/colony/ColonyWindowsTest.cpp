@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/Windows.h"
 #include "colony/Building.h"
 #include "colony/ColonyReport.h"
 #include "colony/ui/BaseInfoWindow.h"
@@ -52,7 +53,7 @@ struct ColonyWindows : ::testing::Test {
   // Runs `act` once the modal dialog of the given object name is up.
   void WhenShown(const char* name, std::function<void(QWidget*)> act) {
     QTimer::singleShot(0, [name, act] {
-      for (QWidget* w : QApplication::topLevelWidgets())
+      for (QWidget* w : kv::test::Windows())
         if (w->objectName() == name && w->isVisible()) return act(w);
       ADD_FAILURE() << name << " not shown";
     });

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <csignal>
 
+#include "common/Windows.h"
 #include "colony/ui/ColonyForm.h"
 #include "common/ScriptedPlayer.h"
 #include "common/TestNames.h"
@@ -48,7 +49,7 @@ class EndOnSignal : public ::testing::Test {
     watcher.start(20);
   }
   static bool Visible(const char* name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : kv::test::Windows())
       if (w->objectName() == name && w->isVisible()) return true;
     return false;
   }
@@ -69,7 +70,7 @@ TEST_P(EndOnSignalInATurn, EndsTheTurnThatWaitsForAWindow) {
   RaiseWhen(
       [] {
         // The turn's advisor boxes before it are clicked away.
-        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+        if (QWidget* m = ui::ModalWindow()) m->close();
         return Visible("Form5");
       },
       {GetParam()});
@@ -87,23 +88,23 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndOnSignalInATurn, ::testing::ValuesIn(ui::kE
 
 // A modal advisor box is open; a second signal comes while the end runs.
 TEST_F(EndOnSignal, EndsFromAModalBoxAndOnlyOnce) {
-  RaiseWhen([] { return QApplication::activeModalWidget() != nullptr; }, {SIGTERM, SIGINT});
+  RaiseWhen([] { return ui::ModalWindow() != nullptr; }, {SIGTERM, SIGINT});
   EXPECT_THROW(ShowMessage(g, 0, "A message the player is reading."), GameEnded);
   EXPECT_TRUE(raised);
   EXPECT_EQ(exits, 1);
   EXPECT_TRUE(g.Ending);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(ui::ModalWindow(), nullptr);
   QCoreApplication::processEvents();  // the second signal's byte: nothing more happens
   EXPECT_EQ(exits, 1);
 }
 
 // The quit question is up: the signal ends the game without an answer.
 TEST_F(EndOnSignal, EndsWhileTheQuitQuestionIsAsked) {
-  RaiseWhen([] { return QApplication::activeModalWidget() != nullptr; }, {SIGHUP});
+  RaiseWhen([] { return ui::ModalWindow() != nullptr; }, {SIGHUP});
   EXPECT_THROW(UnloadColonyScreen(g), GameEnded);
   EXPECT_TRUE(raised);
   EXPECT_EQ(exits, 1);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(ui::ModalWindow(), nullptr);
 }
 
 // The end already runs and shows the farewell box (a forced quit after

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "common/Windows.h"
 #include "combat/Battle.h"
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
@@ -17,6 +18,7 @@
 #include "combat/ui/LobbyWindows.h"
 #include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
+#include "ui/BGScene.h"
 #include "ui/AniButton.h"
 #include "ui/Pictures.h"
 #include "ui/Registry.h"
@@ -97,6 +99,23 @@ TEST_F(ScreenFixture, OpeningAWaveShowsTheBattleAndRunsTheTimers) {
   // The icons of the active bays: left Laser Cannon 3, right Photon Torpedo 1.
   EXPECT_NE(img.pixelColor(543 + 16, 288 + 16), QColor(0, 0, 0));
   EXPECT_NE(img.pixelColor(582 + 14, 288 + 16), QColor(0, 0, 0));
+}
+
+// Minimised, the game's screen is not seen: the wave waits, every timer of it
+// stopped, and runs on when the screen is given back.
+TEST_F(ScreenFixture, TheWaveWaitsWhileTheScreenIsMinimised) {
+  Open();
+  ui::BGScene* screen = ui::TheBGScene();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(s->parentWidget(), screen);
+  const std::vector<QTimer*> timers = {s->tmrEnemyShip_, s->tmrThirdSecond_, s->tmrOneSecond_, s->tmrAnimation_};
+  for (QTimer* t : timers) ASSERT_TRUE(t->isActive()) << t->objectName().toStdString();
+  screen->showMinimized();
+  QApplication::processEvents();
+  for (QTimer* t : timers) EXPECT_FALSE(t->isActive()) << t->objectName().toStdString() << " runs unseen";
+  screen->showFullScreen();
+  QApplication::processEvents();
+  for (QTimer* t : timers) EXPECT_TRUE(t->isActive()) << t->objectName().toStdString() << " stays stopped";
 }
 
 TEST_F(ScreenFixture, KeysSteerFireAndTarget) {
@@ -328,7 +347,7 @@ TEST(CombatWithLobby, DefenceLobbyStartsTheWaveAndGetsItBack) {
   QTest::mouseClick(lobby->btnSurrender_, Qt::LeftButton);
   EXPECT_EQ(g.ModalWait, kFalse);
   ui::UnloadCombatScreen();
-  for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+  for (QWidget* w : kv::test::Windows()) w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "common/Windows.h"
 #include "combat/BattleSetUp.h"
 #include "combat/Combat.h"
 #include "combat/ui/BattlegroundPicture.h"
@@ -47,7 +48,7 @@ struct LobbyFixture : ::testing::Test {
   }
   void TearDown() override {
     ui::UnloadCombatScreen();
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    for (QWidget* w : kv::test::Windows()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   void StandInWave(Game& game) {

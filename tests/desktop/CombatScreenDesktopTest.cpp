@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "common/Windows.h"
 #include "combat/Battle.h"
 #include "combat/Combat.h"
 #include "combat/Lobbies.h"
@@ -66,11 +67,11 @@ bool ClickOnScreen(QWidget* w) {
 
 // Is a combat window mapped anywhere on the screen?
 bool CombatWindowMapped() {
-  for (QWidget* w : QApplication::topLevelWidgets())
+  for (QWidget* w : test::Windows())
     if (w->objectName() == "frmCombat" && w->isVisible()) return true;
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   for (const QPoint p : {screen.center(), screen.topLeft() + QPoint(5, 5), screen.bottomRight() - QPoint(5, 5)}) {
-    QWidget* top = QApplication::topLevelAt(p);
+    QWidget* top = desktop::TopAt(p);
     if (top && top->objectName() == "frmCombat") return true;
   }
   return false;
@@ -88,7 +89,7 @@ struct BattleDesktop : ::testing::Test {
   }
   void TearDown() override {
     ui::UnloadCombatScreen();
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    for (QWidget* w : test::Windows()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(50);
   }
@@ -196,7 +197,7 @@ TEST_F(BattleDesktop, TheDefenceLobbysPictureChoosesTheShipThatFights) {
   other.activateWindow();
   QWidget* picture = lobby->aimgYourShips_[static_cast<std::size_t>(escort)];
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return QApplication::topLevelAt(picture->mapToGlobal(picture->rect().center())) == lobby; }, 2000));
+      [&] { return desktop::TopAt(picture->mapToGlobal(picture->rect().center())) == lobby; }, 2000));
   ASSERT_TRUE(ClickOnScreen(picture));
   QTest::qWait(500);  // the activation that follows the click has come
   EXPECT_EQ(g.SelectedVessel, escort);
@@ -263,7 +264,7 @@ TEST_F(BattleDesktop, NoCombatWindowStaysMappedAfterAnyWayOut) {
     QTest::qWait(200);
     EXPECT_TRUE(QTest::qWaitFor([] { return !CombatWindowMapped(); }, 2000));
     EXPECT_EQ(ui::TheCombatScreen(), nullptr);
-    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    for (QWidget* w : test::Windows()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(50);
   }

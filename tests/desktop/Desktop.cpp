@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "ui/BGScene.h"
+#include "ui/WindowStack.h"
 
 namespace kv::desktop {
 
@@ -311,14 +312,10 @@ std::vector<std::string> MappedWindows() {
 
 QWidget* TopAt(QPoint global) {
   QWidget* top = QApplication::topLevelAt(global);
-  // Inside the one window of the game (the screen) its windows are children
-  // of it, stacked by the game: the front one that holds the point.
-  if (!top || top != ui::TheBGScene()) return top;
-  const auto children = top->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {  // the last is at the front
-    QWidget* c = *it;
-    if (c->isVisible() && c->geometry().contains(top->mapFromGlobal(global))) return c;
-  }
+  // In the game's screen: the game window the screen shows there (the screen
+  // itself where it shows none, or the backdrop between two windows).
+  if (top && top == ui::TheBGScene())
+    if (QWidget* w = ui::GameWindowOf(top->childAt(top->mapFromGlobal(global)))) return w;
   return top;
 }
 

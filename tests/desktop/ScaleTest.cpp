@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/Windows.h"
 #include "common/ScriptedPlayer.h"
 #include "desktop/Desktop.h"
 #include "survey/ui/SectorMapWidget.h"
@@ -85,12 +86,10 @@ void TheMainMenuShowsTheTitleArtSharp() {
   InitGameState(tg.g);
   ASSERT_TRUE(ui::OpenRegisteredWindow(tg.g, WindowId::MainMenu));
   QWidget* menu = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
+  for (QWidget* w : test::Windows())
     if (w->objectName() == "Form7" && w->isVisible()) menu = w;
   ASSERT_NE(menu, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu->windowHandle()));
-  menu->raise();
-  menu->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu->window()->windowHandle()));
   // The art above the version label, as the screen shows it, against the 2x
   // picture and against the 1x picture made bigger; the screen is asked again
   // until the window manager has put the menu up and it has been painted.

@@ -1,10 +1,12 @@
-// What the player sees on a real X server: after every way of closing every
+// What the player sees on a real X server: the game maps one window, the
+// screen, and every game window is inside it. After every way of closing every
 // window opened from the main menu and the colony screen, the opener is the
 // window on top at its centre and takes its access keys (typed through the X
 // server, so they go where the server sends the focus); modal boxes, questions
-// and the outside programs give the keys back; full-screen windows cover the
-// screen and the start-up slides are centred. Run bare and with a window
-// manager.
+// and the outside programs give the keys back; the desktop's close of the
+// screen is the game's own end, refused while a battle waits; full-screen
+// windows cover the screen and the start-up slides are centred. Run bare and
+// with a window manager.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include "combat/Combat.h"
 #include "common/BattleScenes.h"
 #include "common/ScriptedPlayer.h"
+#include "common/Windows.h"
 #include "desktop/Desktop.h"
 #include "program/Reminders.h"
 #include "program/ui/MainMenu.h"
@@ -38,6 +41,7 @@
 #include "ui/BGScene.h"
 #include "ui/ColonyLink.h"
 #include "ui/QtPlayer.h"
+#include "ui/QuestionBox.h"
 
 namespace kv {
 namespace {
@@ -48,9 +52,9 @@ using desktop::TopAtCentre;
 using desktop::TypeKeys;
 using desktop::WaitUntil;
 
-// The visible top-level window of that object name.
+// The visible game window of that object name.
 QWidget* Shown(const char* name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
+  for (QWidget* w : test::Windows())
     if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
   return nullptr;
 }
@@ -58,8 +62,7 @@ QWidget* Shown(const char* name) {
 QRect ScreenRect() { return QGuiApplication::primaryScreen()->geometry(); }
 
 // One way into a window and out of it again: the keys typed on the opener,
-// the window that opens, and the keys that close it ("wm": the window
-// manager's close, Alt+F4 through openbox).
+// the window that opens, and the keys that close it.
 struct Way {
   const char* open;
   const char* window;
@@ -91,11 +94,9 @@ class WindowStacking : public ::testing::Test {
 
   void TearDown() override {
     tg.g.Ending = true;  // nothing is given back while everything goes
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isWindow() && w != ui::TheBGScene()) w->hide();
+    for (QWidget* w : test::Windows()) w->hide();
     if (ui::ColonyForm* c = ui::TheColonyScreen()) delete c;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isWindow() && w != ui::TheBGScene()) w->deleteLater();
+    for (QWidget* w : test::Windows()) w->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::UnloadBGScene();
     tg.g.ui = nullptr;
@@ -129,15 +130,13 @@ class WindowStacking : public ::testing::Test {
   }
   void CloseAndCheck(QWidget* opener, QWidget* w, const Way& way) {
     const std::string what = std::string(way.window) + " closed by " + way.out;
-    if (std::string(way.out) == "wm") TypeKeys("alt+F4");
-    else TypeKeys(way.out);
+    TypeKeys(way.out);
     EXPECT_TRUE(WaitUntil([&] { return !Shown(way.window); })) << what << ": still open";
     ExpectOnTopWithKeys(opener, what);
     (void)w;
   }
   void Walk(QWidget* opener, const std::vector<Way>& ways) {
     for (const Way& way : ways) {
-      if (std::string(way.out) == "wm" && !desktop::HasWindowManager()) continue;  // no close button to press
       QWidget* w = Open(opener, way);
       if (!w) return;
       CloseAndCheck(opener, w, way);
@@ -154,7 +153,7 @@ class WindowStacking : public ::testing::Test {
     int looks = 0;
     bool looked = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      QWidget* box = name ? Shown(name) : QApplication::activeModalWidget();
+      QWidget* box = name ? Shown(name) : ui::ModalWindow();
       const bool ready = box && HasKeys(box);
       if (!ready && ++looks < 100) return;
       poll.stop();
@@ -165,7 +164,7 @@ class WindowStacking : public ::testing::Test {
     });
     poll.start(40);
     open();
-    EXPECT_TRUE(WaitUntil([&] { return looked && !QApplication::activeModalWidget() && !(name && Shown(name)); }, 8000))
+    EXPECT_TRUE(WaitUntil([&] { return looked && !ui::ModalWindow() && !(name && Shown(name)); }, 8000))
         << (name ? name : "the modal box") << " is still open";
     EXPECT_TRUE(hadKeys) << (name ? name : "the modal box") << " came up without the keys";
     EXPECT_TRUE(onTop) << (name ? name : "the modal box") << " is not on top";
@@ -226,6 +225,12 @@ class WindowStacking : public ::testing::Test {
     if (desktop::HasWindowManager()) {
       TypeKeys("alt+Tab");
       check("Alt+Tab");
+      // Minimised and given back as by a task bar.
+      const QString id = QString::number(ui::TheBGScene()->winId());
+      desktop::RunProgram("xdotool", {"windowminimize", id});
+      EXPECT_TRUE(WaitUntil([] { return ui::TheBGScene()->isMinimized(); })) << what << ": not minimised";
+      desktop::RunProgram("xdotool", {"windowactivate", id});
+      check("minimised and restored");
     }
   }
 
@@ -254,13 +259,13 @@ class WindowStacking : public ::testing::Test {
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (busy) return;
-      QWidget* w = QApplication::activeModalWidget();
-      if (!w) w = QApplication::activeWindow();
+      QWidget* w = ui::ModalWindow();
+      if (!w) w = ui::TopWindow();
       if (all.elapsed() > limitMs) {  // a window that never took the keys: end the loops
         poll.stop();
         faults.push_back("stuck at " + NameOf(w));
-        for (QWidget* open : QApplication::topLevelWidgets())
-          if (open->isVisible() && open != colony && open != ui::TheBGScene()) open->close();
+        for (QWidget* open : test::Windows())
+          if (open->isVisible() && open != colony) open->close();
         return;
       }
       if (!w || w == colony || w == ui::TheBGScene() || !w->isVisible()) return;
@@ -300,8 +305,8 @@ class WindowStacking : public ::testing::Test {
 // Options and Save/Load stand over the menu, which stays in sight (disabled)
 // and comes back on top with the keys however they are closed.
 const std::vector<Way> kMenuWays = {
-    {"alt+o", "Form14", "alt+c"}, {"alt+o", "Form14", "alt+v"}, {"alt+o", "Form14", "wm"},
-    {"alt+l", "Form19", "alt+c"}, {"alt+l", "Form19", "wm"},
+    {"alt+o", "Form14", "alt+c"}, {"alt+o", "Form14", "alt+v"},
+    {"alt+l", "Form19", "alt+c"},
 };
 
 TEST_F(WindowStacking, TheMenuComesBackFromOptionsAndLoadAtTheFirstShowing) {
@@ -312,11 +317,11 @@ TEST_F(WindowStacking, TheMenuComesBackFromOptionsAndLoadAtTheFirstShowing) {
   EXPECT_EQ(TopAt(menuTop), menu);
   EXPECT_FALSE(menu->isEnabled());
   CloseAndCheck(menu, options, kMenuWays[0]);
-  QWidget* load = Open(menu, kMenuWays[3]);
+  QWidget* load = Open(menu, kMenuWays[2]);
   ASSERT_NE(load, nullptr);
   EXPECT_EQ(TopAt(menuTop), menu);
   EXPECT_FALSE(menu->isEnabled());
-  CloseAndCheck(menu, load, kMenuWays[3]);
+  CloseAndCheck(menu, load, kMenuWays[2]);
 
   Walk(menu, kMenuWays);
   Walk(menu, {kMenuWays[0]});  // and the last way out left the keys on the menu
@@ -330,7 +335,6 @@ TEST_F(WindowStacking, TheMenuComesBackFromOptionsSaveAndLoadWithAGameRunning) {
   menu = qobject_cast<ui::MainMenu*>(shown);
   std::vector<Way> ways = kMenuWays;
   ways.push_back({"alt+s", "Form19", "alt+c"});
-  ways.push_back({"alt+s", "Form19", "wm"});
   Walk(menu, ways);
   // Resume gives the colony screen back, on top with the keys.
   CloseAndCheck(colony, menu, {"", "Form7", "alt+r"});
@@ -341,12 +345,12 @@ TEST_F(WindowStacking, EveryWindowOfTheColonyScreenGivesItBack) {
   ui::ColonyForm* colony = StartGame();
   ASSERT_NE(colony, nullptr);
   Walk(colony, {
-                   {"alt+i", "Form6", "alt+c"},          {"alt+i", "Form6", "wm"},
-                   {"alt+r", "Form5", "alt+c"},          {"alt+r", "Form5", "wm"},
-                   {"alt+v", "Form10", "alt+c"},         {"alt+v", "Form10", "wm"},
-                   {"alt+s", "Form8", "alt+c"},          {"alt+s", "Form8", "wm"},
-                   {"alt+g", "Form2", "alt+d"},          {"alt+g", "Form2", "wm"},
-                   {"alt+e", "frmEventsQueue", "alt+u"}, {"alt+e", "frmEventsQueue", "wm"},
+                   {"alt+i", "Form6", "alt+c"},
+                   {"alt+r", "Form5", "alt+c"},
+                   {"alt+v", "Form10", "alt+c"},
+                   {"alt+s", "Form8", "alt+c"},
+                   {"alt+g", "Form2", "alt+d"},
+                   {"alt+e", "frmEventsQueue", "alt+u"},
                    {"alt+m", "Form7", "alt+r"},          {"alt+i", "Form6", "alt+c"},
                });
 }
@@ -358,14 +362,13 @@ TEST_F(WindowStacking, WindowsOverWindowsGiveTheirOpenerBack) {
   // Vehicles: the overview and the equipment window stand over it.
   QWidget* vehicles = Open(colony, {"alt+v", "Form10", ""});
   ASSERT_NE(vehicles, nullptr);
-  Walk(vehicles, {{"alt+v", "Form12", "alt+c"}, {"alt+v", "Form12", "wm"}, {"alt+e", "Form13", "alt+c"},
-                  {"alt+e", "Form13", "wm"}});
+  Walk(vehicles, {{"alt+v", "Form12", "alt+c"}, {"alt+e", "Form13", "alt+c"}});
   CloseAndCheck(colony, vehicles, {"", "Form10", "alt+c"});
   // Government: Meet opens Diplomacy, whose Done gives the Government window back.
   tg.g.ProbeKnowledge.ProbeCount[static_cast<std::size_t>(*ProbeCountIndex("Delos"))] = 1;
   QWidget* government = Open(colony, {"alt+g", "Form2", ""});
   ASSERT_NE(government, nullptr);
-  Walk(government, {{"alt+m", "Form15", "alt+d"}, {"alt+m", "Form15", "wm"}});
+  Walk(government, {{"alt+m", "Form15", "alt+d"}});
   CloseAndCheck(colony, government, {"", "Form2", "alt+d"});
   Walk(colony, {{"alt+i", "Form6", "alt+c"}});
 }
@@ -379,8 +382,7 @@ TEST_F(WindowStacking, TheGroundMapsWindowsAndBoxesGiveTheColonyScreenTheKeys) {
     return countdown == 0 && !IsBareGround(code) && code != Tile::Factory;
   });
   ASSERT_GE(building, 0);
-  for (const char* out : {"alt+d", "wm"}) {
-    if (std::string(out) == "wm" && !desktop::HasWindowManager()) continue;
+  for (const char* out : {"alt+d"}) {
     desktop::Settle(QApplication::doubleClickInterval() + 100);  // a press, not the second of a double click
     desktop::PressAt(TileCentre(colony, building));
     desktop::Release();
@@ -444,15 +446,65 @@ TEST_F(WindowStacking, NothingTheWindowSystemDoesBuriesAnOpenWindow) {
   CloseAndCheck(colony, government, {"", "Form2", "alt+d"});
 }
 
-// A window another program destroys (xdotool windowclose) gives its opener
-// back as its own close would.
-TEST_F(WindowStacking, AWindowDestroyedFromOutsideGivesItsOpenerBack) {
-  QWidget* options = Open(menu, {"alt+o", "Form14", ""});
-  ASSERT_NE(options, nullptr);
-  desktop::RunProgram("xdotool", {"windowclose", QString::number(options->winId())});
-  EXPECT_TRUE(WaitUntil([] { return !Shown("Form14"); })) << "Options still counts as open";
-  ExpectOnTopWithKeys(menu, "Options destroyed from outside");
-  Walk(menu, {kMenuWays[0]});
+// The desktop's close of the screen: Alt+F4 through the window manager, a
+// close request where there is none, or another program destroying its
+// window (xdotool windowclose). Before there is a game the program ends,
+// asking nothing.
+void CloseTheScreen() {
+  if (desktop::HasWindowManager()) TypeKeys("alt+F4");
+  else desktop::RequestClose(ui::TheBGScene());
+}
+void DestroyTheScreen() {
+  desktop::RunProgram("xdotool", {"windowclose", QString::number(ui::TheBGScene()->winId())});
+}
+
+TEST_F(WindowStacking, TheScreensCloseBeforeAGameEndsTheProgramAskingNothing) {
+  int exits = 0;
+  player->exitProgram = [&] { ++exits; };
+  CloseTheScreen();
+  EXPECT_TRUE(WaitUntil([&] { return exits == 1; })) << "the program did not end";
+  EXPECT_TRUE(tg.g.Ending);
+  EXPECT_EQ(ui::ModalWindow(), nullptr) << "a question was asked";
+  EXPECT_FALSE(ui::TheBGScene()->isVisible());
+}
+
+TEST_F(WindowStacking, TheScreenDestroyedBeforeAGameEndsTheProgram) {
+  int exits = 0;
+  player->exitProgram = [&] { ++exits; };
+  DestroyTheScreen();
+  EXPECT_TRUE(WaitUntil([&] { return exits == 1; })) << "the program did not end";
+  EXPECT_TRUE(tg.g.Ending);
+}
+
+// With a game the close is the colony screen's: "Are you sure you want to
+// quit?" over whatever is up; No gives that window back on top with the keys.
+// A screen destroyed by another program is made again and asks the same.
+TEST_F(WindowStacking, TheScreensCloseInAGameAsksToQuitAndNoGivesTheWindowBack) {
+  ui::ColonyForm* colony = StartGame();
+  ASSERT_NE(colony, nullptr);
+  std::string asked;
+  auto question = [&](const std::function<void()>& close) {
+    asked.clear();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<ui::QuestionBox*>(ui::ModalWindow())) asked = box->lblText_->text().toStdString();
+    });
+    look.start(20);
+    ExpectModalTakesTheKeys("kvQuestionBox", "alt+n", close);
+    EXPECT_EQ(asked, "Are you sure you want to quit?");
+    EXPECT_FALSE(tg.g.Ending);
+  };
+  question(CloseTheScreen);
+  ExpectOnTopWithKeys(colony, "the quit question answered No");
+  QWidget* vehicles = Open(colony, {"alt+v", "Form10", ""});
+  ASSERT_NE(vehicles, nullptr);
+  question(CloseTheScreen);
+  ExpectOnTopWithKeys(vehicles, "the quit question over Vehicles answered No");
+  CloseAndCheck(colony, vehicles, {"", "Form10", "alt+c"});
+  question(DestroyTheScreen);
+  EXPECT_TRUE(WaitUntil([] { return ui::TheBGScene()->isVisible(); }));
+  ExpectOnTopWithKeys(colony, "the quit question of a destroyed screen answered No");
+  Walk(colony, {{"alt+i", "Form6", "alt+c"}});
 }
 
 TEST_F(WindowStacking, TheQuitQuestionAnsweredNoGivesTheMenuTheKeys) {
@@ -623,15 +675,15 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
   }
 }
 
-// The window manager's close (a WM_DELETE_WINDOW request) in every wait of
-// each battle window: the volley running and after it, a lobby before, during
-// and after a wave, the combat screen mid-wave, the beaten colony's window.
-// Each close does the window's own way out or is refused (a lobby whose battle
-// waits for the player's decision refuses it); a held lobby or the
-// backdrop given the focus hands it back to the wave. Every battle ends with
+// The desktop's close of the screen (a WM_DELETE_WINDOW request) in every wait
+// of each battle window: the volley running and after it, a lobby before,
+// during and after a wave, the combat screen mid-wave, the beaten colony's
+// window. While the battle waits for the player's decision the close is
+// refused; once it does not, it asks to quit (answered No); the lobby
+// activated through the server leaves the wave on top. Every battle ends with
 // the colony screen back with the keys, nothing of the battle left waiting
 // and its consequences applied.
-TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
+TEST_F(WindowStacking, TheScreensCloseInEveryWaitOfABattle) {
   ui::ColonyForm* colony = StartGameAtWarWithSEAM();
   ASSERT_NE(colony, nullptr);
   Game& g = tg.g;
@@ -661,7 +713,12 @@ TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
       faults.push_back(what + ": the lobby came over the wave (on top " + NameOf(TopAtCentre(combat)) + ")");
     if (lobby->isEnabled()) faults.push_back(what + ": the lobby's buttons can be pressed during the wave");
   };
-  auto closedBy = [&](QWidget* w) { desktop::RequestClose(w); };
+  int questionsDue = 0;
+  int questionsSeen = 0;
+  auto asked = [&](QWidget* w) {
+    ++questionsDue;
+    desktop::RequestClose(w);
+  };
   // A lobby whose battle waits for the player's decision refuses the close;
   // the player then takes the middle button (Surrender, Retreat) by its key.
   auto refusedThenLeft = [&](const char* what) {
@@ -722,7 +779,8 @@ TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
        raid(3, true),
        false,
        {{FormName(WindowId::ColonyDefence), volleyRunning, [&](QWidget* w) { refused(w, "the volley running"); }},
-        {FormName(WindowId::ColonyDefence), volleyOver, closedBy},
+        {FormName(WindowId::ColonyDefence), volleyOver, asked},
+        {FormName(WindowId::ColonyDefence), volleyOver, keys("alt+d")},
         {FormName(WindowId::DefenceLobby), nullptr, refusedThenLeft("the defence lobby before a wave")}},
        "The enemy has attacked our undefended colony"},
       {"a raid: the lobby and the combat screen closed during a wave, the lobby after it",
@@ -755,6 +813,7 @@ TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
     SCOPED_TRACE(scene.name);
     faults.clear();
     messages.clear();
+    questionsDue = questionsSeen = 0;
     scene.setUp();
     std::size_t next = 0;
     auto look = [&](QWidget* w) {
@@ -779,12 +838,18 @@ TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
         TypeKeys("alt+c");
         return true;
       }
+      if (name == "kvQuestionBox") {
+        ++questionsSeen;
+        TypeKeys("alt+n");
+        return true;
+      }
       return false;  // waits: the volley, say, until Done shows
     };
     PlayBattle(colony, scene.turn, 400, 50000, look,
                [&] { return next == scene.steps.size() && HasKeys(colony) && !g.ModalWait; }, faults);
     EXPECT_EQ(next, scene.steps.size());
     EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+    EXPECT_EQ(questionsSeen, questionsDue) << "the quit question came where the battle waits, or did not come";
     ExpectOnTopWithKeys(colony, scene.name);
     EXPECT_FALSE(g.ModalWait);
     EXPECT_EQ(ui::FindWindow(WindowId::DefenceLobby), nullptr);
@@ -805,7 +870,9 @@ TEST_F(WindowStacking, TheWindowManagersCloseInEveryWaitOfABattle) {
 struct StartupOnTheScreen : ::testing::Test {
   test::TestGame tg;
   ui::QtPlayer player{tg.g};
+  int exits = 0;
   void SetUp() override {
+    player.exitProgram = [this] { ++exits; };
     tg.g.ui = &player;
     ui::SetTheGame(&tg.g, &player);
     for (int n = 1; n <= kReminderRecords; ++n) WriteReminderFlag(tg.g, n, 1);
@@ -817,32 +884,27 @@ struct StartupOnTheScreen : ::testing::Test {
   void TearDown() override {
     tg.g.Ending = true;
     ui::SetStartupSlideInterval(8000);
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isWindow() && w != ui::TheBGScene()) {
-        w->hide();
-        w->deleteLater();
-      }
+    for (QWidget* w : test::Windows()) {
+      w->hide();
+      w->deleteLater();
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::UnloadBGScene();
     tg.g.ui = nullptr;
   }
 };
 
-// The story closed by the window manager while it follows the start-up slides
-// ends as its last page does: the main menu comes, on top with the keys.
-TEST_F(StartupOnTheScreen, TheIntroStoryClosedAtStartUpBringsTheMainMenu) {
+// The screen closed by the desktop while the story follows the start-up
+// slides: there is no game yet, and the program ends asking nothing.
+TEST_F(StartupOnTheScreen, TheScreenClosedDuringTheIntroStoryEndsTheProgram) {
   Start(300);
   QWidget* intro = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (intro = Shown("Form18")) && HasKeys(intro); }, 8000));
   desktop::Settle(300);
-  desktop::RequestClose(intro);
-  QWidget* menu = nullptr;
-  EXPECT_TRUE(WaitUntil([&] { return (menu = Shown("Form7")) && HasKeys(menu) && TopAtCentre(menu) == menu; }, 4000))
-      << "no main menu with the keys after the story was closed; the keys on " << desktop::FocusedTitle();
-  EXPECT_FALSE(Shown("Form18"));
-  if (menu) {
-    EXPECT_TRUE(menu->isEnabled());
-  }
+  desktop::RequestClose(ui::TheBGScene());
+  EXPECT_TRUE(WaitUntil([&] { return exits == 1; }, 4000)) << "the program did not end";
+  EXPECT_TRUE(tg.g.Ending);
+  EXPECT_EQ(ui::ModalWindow(), nullptr);
 }
 
 // The start-up window, its slides and the intro story, on the whole screen.

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -15,6 +14,8 @@
 #include <fstream>
 #include <map>
 
+#include "ui/QuestionBox.h"
+#include "common/Windows.h"
 #include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "common/StandInColonyScreen.h"
@@ -92,9 +93,9 @@ class MainMenuTest : public ::testing::Test {
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        seen = {box->text().toStdString(), box->windowTitle().toStdString()};
-        box->accept();
+      if (auto* box = qobject_cast<ui::QuestionBox*>(ui::ModalWindow())) {
+        seen = {box->lblText_->text().toStdString(), box->lblTitle_->text().toStdString()};
+        box->buttons_.front()->click();
       }
     });
     poll.start();

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "common/Windows.h"
 #include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "ui/BGScene.h"
@@ -21,14 +22,14 @@ inline QString ImageGrabFile(const QString& name) { return test::GrabFile(name);
 
 // The visible top-level window of that object name.
 inline QWidget* VisibleWindow(const char* name) {
-  for (QWidget* w : QApplication::topLevelWidgets())
+  for (QWidget* w : kv::test::Windows())
     if (w->objectName() == name && w->isVisible()) return w;
   return nullptr;
 }
 
 inline void ClearDesk() {
   ui::UnloadBGScene();
-  for (QWidget* w : QApplication::topLevelWidgets())
+  for (QWidget* w : kv::test::Windows())
     if (w->isVisible()) w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "common/Windows.h"
 #include "colony/ui/ColonyForm.h"
 #include "common/ScriptedPlayer.h"
 #include "research/Research.h"
@@ -44,7 +45,7 @@ struct ColonyScience : ::testing::Test {
     tg.player.log.clear();
   }
   void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : kv::test::Windows())
       if (w->objectName() == "Form5") w->close();
     g.Ending = true;
     delete form;
@@ -68,6 +69,7 @@ TEST_F(ColonyScience, TheResearchButtonOpensTheWindowAndChoosingGivesTheScreenBa
   EXPECT_EQ(g.ModalWait, kFalse);  // the button does not wait
   Pick(*w, "Fuel Cell 2");
   QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a closed window goes
   EXPECT_EQ(ui::FindWindow(WindowId::Science), nullptr);
   EXPECT_TRUE(form->isEnabled());
   EXPECT_EQ(g.Technologies.CurrentTopic, "Fuel Cell 2");

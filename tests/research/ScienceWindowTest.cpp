@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/Windows.h"
 #include "colony/Founding.h"
 #include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
@@ -83,7 +84,7 @@ struct ScienceWindowFixture : ::testing::Test {
     timer->start();
   }
   void TearDown() override {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : kv::test::Windows())
       if (w->objectName() == "Form5") w->close();
     delete colony;
     QCoreApplication::processEvents();
@@ -145,6 +146,7 @@ TEST_F(ScienceWindowFixture, ChoosingAnOpenTopicSetsItAndGivesTheColonyScreenBac
   QCoreApplication::processEvents();
   EXPECT_EQ(g.Technologies.CurrentTopic, "Jet Propulsion");
   EXPECT_EQ(tg.player.Messages().back(), "message 1 picAdvisor1: You are now researching Jet Propulsion.");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a closed window goes
   EXPECT_FALSE(w);  // unloaded
   EXPECT_EQ(g.ModalWait, kFalse);
   EXPECT_TRUE(colony->isEnabled());
@@ -160,6 +162,7 @@ TEST_F(ScienceWindowFixture, CancelKeepsTheTopicAndLeavesTheTimerOffWithoutAutom
   EXPECT_EQ(w->pictureShown_, 11);
   QTest::mouseClick(w->cancelButton_, Qt::LeftButton);
   QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a closed window goes
   EXPECT_FALSE(w);
   EXPECT_EQ(g.Technologies.CurrentTopic, "Fuel Cell 2");
   EXPECT_TRUE(colony->isEnabled());
@@ -252,6 +255,7 @@ TEST_F(ScienceWindowFixture, WinGameShowsTheEndStartsTheCreditsProgramAndQuits) 
   EXPECT_TRUE(g.Ending);
   EXPECT_EQ(g.TempVariant2.Text(), "Force Quit");
   EXPECT_EQ(g.Technologies.CurrentTopic, "");  // "Win Game" is never a topic
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a closed window goes
   EXPECT_FALSE(w);
   EXPECT_EQ(g.ModalWait, kFalse);
   EXPECT_FALSE(colony->isEnabled());  // the program is ending: nothing is given back
@@ -274,6 +278,7 @@ TEST_F(ScienceWindowFixture, WinGameWithoutACreditsProgramStillEnds) {
   QCoreApplication::processEvents();
   EXPECT_EQ(tg.player.Messages().at(0).rfind("message 2 picYouWin1a: ", 0), 0u);
   EXPECT_TRUE(g.Ending);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a closed window goes
   EXPECT_FALSE(w);
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "common/Windows.h"
 #include "common/Grab.h"
 #include "common/ScriptedPlayer.h"
 #include "ui/AdvisorBox.h"
@@ -26,7 +27,7 @@ bool ShowAndAct(Game& g, Int16 kind, const std::string& text, const std::string&
   QTimer poll;
   poll.setInterval(5);
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<AdvisorBox*>(QApplication::activeModalWidget());
+    auto* box = qobject_cast<AdvisorBox*>(ui::ModalWindow());
     if (!box || acted) return;
     acted = true;
     if (!grab.isEmpty()) test::SaveGrab(box, grab);
@@ -37,7 +38,7 @@ bool ShowAndAct(Game& g, Int16 kind, const std::string& text, const std::string&
   limit.setSingleShot(true);
   QObject::connect(&limit, &QTimer::timeout, [&] {
     timedOut = true;
-    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    if (QWidget* w = ui::ModalWindow()) w->close();
   });
   poll.start();
   limit.start(4000);

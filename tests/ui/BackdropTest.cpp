@@ -1,5 +1,6 @@
 // Window backdrops: the horizon lines on a grab, PaintBackdrop's two cases,
 // the gradient and the backdrop window BGScene.
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -129,15 +130,16 @@ TEST(Backdrop, GradientRunsFrom255AtTheTopTo10AtTheScreenBottomInTheChosenColour
 
 struct BackdropScene : startup_test::WindowTest {};
 
-TEST_F(BackdropScene, LoadsOnceMaximisedBlackDisabledAndTicksTheMusicEveryOneAndAHalfSeconds) {
+TEST_F(BackdropScene, LoadsOnceFullScreenBlackAndTicksTheMusicEveryOneAndAHalfSeconds) {
   ui::BGScene* s = ui::LoadBGScene(tg.g);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(ui::LoadBGScene(tg.g), s);
   EXPECT_EQ(ui::TheBGScene(), s);
   EXPECT_EQ(s->objectName(), "BGScene");
   EXPECT_TRUE(s->isVisible());
-  EXPECT_TRUE(s->windowState() & Qt::WindowMaximized);
-  EXPECT_FALSE(s->isEnabled());
+  EXPECT_TRUE(s->windowState() & Qt::WindowFullScreen);
+  EXPECT_EQ(s->geometry(), QGuiApplication::primaryScreen()->geometry());
+  EXPECT_TRUE(s->isEnabled());  // the game's windows in it take the input
   EXPECT_TRUE(s->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(s->musicTimer_->interval(), 1500);
   EXPECT_TRUE(s->musicTimer_->isActive());

@@ -4,12 +4,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QLabel>
+
+#include "ui/AniButton.h"
+#include "ui/QuestionBox.h"
+#include "common/Windows.h"
 #include "common/ScriptedPlayer.h"
 #include "common/StandInColonyScreen.h"
 #include "player/Interaction.h"
@@ -58,10 +62,10 @@ TEST_F(EndFixture, TheQuestionThenTheEndWithOrWithoutAColonyScreen) {
     for (const bool yes : {false, true}) {
       QTimer poll;
       QObject::connect(&poll, &QTimer::timeout, [&asked, yes] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<ui::QuestionBox*>(ui::ModalWindow());
         if (!box) return;
-        asked = box->text().toStdString();
-        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        asked = box->lblText_->text().toStdString();
+        box->buttons_[yes ? 0 : 1]->click();
       });
       poll.start(10);
       asked.clear();

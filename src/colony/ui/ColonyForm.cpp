@@ -128,8 +128,7 @@ void ColonyForm::Load() {
   BuildFirstWorld(g_);
   DrawColonyMap(0);
   RefreshColonyList();
-  show();
-  BringToTop(this);  // the reminder below gives the keys back to it
+  ShowOver(this, nullptr, Cover::Backdrop);  // the reminder below gives the keys back to it
   ClampResourcePanel(g_);
   RefreshPanel();
   SetTileCursors(Mode::Look);
@@ -143,7 +142,7 @@ void ColonyForm::Load() {
 }
 
 bool ColonyForm::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget*>(o)->window() == this) {
+  if (e->type() == QEvent::KeyPress && o->isWidgetType() && GameWindowOf(static_cast<QWidget*>(o)) == this) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_Escape && isEnabled()) {
       ToggleAutoTurn();

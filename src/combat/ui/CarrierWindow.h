@@ -12,7 +12,7 @@ class AniButton;
 class SSPanel;
 class SSOption;
 
-class CarrierWindow : public GameDialog {
+class CarrierWindow : public GameDialog, public WaitsForThePlayer {
   Q_OBJECT
  public:
   explicit CarrierWindow(Game& g, QWidget* parent = nullptr);
@@ -28,6 +28,8 @@ class CarrierWindow : public GameDialog {
 
  protected:
   void closeEvent(class QCloseEvent* e) override;
+  // Capture, raid or retreat is still to be chosen.
+  bool Waits() const override { return true; }
 
  private:
   void Act(int choice);

@@ -91,6 +91,8 @@ void ColonyDefenceWindow::RunVolley() {
   if (isVisible() || testAttribute(Qt::WA_WState_Created)) btnDone_->show();
 }
 
+bool ColonyDefenceWindow::Waits() const { return btnDone_->isHidden(); }
+
 void ColonyDefenceWindow::closeEvent(QCloseEvent* e) {
   // The volley runs on this window until Done shows; till then it stays.
   if (btnDone_->isHidden() && !game().Ending) {

@@ -11,7 +11,7 @@
 
 namespace kv::ui {
 
-class ColonyDefenceWindow : public GameDialog {
+class ColonyDefenceWindow : public GameDialog, public WaitsForThePlayer {
   Q_OBJECT
  public:
   explicit ColonyDefenceWindow(Game& g, QWidget* parent = nullptr);
@@ -28,6 +28,8 @@ class ColonyDefenceWindow : public GameDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // The volley runs until Done shows.
+  bool Waits() const override;
 };
 
 void OpenColonyDefenceWindow(Game& g);

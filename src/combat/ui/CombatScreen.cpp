@@ -381,7 +381,7 @@ void CombatScreen::SetBattleground(const QPixmap& picture) {
 void CombatScreen::Sync() {
   Battle& b = battle();
   QTimer* fixed[] = {tmrEnemyShip_, tmrThirdSecond_, tmrOneSecond_};
-  if (b.TimersRunning) {
+  if (b.TimersRunning && !Unseen()) {
     const bool restarted = b.timerStarts != seenStarts_;
     for (QTimer* t : fixed)
       if (restarted || !t->isActive()) t->start();
@@ -413,6 +413,10 @@ bool CombatScreen::StartWave() {
   Run([&] { started = kv::StartWave(g_, rosterSlots); });
   if (started) {
     ShowFullScreen(this);
+    if (!watchesScreen_) {
+      watchesScreen_ = true;
+      connect(TheScreen(), &BGScene::seenChanged, this, [this](bool seen) { SeenChanged(seen); });
+    }
     // Over the lobby, which is held until the wave hands back to it.
     QWidget* lobby = FindWindow(WindowId::DefenceLobby);
     if (!lobby || !lobby->isVisible()) lobby = FindWindow(WindowId::AttackLobby);
@@ -422,14 +426,18 @@ bool CombatScreen::StartWave() {
   return started;
 }
 
-void CombatScreen::closeEvent(QCloseEvent* e) {
-  // A wave ends by its own rules (Abort among them), never by the window
-  // manager's close.
-  if (ClosedFromOutside(e) && !g_.Ending) {
-    e->ignore();
-    return;
+bool CombatScreen::Unseen() const { return parentWidget() && parentWidget() == TheBGScene() && !ScreenSeen(); }
+
+void CombatScreen::SeenChanged(bool seen) {
+  if (!seen && tmrAnimation_->isActive()) {
+    animationHeld_ = true;
+    tmrAnimation_->stop();
+  } else if (seen && animationHeld_) {
+    animationHeld_ = false;
+    animationClock_.restart();  // no frames for the time it was away
+    tmrAnimation_->start();
   }
-  QWidget::closeEvent(e);
+  Sync();
 }
 
 void CombatScreen::keyPressEvent(QKeyEvent* e) {
@@ -464,7 +472,6 @@ void CombatScreen::RaiseLobby() {
   // Between the waves the screen is not mapped: nothing of a finished wave can
   // come up over the lobby or the colony screen.
   hide();
-  BringBGSceneToFront();
   // The lobby comes back to the front and draws its lists again.
   Run([this] { ReturnToLobby(g_); });
 }

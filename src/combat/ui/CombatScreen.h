@@ -15,6 +15,7 @@
 #include "combat/Battle.h"
 #include "state/Game.h"
 #include "ui/ClickLabel.h"
+#include "ui/WindowStack.h"
 
 namespace kv::ui {
 
@@ -29,7 +30,7 @@ QPixmap CombatPicture(const QString& array, int index);
 // heading 0..315; the lobbies show heading 0. A null pixmap for other types.
 QPixmap CombatShipPicture(int shipType, int heading = 0);
 
-class CombatScreen : public QWidget {
+class CombatScreen : public QWidget, public WaitsForThePlayer {
  public:
   explicit CombatScreen(Game& g);
   ~CombatScreen() override;
@@ -74,7 +75,8 @@ class CombatScreen : public QWidget {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  // A wave ends by its own rules (Abort among them).
+  bool Waits() const override { return true; }
 
  private:
   template <class F>
@@ -82,6 +84,9 @@ class CombatScreen : public QWidget {
   void Pause();
   void Abort();
   void RaiseLobby();
+  // The game's screen minimised or hidden: the wave waits till it is seen again.
+  bool Unseen() const;
+  void SeenChanged(bool seen);
 
   Game& g_;
   QPixmap battleground_;
@@ -89,6 +94,8 @@ class CombatScreen : public QWidget {
   int seenInterval_ = -1;
   QElapsedTimer animationClock_;
   bool animating_ = false;
+  bool animationHeld_ = false;  // stopped while the screen is unseen
+  bool watchesScreen_ = false;
 
   friend class BattlefieldView;
   friend class CombatPanel;

@@ -10,7 +10,7 @@
 
 namespace kv::ui {
 
-class DefeatedColonyWindow : public GameDialog {
+class DefeatedColonyWindow : public GameDialog, public WaitsForThePlayer {
   Q_OBJECT
  public:
   explicit DefeatedColonyWindow(Game& g, QWidget* parent = nullptr);
@@ -27,6 +27,8 @@ class DefeatedColonyWindow : public GameDialog {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // The vessel must be launched somewhere first.
+  bool Waits() const override { return !launched_; }
 
  private:
   void Destroy();

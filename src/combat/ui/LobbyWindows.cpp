@@ -234,18 +234,10 @@ void DefenceLobby::Leave() {
   close();
 }
 
+// Leaving now would surrender the colony.
+bool DefenceLobby::Waits() const { return !closed_ && DefenceLobbySurrenders(game()); }
+
 void DefenceLobby::closeEvent(QCloseEvent* e) {
-  // The window manager's close is refused while the battle waits for the
-  // player's decision (fight on or surrender; during a wave the lobby is held
-  // anyway); once it is won the close is the lobby's own way out, Exit.
-  if (ClosedFromOutside(e) && !closed_ && !game().Ending) {
-    e->ignore();
-    if (!DefenceLobbySurrenders(game()))
-      QTimer::singleShot(0, this, [this] {
-        if (!closed_ && isVisible() && isEnabled()) Leave();
-      });
-    return;
-  }
   if (!closed_) {
     closed_ = true;
     Game& g = game();
@@ -360,18 +352,10 @@ void AttackLobby::Retreat() {
   close();
 }
 
+// The attack goes on until it is won or the player retreats.
+bool AttackLobby::Waits() const { return AttackLobbyCanRetreat(game()); }
+
 void AttackLobby::closeEvent(QCloseEvent* e) {
-  // The window manager's close is refused while the battle waits for the
-  // player's decision (fight on or retreat; during a wave the lobby is held
-  // anyway); once it is over the close is the lobby's own way out, Exit.
-  if (ClosedFromOutside(e) && isVisible() && !game().Ending) {
-    e->ignore();
-    if (!AttackLobbyCanRetreat(game()))
-      QTimer::singleShot(0, this, [this] {
-        if (isVisible() && isEnabled()) Retreat();
-      });
-    return;
-  }
   UnloadCombatScreen();
   if (gAttack == this) gAttack = nullptr;
   game().LobbyActive = kFalse;

@@ -41,7 +41,7 @@ class BattleLobby : public GameDialog {
   static void SetShipPicture(QLabel* image, Int16 shipType);
 };
 
-class DefenceLobby : public BattleLobby {
+class DefenceLobby : public BattleLobby, public WaitsForThePlayer {
   Q_OBJECT
  public:
   explicit DefenceLobby(Game& g, QWidget* parent = nullptr);
@@ -68,6 +68,8 @@ class DefenceLobby : public BattleLobby {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // Fighting on or leaving is still to be decided.
+  bool Waits() const override;
 
  private:
   void Start();
@@ -78,7 +80,7 @@ class DefenceLobby : public BattleLobby {
   bool closed_ = false;
 };
 
-class AttackLobby : public BattleLobby {
+class AttackLobby : public BattleLobby, public WaitsForThePlayer {
   Q_OBJECT
  public:
   explicit AttackLobby(Game& g, QWidget* parent = nullptr);
@@ -101,6 +103,8 @@ class AttackLobby : public BattleLobby {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  // Fighting on or leaving is still to be decided.
+  bool Waits() const override;
 
  private:
   void Start();

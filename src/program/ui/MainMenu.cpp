@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include "ui/Fonts.h"
 #include "ui/OutsidePrograms.h"
 #include "ui/Pictures.h"
+#include "ui/QuestionBox.h"
 
 namespace kv::ui {
 
@@ -32,10 +32,7 @@ QPointer<MainMenu>& OpenMenuRef() {
   return m;
 }
 
-void Tell(QWidget* parent, const char* text) {
-  QMessageBox box(QMessageBox::Information, "Kalvoris", QString::fromLatin1(text), QMessageBox::Ok, parent);
-  ExecDialog(box);
-}
+void Tell(Game& g, const char* text) { TellBox(g, QString::fromLatin1(text), "Kalvoris"); }
 
 // The picture box artBox_: the title artwork, on which the label and the
 // buttons stand.
@@ -138,7 +135,7 @@ void MainMenu::NewClick() {
   QStringList args{QString::number(QCoreApplication::applicationPid())};
   if (g.WSwitch != 0) args << "/w";
   if (!StartProgramBeside(g, "Genstart", args)) {
-    Tell(this, kNoGenstartText);
+    Tell(game(), kNoGenstartText);
     return;
   }
   g.SkipFarewell = kTrue;
@@ -162,11 +159,11 @@ void MainMenu::LoadClick() { OpenSaveAndLoad(false); }
 void MainMenu::OptionsClick() { OpenSubWindow(WindowId::Options); }
 
 void MainMenu::HelpClick() {
-  if (!StartProgramBeside(game(), "Help", {}, Outside::GiveKeysBack)) Tell(this, kNoHelpText);
+  if (!StartProgramBeside(game(), "Help", {}, Outside::GiveKeysBack)) Tell(game(), kNoHelpText);
 }
 
 void MainMenu::CreditsClick() {
-  if (!StartProgramBeside(game(), "Credits", {}, Outside::GiveKeysBack)) Tell(this, kNoCreditsText);
+  if (!StartProgramBeside(game(), "Credits", {}, Outside::GiveKeysBack)) Tell(game(), kNoCreditsText);
 }
 
 void MainMenu::QuitClick() {

@@ -41,7 +41,6 @@ ScienceWindow::ScienceWindow(Game& g, QWidget* parent) : GameDialog(g, 630, 256,
   setObjectName(FormName(WindowId::Science));
   setWindowTitle("Science");
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowFlag(Qt::Tool, true);  // not shown in the task bar
 
   topicsCaption_ = FramedLabel(this, "Label6", "Research Topics:", QRect(6, 4, 193, 16));
   topicList_ = new QListWidget(this);
