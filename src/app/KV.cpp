@@ -1,13 +1,11 @@
 // The game program.
 #include <QApplication>
 #include <QLabel>
-#include <QWidget>
 #include <cstring>
 
 #include "app/GameWindows.h"
 #include "audio/Audio.h"
 #include "audio/Midi.h"
-#include "outside/OwnWindow.h"
 #include "program/Music.h"
 #include "ui/EndOnSignal.h"
 #include "ui/QtPlayer.h"
@@ -26,13 +24,6 @@ int main(int argc, char** argv) {
   kv::ui::SetTheGame(&game, &player);
   kv::SetMusicDevice(game, std::make_shared<kv::audio::MidiPlayer>());
   kv::ui::EndGameOnSignals(game);  // kill, logout, Ctrl+C
-  // The game's window destroyed by another program: it cannot be shown again.
-  const kv::outside::DestroyedWindowWatch destroyed(
-      [](quintptr id) {
-        const QWidget* w = QWidget::find(static_cast<WId>(id));
-        return w && w->isWindow() && w->isVisible();
-      },
-      [&game] { kv::ui::EndGameNow(game); });
 
   kv::ui::RegisterGameWindows();
   for (kv::WindowId first : {kv::WindowId::Startup, kv::WindowId::MainMenu}) {

@@ -60,16 +60,14 @@ void EndOnSignals(std::function<void()> end) {
   for (int sig : kEndSignals) ::sigaction(sig, &sa, nullptr);
 }
 
-void EndGameNow(Game& g) {
-  g.SkipFarewell = kTrue;
-  try {
-    ForceQuit(g);
-  } catch (const GameEnded&) {
-  }
-}
-
 void EndGameOnSignals(Game& g) {
-  EndOnSignals([&g] { EndGameNow(g); });
+  EndOnSignals([&g] {
+    g.SkipFarewell = kTrue;
+    try {
+      ForceQuit(g);
+    } catch (const GameEnded&) {
+    }
+  });
 }
 
 }  // namespace kv::ui

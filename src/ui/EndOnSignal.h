@@ -20,13 +20,9 @@ namespace kv::ui {
 // system: from then on they end the program at once.
 void EndOnSignals(std::function<void()> end);
 
-// The game's forced end: through the colony screen's unload, without question
-// or farewell, with the clean-up of the temporary songs; a wait or modal box
-// that is open returns and the turn stops at its next step. Also the end when
-// another program destroys the game's window.
-void EndGameNow(Game& g);
-
-// The game's use of the signals: EndGameNow.
+// The game's use of it: the forced end through the colony screen's unload,
+// without question or farewell, with the clean-up of the temporary songs; a
+// wait or modal box that is open returns and the turn stops at its next step.
 void EndGameOnSignals(Game& g);
 
 // The signals served.
