@@ -38,11 +38,8 @@ struct PaintCounter : QObject {
   }
 };
 
-// What the screen shows where a widget lies (the X server's pixels).
-QImage OnScreen(QWidget* w) {
-  const QPoint tl = w->mapToGlobal(QPoint(0, 0));
-  return QGuiApplication::primaryScreen()->grabWindow(0, tl.x(), tl.y(), w->width(), w->height()).toImage();
-}
+// What the screen shows where a widget lies (the server's pixels).
+QImage OnScreen(QWidget* w) { return desktop::ScreenPixels(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())); }
 
 // A real click through the X server (the window manager sees it as a player's),
 // given again should a busy server lose it before the widget gets the press.
@@ -58,7 +55,7 @@ bool ClickOnScreen(QWidget* w) {
       w->window()->activateWindow();
       if (!QTest::qWaitFor([&] { return QApplication::topLevelAt(c) == w->window(); }, 2000)) continue;
     }
-    QProcess::execute("xdotool", {"mousemove", QString::number(c.x()), QString::number(c.y()), "click", "1"});
+    desktop::ClickAt(c);
     if (QTest::qWaitFor([&] { return presses.presses > 0; }, 2000)) break;
   }
   w->removeEventFilter(&presses);

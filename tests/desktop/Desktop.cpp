@@ -273,11 +273,12 @@ bool SwitchWindows() {
   return true;
 }
 
-bool MinimiseAndRestore(const QWidget* w) {
+bool MinimiseAndRestore(const QWidget* w, const std::function<void()>& whileMinimised) {
   if (!HasXWindowManager() || !w) return false;
   Settle(30);
   Run("xdotool", {"windowminimize", "--sync", WindowId(w)});
   Settle(200);
+  if (whileMinimised) whileMinimised();
   Run("xdotool", {"windowactivate", "--sync", WindowId(w)});
   Settle(200);
   return true;
@@ -286,6 +287,11 @@ bool MinimiseAndRestore(const QWidget* w) {
 bool RequestMaximise(const QWidget* w) {
   Settle(30);
   if (OnWayland()) {
+    // Once: weston 10 answers a second one (its un-maximise) of a full-screen
+    // window with a configure of 0 x 0 that it then holds against the
+    // window's size, ending the client for a protocol error.
+    const QWindow* window = w ? w->window()->windowHandle() : nullptr;
+    if (!window || (window->windowStates() & Qt::WindowMaximized)) return false;
     TypeKeys("super+shift+m");
   } else if (!SendClientMessage(XWindowOf(w), "_NET_WM_STATE", {"1", "_NET_WM_STATE_MAXIMIZED_VERT",
                                                      "_NET_WM_STATE_MAXIMIZED_HORZ"},

@@ -99,9 +99,12 @@ bool SwitchWindows();
 // Minimises the top-level window through the window manager and restores it
 // (as a task bar does); false where the desktop cannot (bare X; weston, whose
 // shell minimises a window only at the client's own request).
-bool MinimiseAndRestore(const QWidget* w);
+// `whileMinimised` runs between the two.
+bool MinimiseAndRestore(const QWidget* w, const std::function<void()>& whileMinimised = {});
 // The desktop's maximise of the top-level window (a _NET_WM_STATE request on
-// X, as a pager sends it; weston's super+shift+m on the window with the keys).
+// X, as a pager sends it; weston's super+shift+m on the window with the keys,
+// once: its second press un-maximises, which weston 10 gets wrong for a
+// full-screen window and ends the client).
 bool RequestMaximise(const QWidget* w);
 
 // The top-level windows this program has mapped on the server: every shown
