@@ -38,6 +38,12 @@ BGScene::BGScene() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   connect(musicTimer_, &QTimer::timeout, this, &BGScene::Tick);
 }
 
+// Gone before its windows are: while they go, nothing finds a screen half
+// destroyed.
+BGScene::~BGScene() {
+  if (Instance() == this) Instance() = nullptr;
+}
+
 void BGScene::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
@@ -59,6 +65,9 @@ bool BGScene::Seen() const {
 
 void BGScene::ExposureChanged() {
   SeenMayHaveChanged();
+  // Only on X can another program take a program's window away; elsewhere a
+  // window the compositor stops showing (minimised, covered) is merely unseen.
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   if (!windowHandle() || windowHandle()->isExposed() || !isVisible() || isMinimized()) return;
   // Taken off the desktop while the game still shows it, and not minimised: a
   // window manager's minimising says so soon after; else another program
@@ -69,6 +78,9 @@ void BGScene::ExposureChanged() {
 void BGScene::LostMayHaveBeen() {
   Game* g = g_ ? g_ : TheGameIfAny();
   if (!windowHandle() || windowHandle()->isExposed() || !isVisible() || isMinimized() || (g && g->Ending)) return;
+  // A window the window manager only hides (on another desktop, say) can still
+  // be read; one another program destroyed cannot.
+  if (QScreen* sc = screen(); sc && !sc->grabWindow(winId(), 0, 0, 1, 1).isNull()) return;
   // The window is made again, and the game ends as by the desktop's close.
   hide();
   windowHandle()->destroy();

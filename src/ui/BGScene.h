@@ -19,6 +19,7 @@ class BGScene : public QWidget {
   // before it counts as taken away by another program.
   static constexpr int kLostAfterMs = 600;
   BGScene();
+  ~BGScene() override;
   QTimer* musicTimer_ = nullptr;  // Timer1
   // Number of music ticks so far (for the curious and the tests).
   int ticks() const { return ticks_; }

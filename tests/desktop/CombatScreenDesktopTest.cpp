@@ -7,9 +7,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include "common/Windows.h"
 #include "combat/Battle.h"
@@ -174,6 +174,42 @@ TEST_F(BattleDesktop, TheFieldMovesOnTheScreenWhileAWaveRuns) {
   // The wave keeps running while the screen is in front: no window event holds it.
   EXPECT_EQ(g.LobbyActive, kFalse);
   EXPECT_TRUE(b().TimersRunning);
+}
+
+// Minimised through the window manager (as a task bar's button does), the
+// screen hides the wave: it waits, the ship standing where it was, until the
+// screen is given back.
+TEST_F(BattleDesktop, TheWaveWaitsWhileTheScreenIsMinimised) {
+  if (!desktop::HasXWindowManager())
+    GTEST_SKIP() << "nothing minimises a window here: no window manager, or weston (a client's own request only)";
+  g.AttackerSide = Side::SEAM;
+  g.DefenderSide = Side::Player;
+  g.CombatOrigin = 2;
+  g.SelectedVessel = 0;
+  g.CombatVessels[0] = CombatVessel{kTrue, kTrue, ShipType::Dreadnought, 0, 20, 10, {100, 100, 100, 100},
+                                    {100, 100, 100, 100}};
+  for (int i = 0; i < 4; ++i) g.EnemyRoster[static_cast<std::size_t>(i)] = RosterShip{kTrue, kTrue, 9, 65};
+  ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::Combat));
+  ui::CombatScreen* s = ui::TheCombatScreen();
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
+  for (int i = 0; i < 5; ++i) BattleKeyDown(g, BattleKey::Up);  // the ship under way
+  QTest::qWait(300);
+  QWidget* screen = s->window();
+  QPoint at;
+  ASSERT_TRUE(desktop::MinimiseAndRestore(screen, [&] {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->isMinimized(); }, 3000)) << "not minimised";
+    QTest::qWait(100);
+    at = QPoint(b().PlayerShip.CX, b().PlayerShip.CY);
+    QTest::qWait(800);
+    EXPECT_EQ(QPoint(b().PlayerShip.CX, b().PlayerShip.CY), at) << "the ship moved on unseen";
+    EXPECT_FALSE(s->tmrEnemyShip_->isActive());
+    EXPECT_FALSE(s->playerShipTimer_->isActive());
+  }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isMinimized() && screen->windowHandle()->isExposed(); }, 3000));
+  QTest::qWait(600);
+  EXPECT_NE(QPoint(b().PlayerShip.CX, b().PlayerShip.CY), at) << "the wave did not go on";
+  EXPECT_TRUE(s->tmrEnemyShip_->isActive());
 }
 
 TEST_F(BattleDesktop, TheDefenceLobbysPictureChoosesTheShipThatFights) {

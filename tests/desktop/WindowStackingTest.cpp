@@ -146,6 +146,7 @@ class WindowStacking : public ::testing::Test {
     EXPECT_TRUE(opener->isEnabled()) << after;
     EXPECT_EQ(TopAtCentre(opener), opener) << after << ": " << opener->objectName().toStdString()
                                            << " is not on top";
+    ExpectOneWindow(after);
   }
 
   // Opens the window by typing on the opener (which proves the opener has the
@@ -573,28 +574,28 @@ void CloseTheScreen() {
   if (desktop::HasXWindowManager()) TypeKeys("alt+F4");
   else desktop::RequestClose(ui::TheBGScene());
 }
-void DestroyTheScreen() {
-  desktop::RunProgram("xdotool", {"windowclose", QString::number(ui::TheBGScene()->winId())});
-}
+void DestroyTheScreen() { desktop::DestroyFromOutside(ui::TheBGScene()); }
 
-TEST_F(WindowStacking, TheScreensCloseBeforeAGameEndsTheProgramAskingNothing) {
-  if (desktop::OnWayland()) GTEST_SKIP() << kWestonClosesNoWindow;
+// The screen's end (`end`) before there is a game: the program ends, no
+// question asked, nothing left on the desktop.
+void ExpectTheProgramEndsAskingNothing(void (*end)()) {
   int exits = 0;
-  player->exitProgram = [&] { ++exits; };
-  CloseTheScreen();
+  ui::ThePlayer().exitProgram = [&] { ++exits; };
+  end();
   EXPECT_TRUE(WaitUntil([&] { return exits == 1; })) << "the program did not end";
-  EXPECT_TRUE(tg.g.Ending);
+  EXPECT_TRUE(ui::TheGame().Ending);
   EXPECT_EQ(ui::ModalWindow(), nullptr) << "a question was asked";
   EXPECT_FALSE(ui::TheBGScene()->isVisible());
 }
 
-TEST_F(WindowStacking, TheScreenDestroyedBeforeAGameEndsTheProgram) {
+TEST_F(WindowStacking, TheScreensCloseBeforeAGameEndsTheProgramAskingNothing) {
   if (desktop::OnWayland()) GTEST_SKIP() << kWestonClosesNoWindow;
-  int exits = 0;
-  player->exitProgram = [&] { ++exits; };
-  DestroyTheScreen();
-  EXPECT_TRUE(WaitUntil([&] { return exits == 1; })) << "the program did not end";
-  EXPECT_TRUE(tg.g.Ending);
+  ExpectTheProgramEndsAskingNothing(CloseTheScreen);
+}
+
+TEST_F(WindowStacking, TheScreenDestroyedBeforeAGameEndsTheProgramAskingNothing) {
+  if (desktop::OnWayland()) GTEST_SKIP() << kWestonClosesNoWindow;
+  ExpectTheProgramEndsAskingNothing(DestroyTheScreen);
 }
 
 // With a game the close is the colony screen's: "Are you sure you want to
