@@ -125,6 +125,20 @@ struct BattleDesktop : ::testing::Test {
     }
     return lobby;
   }
+  // A wave on the screen: our dreadnought against four SEAM ships, the raid
+  // on Plymouth's defence; nullptr when the combat screen did not come up.
+  ui::CombatScreen* StartAWave() {
+    g.AttackerSide = Side::SEAM;
+    g.DefenderSide = Side::Player;
+    g.CombatOrigin = 2;
+    g.SelectedVessel = 0;
+    g.CombatVessels[0] = CombatVessel{kTrue, kTrue, ShipType::Dreadnought, 0, 20, 10, {100, 100, 100, 100},
+                                      {100, 100, 100, 100}};
+    for (int i = 0; i < 4; ++i) g.EnemyRoster[static_cast<std::size_t>(i)] = RosterShip{kTrue, kTrue, 9, 65};
+    if (!ui::OpenRegisteredWindow(g, WindowId::Combat)) return nullptr;
+    ui::CombatScreen* s = ui::TheCombatScreen();
+    return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
+  }
   // Fights the wave on the screen: won (every enemy destroyed) or lost.
   void EndWaveBy(WaveEnd how) {
     ui::CombatScreen* s = ui::TheCombatScreen();
@@ -146,17 +160,8 @@ struct BattleDesktop : ::testing::Test {
 };
 
 TEST_F(BattleDesktop, TheFieldMovesOnTheScreenWhileAWaveRuns) {
-  g.AttackerSide = Side::SEAM;
-  g.DefenderSide = Side::Player;
-  g.CombatOrigin = 2;
-  g.SelectedVessel = 0;
-  g.CombatVessels[0] = CombatVessel{kTrue, kTrue, ShipType::Dreadnought, 0, 20, 10, {100, 100, 100, 100},
-                                    {100, 100, 100, 100}};
-  for (int i = 0; i < 4; ++i) g.EnemyRoster[static_cast<std::size_t>(i)] = RosterShip{kTrue, kTrue, 9, 65};
-  ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::Combat));
-  ui::CombatScreen* s = ui::TheCombatScreen();
+  ui::CombatScreen* s = StartAWave();
   ASSERT_NE(s, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
   for (int i = 0; i < 5; ++i) BattleKeyDown(g, BattleKey::Up);  // the player's ship moves too
   PaintCounter counter;
   s->battlefield_->installEventFilter(&counter);
@@ -182,17 +187,8 @@ TEST_F(BattleDesktop, TheFieldMovesOnTheScreenWhileAWaveRuns) {
 TEST_F(BattleDesktop, TheWaveWaitsWhileTheScreenIsMinimised) {
   if (!desktop::HasXWindowManager())
     GTEST_SKIP() << "nothing minimises a window here: no window manager, or weston (a client's own request only)";
-  g.AttackerSide = Side::SEAM;
-  g.DefenderSide = Side::Player;
-  g.CombatOrigin = 2;
-  g.SelectedVessel = 0;
-  g.CombatVessels[0] = CombatVessel{kTrue, kTrue, ShipType::Dreadnought, 0, 20, 10, {100, 100, 100, 100},
-                                    {100, 100, 100, 100}};
-  for (int i = 0; i < 4; ++i) g.EnemyRoster[static_cast<std::size_t>(i)] = RosterShip{kTrue, kTrue, 9, 65};
-  ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::Combat));
-  ui::CombatScreen* s = ui::TheCombatScreen();
+  ui::CombatScreen* s = StartAWave();
   ASSERT_NE(s, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
   for (int i = 0; i < 5; ++i) BattleKeyDown(g, BattleKey::Up);  // the ship under way
   QTest::qWait(300);
   QWidget* screen = s->window();
