@@ -27,11 +27,12 @@ fi
 # (Debian 13's SDL2_mixer only recommends FluidSynth, which plays the songs).
 packages=(g++ cmake make pkg-config ccache qt6-base-dev qt6-svg-dev libsdl2-mixer-dev
           libfluidsynth3 timgm6mb-soundfont qt6-wayland fonts-liberation2 fonts-dejavu-core)
-# What the tests need besides: the test libraries, the X servers and window
-# manager of the desktop tests and their tools, and debootstrap for the run
+# What the tests need besides: the test libraries, the desktop tests' servers
+# (Xvfb bare, with openbox, and weston inside an Xvfb) with the programs that
+# drive and look at them (xdotool, xprop/xdpyinfo, ImageMagick's import), and debootstrap for the run
 # in a fresh Debian (scripts/fresh-debian.sh).
 if [ "$player" = 0 ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb openbox xdotool x11-utils debootstrap)
+  packages+=(libgtest-dev libbenchmark-dev xvfb openbox weston xdotool x11-utils imagemagick debootstrap)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and builds Kalvoris, then runs every test: the rules and windows
-# headless (offscreen Qt, dummy audio), the desktop tests on two real X servers
-# (Xvfb, bare and with a window manager), then the whole suite once more in a
+# headless (offscreen Qt, dummy audio), the desktop tests on three real display
+# servers (Xvfb bare, Xvfb with a window manager, and the Wayland compositor
+# weston inside an Xvfb of its own; scripts/xservers.sh), then the whole suite once more in a
 # Debug build of its own under AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan/), then the short libFuzzer run of the saved-game reader, and
 # last both README commands once more in a fresh Debian 13 (scripts/fresh-debian.sh;
@@ -22,7 +23,7 @@ kv_start_xservers
 (cd build && ctest --output-on-failure -j "$jobs" --timeout 300)
 
 # The sanitizer run. The desktop tests stay with the main run: they ask a real
-# X server about stacking, focus and repaint, which a slowed-down program only
+# display server about stacking, focus and repaint, which a slowed-down program only
 # makes less certain, and the same windows run here offscreen.
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/kalvoris-ccache}"
 export CCACHE_BASEDIR="$PWD"
@@ -35,7 +36,7 @@ fi
 cmake --build build-asan -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-(cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 600 -E '^(bare|wm)\.')
+(cd build-asan && ctest --output-on-failure -j "$jobs" --timeout 600 -E '^(bare|wm|wayland)\.')
 
 bash scripts/fuzz.sh
 

@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
-# Sourced by scripts/test.sh: starts two X servers for the desktop tests, one
-# bare (no window manager) and one with a window manager (openbox), exports
-# KV_DISPLAY_BARE and KV_DISPLAY_WM, and stops both when the shell exits.
+# Sourced by scripts/test.sh: starts the desktop tests' three servers and
+# exports where they are, and stops them all when the shell exits:
+#   bare     an Xvfb without a window manager         KV_DISPLAY_BARE
+#   wm       an Xvfb with a window manager (openbox)  KV_DISPLAY_WM
+#   wayland  the Wayland compositor weston, its x11 backend in an Xvfb of its
+#            own: KV_WAYLAND_SOCKET (its WAYLAND_DISPLAY), KV_WAYLAND_RUNTIME
+#            (its XDG_RUNTIME_DIR) and KV_WAYLAND_XDISPLAY (the Xvfb, where
+#            xdotool drives weston's input and `import` grabs what it shows)
 #
 # Each X server picks a free display number itself (-displayfd) and says so only
-# once it is listening, so two test runs on one machine never share a server,
-# and the exit trap stops only the processes this shell started.
+# once it is listening; weston gets a runtime folder (mode 0700) and a socket
+# of this run alone. So two test runs on one machine never share a server, and
+# the exit trap stops only the processes this shell started.
 KV_XSERVER_PIDS=""
+KV_XSERVER_DIRS=""
 
 kv_stop_xservers() {
   [ -n "$KV_XSERVER_PIDS" ] && kill $KV_XSERVER_PIDS 2>/dev/null
+  [ -n "$KV_XSERVER_DIRS" ] && rm -rf $KV_XSERVER_DIRS
   KV_XSERVER_PIDS=""
+  KV_XSERVER_DIRS=""
   return 0
 }
 
-# Starts one Xvfb; sets KV_STARTED_DISPLAY to its ":N".
+# Starts one Xvfb, its screen $1 (1024x768 unless given); sets
+# KV_STARTED_DISPLAY to its ":N".
 kv_start_xvfb() {
   local out pid i
   out=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$out" >/dev/null 2>&1 &
   pid=$!
   KV_XSERVER_PIDS="$KV_XSERVER_PIDS $pid"
   # The number arrives with its newline when the server accepts clients.
@@ -51,6 +61,55 @@ kv_wait_window_manager() {
   return 1
 }
 
+# Starts weston in an Xvfb of its own, its output 1024 x 768 at the top left
+# corner of that Xvfb (its x11 backend's window: without a window manager
+# nothing moves it). The Xvfb is a strip taller: weston's x11 backend moves its
+# pointer by the X pointer's steps since it last entered the window, so a
+# driver puts it at a place by leaving the window through that strip and
+# coming back in at the place. Its desktop has no panel (its clock would
+# change the screen's pixels, its launcher a stray click's outcome), no
+# animations (a fading window would make the pixels depend on the moment) and
+# no on-screen keyboard (it would come up over a text field).
+kv_start_weston() {
+  local x runtime socket pid i
+  kv_start_xvfb 1024x784 || return 1
+  x=$KV_STARTED_DISPLAY
+  runtime=$(mktemp -d "${TMPDIR:-/tmp}/kv-wayland.XXXXXX") || return 1
+  chmod 0700 "$runtime"
+  KV_XSERVER_DIRS="$KV_XSERVER_DIRS $runtime"
+  socket="kv-wayland-$$-${x#:}"
+  cat >"$runtime/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+[input-method]
+path=
+INI
+  DISPLAY="$x" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="" \
+    weston --backend=x11-backend.so --use-pixman --idle-time=0 --socket="$socket" \
+    --width=1024 --height=768 --config="$runtime/weston.ini" --log="$runtime/weston.log" >/dev/null 2>&1 &
+  pid=$!
+  KV_XSERVER_PIDS="$KV_XSERVER_PIDS $pid"
+  # Ready once its socket listens and its window is mapped on the Xvfb.
+  for i in $(seq 1 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    if [ -S "$runtime/$socket" ] &&
+       xwininfo -display "$x" -root -children 2>/dev/null | grep -q '"Weston Compositor'; then
+      export KV_WAYLAND_SOCKET="$socket" KV_WAYLAND_RUNTIME="$runtime" KV_WAYLAND_XDISPLAY="$x"
+      return 0
+    fi
+    sleep 0.05
+  done
+  echo "weston did not start on $x:" >&2
+  cat "$runtime/weston.log" >&2 2>/dev/null
+  return 1
+}
+
 kv_start_xservers() {
   local bare wm pid
   trap kv_stop_xservers EXIT
@@ -62,5 +121,6 @@ kv_start_xservers() {
   pid=$!
   KV_XSERVER_PIDS="$KV_XSERVER_PIDS $pid"
   kv_wait_window_manager "$wm" "$pid" || return 1
+  kv_start_weston || return 1
   export KV_DISPLAY_BARE="$bare" KV_DISPLAY_WM="$wm"
 }

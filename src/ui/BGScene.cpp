@@ -26,8 +26,12 @@ BGScene::BGScene() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName(FormName(WindowId::Backdrop));
   setWindowTitle("Kalvoris");
   setAttribute(Qt::WA_DeleteOnClose, false);
-  // Smaller than the game's own screen size nothing fits.
-  setMinimumSize(640, 480);
+  // Smaller than the game's own screen size nothing fits; but never more than
+  // the screen holds: a Wayland compositor ends a client whose full-screen
+  // window is larger than the screen (a small screen at twice the scale).
+  QSize least(640, 480);
+  if (const QScreen* s = QGuiApplication::primaryScreen()) least = least.boundedTo(s->size());
+  setMinimumSize(least);
   FillBlack(this);
   musicTimer_ = new QTimer(this);
   musicTimer_->setObjectName("Timer1");

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -40,11 +39,8 @@ struct PaintCounter : QObject {
   }
 };
 
-// What the screen shows where a widget lies (the X server's pixels).
-QImage OnScreen(QWidget* w) {
-  const QPoint tl = w->mapToGlobal(QPoint(0, 0));
-  return QGuiApplication::primaryScreen()->grabWindow(0, tl.x(), tl.y(), w->width(), w->height()).toImage();
-}
+// What the screen shows where a widget lies (the server's pixels).
+QImage OnScreen(QWidget* w) { return desktop::ScreenPixels(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())); }
 
 // A real click through the X server (the window manager sees it as a player's),
 // given again should a busy server lose it before the widget gets the press.
@@ -60,7 +56,7 @@ bool ClickOnScreen(QWidget* w) {
       w->window()->activateWindow();
       if (!QTest::qWaitFor([&] { return QApplication::topLevelAt(c) == w->window(); }, 2000)) continue;
     }
-    QProcess::execute("xdotool", {"mousemove", QString::number(c.x()), QString::number(c.y()), "click", "1"});
+    desktop::ClickAt(c);
     if (QTest::qWaitFor([&] { return presses.presses > 0; }, 2000)) break;
   }
   w->removeEventFilter(&presses);
@@ -130,6 +126,20 @@ struct BattleDesktop : ::testing::Test {
     }
     return lobby;
   }
+  // A wave on the screen: our dreadnought against four SEAM ships, the raid
+  // on Plymouth's defence; nullptr when the combat screen did not come up.
+  ui::CombatScreen* StartAWave() {
+    g.AttackerSide = Side::SEAM;
+    g.DefenderSide = Side::Player;
+    g.CombatOrigin = 2;
+    g.SelectedVessel = 0;
+    g.CombatVessels[0] = CombatVessel{kTrue, kTrue, ShipType::Dreadnought, 0, 20, 10, {100, 100, 100, 100},
+                                      {100, 100, 100, 100}};
+    for (int i = 0; i < 4; ++i) g.EnemyRoster[static_cast<std::size_t>(i)] = RosterShip{kTrue, kTrue, 9, 65};
+    if (!ui::OpenRegisteredWindow(g, WindowId::Combat)) return nullptr;
+    ui::CombatScreen* s = ui::TheCombatScreen();
+    return s && QTest::qWaitForWindowExposed(s) ? s : nullptr;
+  }
   // Fights the wave on the screen: won (every enemy destroyed) or lost.
   void EndWaveBy(WaveEnd how) {
     ui::CombatScreen* s = ui::TheCombatScreen();
@@ -151,17 +161,8 @@ struct BattleDesktop : ::testing::Test {
 };
 
 TEST_F(BattleDesktop, TheFieldMovesOnTheScreenWhileAWaveRuns) {
-  g.AttackerSide = Side::SEAM;
-  g.DefenderSide = Side::Player;
-  g.CombatOrigin = 2;
-  g.SelectedVessel = 0;
-  g.CombatVessels[0] = CombatVessel{kTrue, kTrue, ShipType::Dreadnought, 0, 20, 10, {100, 100, 100, 100},
-                                    {100, 100, 100, 100}};
-  for (int i = 0; i < 4; ++i) g.EnemyRoster[static_cast<std::size_t>(i)] = RosterShip{kTrue, kTrue, 9, 65};
-  ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::Combat));
-  ui::CombatScreen* s = ui::TheCombatScreen();
+  ui::CombatScreen* s = StartAWave();
   ASSERT_NE(s, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
   for (int i = 0; i < 5; ++i) BattleKeyDown(g, BattleKey::Up);  // the player's ship moves too
   PaintCounter counter;
   s->battlefield_->installEventFilter(&counter);
@@ -184,31 +185,23 @@ TEST_F(BattleDesktop, TheFieldMovesOnTheScreenWhileAWaveRuns) {
 // screen hides the wave: it waits, the ship standing where it was, until the
 // screen is given back.
 TEST_F(BattleDesktop, TheWaveWaitsWhileTheScreenIsMinimised) {
-  if (!desktop::HasWindowManager()) GTEST_SKIP() << "without a window manager nothing minimises a window";
-  g.AttackerSide = Side::SEAM;
-  g.DefenderSide = Side::Player;
-  g.CombatOrigin = 2;
-  g.SelectedVessel = 0;
-  g.CombatVessels[0] = CombatVessel{kTrue, kTrue, ShipType::Dreadnought, 0, 20, 10, {100, 100, 100, 100},
-                                    {100, 100, 100, 100}};
-  for (int i = 0; i < 4; ++i) g.EnemyRoster[static_cast<std::size_t>(i)] = RosterShip{kTrue, kTrue, 9, 65};
-  ASSERT_TRUE(ui::OpenRegisteredWindow(g, WindowId::Combat));
-  ui::CombatScreen* s = ui::TheCombatScreen();
+  if (!desktop::HasXWindowManager())
+    GTEST_SKIP() << "nothing minimises a window here: no window manager, or weston (a client's own request only)";
+  ui::CombatScreen* s = StartAWave();
   ASSERT_NE(s, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
   for (int i = 0; i < 5; ++i) BattleKeyDown(g, BattleKey::Up);  // the ship under way
   QTest::qWait(300);
   QWidget* screen = s->window();
-  const QString id = QString::number(screen->winId());
-  QProcess::execute("xdotool", {"windowminimize", id});
-  ASSERT_TRUE(QTest::qWaitFor([&] { return screen->isMinimized(); }, 3000)) << "not minimised";
-  QTest::qWait(100);
-  const QPoint at(b().PlayerShip.CX, b().PlayerShip.CY);
-  QTest::qWait(800);
-  EXPECT_EQ(QPoint(b().PlayerShip.CX, b().PlayerShip.CY), at) << "the ship moved on unseen";
-  EXPECT_FALSE(s->tmrEnemyShip_->isActive());
-  EXPECT_FALSE(s->playerShipTimer_->isActive());
-  QProcess::execute("xdotool", {"windowactivate", id});
+  QPoint at;
+  ASSERT_TRUE(desktop::MinimiseAndRestore(screen, [&] {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->isMinimized(); }, 3000)) << "not minimised";
+    QTest::qWait(100);
+    at = QPoint(b().PlayerShip.CX, b().PlayerShip.CY);
+    QTest::qWait(800);
+    EXPECT_EQ(QPoint(b().PlayerShip.CX, b().PlayerShip.CY), at) << "the ship moved on unseen";
+    EXPECT_FALSE(s->tmrEnemyShip_->isActive());
+    EXPECT_FALSE(s->playerShipTimer_->isActive());
+  }));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isMinimized() && screen->windowHandle()->isExposed(); }, 3000));
   QTest::qWait(600);
   EXPECT_NE(QPoint(b().PlayerShip.CX, b().PlayerShip.CY), at) << "the wave did not go on";

@@ -1,9 +1,14 @@
-// Test main of the desktop tests: a real X server through the xcb platform.
-// KV_DESKTOP names which of the two servers of scripts/test.sh to use: "bare"
-// (no window manager, KV_DISPLAY_BARE) or "wm" (a window manager runs,
-// KV_DISPLAY_WM). Listing the tests needs no display. Each mode is checked
-// against its server first: the "wm" tests refuse to run where no window
-// manager has taken the screen, and the "bare" ones where one has.
+// Test main of the desktop tests: a real display server. KV_DESKTOP names
+// which of the three servers of scripts/test.sh to use: "bare" (an X server
+// without a window manager, KV_DISPLAY_BARE), "wm" (one with a window manager,
+// KV_DISPLAY_WM), both through Qt's xcb platform, or "wayland" (the compositor
+// weston, KV_WAYLAND_SOCKET in the runtime folder KV_WAYLAND_RUNTIME, through
+// Qt's wayland platform and with no DISPLAY: the game sees no X server; the
+// tools reach weston's input and picture on its X server, KV_WAYLAND_XDISPLAY).
+// Listing the tests needs no display. Each mode is checked against its server
+// first: the "wm" tests refuse to run where no window manager has taken the
+// screen, the "bare" ones where one has, the "wayland" ones where Qt is not on
+// the Wayland platform.
 #include "desktop/Desktop.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +32,7 @@ std::string Mode() {
 namespace {
 // The window a window's _NET_SUPPORTING_WM_CHECK names ("0x400001"), or "".
 std::string SupportingWindow(const QStringList& which) {
+  if (OnWayland()) return {};
   const std::string out = RunProgram("xprop", which + QStringList{"_NET_SUPPORTING_WM_CHECK"});
   const auto at = out.find("window id # ");
   return at == std::string::npos ? std::string() : out.substr(at + 12);
@@ -37,6 +43,7 @@ std::string SupportingWindow(const QStringList& which) {
 // names itself again: a property a window manager left behind when it ended
 // points at a window that is gone.
 bool HasWindowManager() {
+  if (OnWayland()) return true;  // the compositor
   const std::string w = SupportingWindow({"-root"});
   return !w.empty() && SupportingWindow({"-id", QString::fromStdString(w)}) == w;
 }
@@ -49,21 +56,38 @@ int main(int argc, char** argv) {
       return RUN_ALL_TESTS();
     }
   const std::string mode = kv::desktop::Mode();
+  const bool wayland = mode == "wayland";
   const char* display = mode == "wm"     ? std::getenv("KV_DISPLAY_WM")
                         : mode == "bare" ? std::getenv("KV_DISPLAY_BARE")
+                        : wayland        ? std::getenv("KV_WAYLAND_SOCKET")
                                          : std::getenv("DISPLAY");
-  if (!display || !*display) {
+  const char* runtime = std::getenv("KV_WAYLAND_RUNTIME");
+  const char* westonX = std::getenv("KV_WAYLAND_XDISPLAY");
+  if (!display || !*display || (wayland && (!runtime || !*runtime || !westonX || !*westonX))) {
     std::fprintf(stderr,
-                 "desktop tests need an X server: run them through scripts/test.sh, "
-                 "or set KV_DISPLAY_BARE / KV_DISPLAY_WM (or DISPLAY)\n");
+                 "desktop tests need their display server: run them through scripts/test.sh, or set "
+                 "KV_DISPLAY_BARE / KV_DISPLAY_WM (or DISPLAY), or KV_WAYLAND_SOCKET, KV_WAYLAND_RUNTIME "
+                 "and KV_WAYLAND_XDISPLAY\n");
     return 1;
   }
-  setenv("DISPLAY", display, 1);
-  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  if (wayland) {
+    setenv("WAYLAND_DISPLAY", display, 1);
+    setenv("XDG_RUNTIME_DIR", runtime, 1);
+    unsetenv("DISPLAY");
+    setenv("QT_QPA_PLATFORM", "wayland", 1);
+  } else {
+    setenv("DISPLAY", display, 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+  }
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("QT_LOGGING_RULES", "*.debug=false", 0);
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  if (wayland && QGuiApplication::platformName() != "wayland") {
+    std::fprintf(stderr, "wayland tests: Qt runs on %s, not on the compositor %s\n",
+                 qPrintable(QGuiApplication::platformName()), display);
+    return 1;
+  }
   if ((mode == "wm" || mode == "bare") && kv::desktop::HasWindowManager() != (mode == "wm")) {
     std::fprintf(stderr,
                  mode == "wm" ? "wm tests: no window manager runs on %s (nothing names itself in the root "

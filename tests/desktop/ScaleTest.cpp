@@ -24,11 +24,8 @@
 namespace kv {
 namespace {
 
-// A grab kept to be looked at, one for each server: the bare and wm runs go
-// side by side.
-void KeepGrab(const QImage& image, const char* name) {
-  image.save(test::GrabFile(QString("%1_%2").arg(name, QString::fromStdString(desktop::Mode()))));
-}
+// A grab kept to be looked at, one for each server (build/grabs/).
+void KeepGrab(const QImage& image, const char* name) { desktop::KeepGrab(image, name); }
 
 bool InScaledRun() { return std::getenv("KV_SCALED_RUN") != nullptr; }
 
@@ -101,14 +98,13 @@ void TheMainMenuShowsTheTitleArtSharp() {
   const QImage two = ui::Container2Picture("picMainMenu").toImage().copy(0, 0, 570, 360).convertToFormat(QImage::Format_ARGB32);
   const QImage one = OneTimes("Container2", "picMainMenu");
   const QImage blown = one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation).copy(0, 0, 570, 360);
-  QPixmap shot;
+  QImage shot;
   double toSharp = 1e9, toBlown = 1e9;
   for (int tries = 0; tries < 30 && toSharp >= 1.0; ++tries) {
     QTest::qWait(100);
-    const QPoint at = menu->mapToGlobal(QPoint(0, 0));  // in the screen, as the desktop shows it
-    shot = menu->screen()->grabWindow(0, at.x(), at.y(), menu->width(), menu->height());
+    shot = desktop::ScreenPixels(QRect(menu->mapToGlobal(QPoint(0, 0)), menu->size()));
     ASSERT_EQ(shot.size(), menu->size() * 2) << "the screen holds twice the pixels";
-    const QImage seen = shot.toImage().copy(art).convertToFormat(QImage::Format_ARGB32);
+    const QImage seen = shot.copy(art).convertToFormat(QImage::Format_ARGB32);
     toSharp = MeanDifference(seen, two);
     toBlown = MeanDifference(seen, blown);
   }
@@ -116,7 +112,7 @@ void TheMainMenuShowsTheTitleArtSharp() {
   EXPECT_LT(toSharp, toBlown / 2) << "sharp " << toSharp << ", blown up " << toBlown;
   std::printf("title art on the screen: %.2f from the 2x picture, %.2f from the 1x one made bigger\n", toSharp,
               toBlown);
-  KeepGrab(shot.toImage(), "Form7_scale2");
+  KeepGrab(shot, "Form7_scale2");
   menu->close();
 }
 

@@ -1,6 +1,6 @@
 // The programs end when the system asks: SIGTERM (kill, a session's logout),
 // SIGINT (Ctrl+C) and SIGHUP (the terminal gone). The real programs run as
-// children on the test's X server, from a program folder of their own, with the
+// children on the test's display server, from a program folder of their own, with the
 // music playing through SDL (the dummy audio driver), whose own signal
 // handlers once swallowed these signals.
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "common/TestNames.h"
+#include "desktop/Desktop.h"
 #include "program/Reminders.h"
 #include "program/Settings.h"
 #include "state/Game.h"
@@ -57,10 +59,8 @@ class ProgramFolder {
   }
 
   void Start(QProcess& p, const QString& program, const QStringList& args = {}) const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = kv::desktop::ProgramEnvironment();
     env.insert("TMPDIR", temp_.path());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("SDL_AUDIODRIVER", "dummy");
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir_.path());
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -82,12 +82,13 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
   return true;
 }
 
-// A window of the process is mapped on the X server (its _NET_WM_PID).
-bool HasVisibleWindow(qint64 pid) {
-  QProcess x;
-  x.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
-  x.waitForFinished(5000);
-  return x.exitCode() == 0 && !x.readAllStandardOutput().trimmed().isEmpty();
+// A window of the process is mapped: on an X server one with its _NET_WM_PID;
+// on Wayland, where one client cannot ask after another's windows, the screen
+// shows something else than the empty desktop it showed at the start.
+bool HasVisibleWindow(qint64 pid, const QImage& desktop) {
+  if (!kv::desktop::OnWayland()) return !kv::desktop::MappedWindowsOf(pid).empty();
+  const QRect changed = kv::desktop::ChangedArea(desktop, kv::desktop::ScreenPixels());
+  return changed.width() > 100 && changed.height() > 100;
 }
 
 // SDL's audio thread runs in the process: the sound device is open.
@@ -118,9 +119,10 @@ Ended SignalAndWait(QProcess& p, const std::vector<int>& sigs) {
 
 // The game up with its first window, its songs copied and the music device open.
 void StartGame(const ProgramFolder& f, QProcess& game) {
+  const QImage desktop = kv::desktop::ScreenPixels();
   f.Start(game, "KV");
   ASSERT_TRUE(game.waitForStarted(5000));
-  ASSERT_TRUE(WaitFor([&] { return HasVisibleWindow(game.processId()); }, 15000)) << "no window";
+  ASSERT_TRUE(WaitFor([&] { return HasVisibleWindow(game.processId(), desktop); }, 15000)) << "no window";
   ASSERT_TRUE(WaitFor([&] { return f.SongsCopied() == 21; }, 10000)) << "songs not copied";
 }
 
@@ -174,6 +176,39 @@ TEST(GameEndsOnSignalInAModalBox, TheWelcomeReminder) {
   EXPECT_TRUE(f.SongFolders().isEmpty());
 }
 
+// The desktop's close of the game's one window before there is a game (the
+// start-up slides), and that window destroyed by another program, end the
+// game as a signal does: at once, with its clean-up. The game shows the
+// desktop that one window. Only an X server lets another program destroy a
+// window or ask a client to close one (weston closes no client's window).
+enum class WindowGoes { Closed, Destroyed };
+
+class GameEndsWithItsWindow : public ::testing::TestWithParam<WindowGoes> {};
+
+TEST_P(GameEndsWithItsWindow, WithItsCleanUp) {
+  if (kv::desktop::OnWayland()) GTEST_SKIP() << "no Wayland client can close or destroy another client's window";
+  ProgramFolder f;
+  ASSERT_TRUE(f.Valid());
+  QProcess game;
+  StartGame(f, game);
+  const auto windows = kv::desktop::MappedWindowsOf(game.processId());
+  ASSERT_EQ(windows.size(), 1u) << "the game maps more than its one window";
+  if (GetParam() == WindowGoes::Closed) {
+    ASSERT_TRUE(kv::desktop::RequestClose(windows.front()));  // as a window manager's Alt+F4 asks
+  } else {
+    ASSERT_TRUE(kv::desktop::DestroyFromOutside(windows.front()));
+  }
+  const bool ended = game.waitForFinished(5000);
+  if (!ended) game.kill();
+  EXPECT_TRUE(ended) << "the game ran on after its window went";
+  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game.exitCode(), 0);
+  EXPECT_TRUE(f.SongFolders().isEmpty()) << "temporary songs left: " << f.SongFolders().join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, GameEndsWithItsWindow, ::testing::Values(WindowGoes::Closed, WindowGoes::Destroyed),
+                         [](const auto& p) { return std::string(p.param == WindowGoes::Closed ? "Closed" : "Destroyed"); });
+
 // Help and Credits keep nothing to clean up: the signal's own end is theirs.
 // Genstart, waiting for a game that is still running, ends without starting one.
 class OtherProgramEndsOnSignal : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
@@ -191,9 +226,10 @@ TEST_P(OtherProgramEndsOnSignal, Promptly) {
     ASSERT_TRUE(p.waitForStarted(5000));
     QThread::msleep(300);
   } else {
+    const QImage desktop = kv::desktop::ScreenPixels();
     f.Start(p, program);
     ASSERT_TRUE(p.waitForStarted(5000));
-    ASSERT_TRUE(WaitFor([&] { return HasVisibleWindow(p.processId()); }, 15000)) << "no window";
+    ASSERT_TRUE(WaitFor([&] { return HasVisibleWindow(p.processId(), desktop); }, 15000)) << "no window";
   }
   const Ended e = SignalAndWait(p, {std::get<1>(GetParam())});
   EXPECT_TRUE(e.inTime) << program.toStdString() << " went on running";

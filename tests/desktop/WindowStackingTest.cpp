@@ -10,18 +10,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPointer>
+#include <QProcess>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 #include <csignal>
-#include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sys/types.h>
@@ -33,6 +36,7 @@
 #include "common/ScriptedPlayer.h"
 #include "common/Windows.h"
 #include "desktop/Desktop.h"
+#include "player/Interaction.h"
 #include "program/Reminders.h"
 #include "program/ui/MainMenu.h"
 #include "program/ui/StartupWindow.h"
@@ -59,15 +63,32 @@ QWidget* Shown(const char* name) {
   return nullptr;
 }
 
+// The visible game window that shows a label with that text (a box).
+QWidget* BoxSaying(const QString& text) {
+  for (QWidget* w : QApplication::allWidgets())
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->isVisible() && l->text() == text) return ui::GameWindowOf(l);
+  return nullptr;
+}
+
 QRect ScreenRect() { return QGuiApplication::primaryScreen()->geometry(); }
 
-// The windows the game maps on the desktop (a drop-down list's pop-up aside):
-// the screen alone.
-int MappedWindows() {
-  int n = 0;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    n += w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
-  return n;
+// weston closes no window of a client: its shell sends no close, and its one
+// binding for a window's end, super+K, kills the client (SIGKILL).
+constexpr const char* kWestonClosesNoWindow = "weston closes no client's window (its super+K kills the client)";
+
+// The game shows the desktop one window, whatever is open in it: the windows
+// it has mapped at a step, printed for the record ("[mapped] ...") and
+// expected one.
+std::string OneWindowFault(const std::string& step) {
+  const std::vector<std::string> mapped = desktop::MappedWindows();
+  std::string names;
+  for (const std::string& n : mapped) names += " " + n;
+  std::printf("[mapped] %s: %zu:%s\n", step.c_str(), mapped.size(), names.c_str());
+  return mapped.size() == 1 ? std::string() : step + ": KV maps " + std::to_string(mapped.size()) + " windows:" + names;
+}
+void ExpectOneWindow(const std::string& step) {
+  const std::string fault = OneWindowFault(step);
+  EXPECT_TRUE(fault.empty()) << fault;
 }
 
 // One way into a window and out of it again: the keys typed on the opener,
@@ -99,9 +120,14 @@ class WindowStacking : public ::testing::Test {
     ui::LoadBGScene(tg.g);
     menu = ui::OpenMainMenu(tg.g);
     ASSERT_TRUE(WaitUntil([&] { return HasKeys(menu); })) << "the main menu never took the keys";
+    ExpectOneWindow("the main menu");
   }
 
   void TearDown() override {
+    if (anotherProgram_.state() != QProcess::NotRunning) {
+      anotherProgram_.terminate();
+      anotherProgram_.waitForFinished(3000);
+    }
     tg.g.Ending = true;  // nothing is given back while everything goes
     for (QWidget* w : test::Windows()) w->hide();
     if (ui::ColonyForm* c = ui::TheColonyScreen()) delete c;
@@ -120,7 +146,7 @@ class WindowStacking : public ::testing::Test {
     EXPECT_TRUE(opener->isEnabled()) << after;
     EXPECT_EQ(TopAtCentre(opener), opener) << after << ": " << opener->objectName().toStdString()
                                            << " is not on top";
-    EXPECT_EQ(MappedWindows(), 1) << after;
+    ExpectOneWindow(after);
   }
 
   // Opens the window by typing on the opener (which proves the opener has the
@@ -134,6 +160,7 @@ class WindowStacking : public ::testing::Test {
         << what << ": the window did not open with the keys";
     if (w) {
       EXPECT_EQ(TopAtCentre(w), w) << what;
+      ExpectOneWindow(what);
     }
     (void)opener;
     return w;
@@ -185,6 +212,7 @@ class WindowStacking : public ::testing::Test {
     ui::ColonyForm* c = nullptr;
     EXPECT_TRUE(WaitUntil([&] { return (c = ui::TheColonyScreen()) && HasKeys(c); }))
         << "New did not give the colony screen the keys";
+    ExpectOneWindow("the colony screen of a new game");
     return c;
   }
 
@@ -208,40 +236,81 @@ class WindowStacking : public ::testing::Test {
     return std::nullopt;
   }
 
-  // What the window system does to a window beside the game's own keys: a
-  // click on the backdrop, a click on the opener's place, the opener activated
-  // through the X server, Alt+Tab under a window manager. After each the window
-  // is still on top with the keys.
-  static void ExpectStaysOnTop(QWidget* w, QWidget* opener, const std::string& what) {
+  // Another program's window beside the game (the manual, Help), for the
+  // desktop's window switch to go to; it comes forward with the keys when it
+  // starts, and stays open behind the game until the test ends.
+  QProcess anotherProgram_;
+
+  // The desktop's switch to another program's window and back to the game's.
+  bool SwitchAwayAndBack(QWidget* w, const std::string& what) {
+    if (!desktop::HasWindowManager()) return false;
+    if (anotherProgram_.state() == QProcess::NotRunning) {
+      anotherProgram_.setProcessEnvironment(desktop::ProgramEnvironment());
+      anotherProgram_.start(QCoreApplication::applicationDirPath() + "/Help", QStringList{});
+      EXPECT_TRUE(WaitUntil([&] { return !HasKeys(w); }, 8000)) << what << ": another program's window never came";
+    } else {
+      desktop::SwitchWindows();
+      EXPECT_TRUE(WaitUntil([&] { return !HasKeys(w); }, 3000)) << what << ": the switch did not go away";
+    }
+    desktop::SwitchWindows();
+    EXPECT_TRUE(WaitUntil([&] { return HasKeys(w); }, 3000)) << what << ": the switch did not come back";
+    return true;
+  }
+
+  // What the desktop does to the game beside the game's own keys, each where
+  // the desktop can: a click on the screen beside the window, a click on the
+  // window under it, that window activated through the server, a switch to
+  // another program's window and back, minimise and restore, a maximise
+  // request. After each the window is still on top with the keys, and the
+  // screen shows what it showed before, pixel for pixel, but where the pointer
+  // was moved (weston draws its pointer into its picture).
+  void ExpectStaysOnTop(QWidget* w, QWidget* opener, const std::string& what) {
+    const QRect s = ScreenRect();
+    desktop::MoveTo(s.bottomRight() - QPoint(1, 1));  // the pointer where the picture is known to show it
+    desktop::Settle(200);
+    const QImage before = desktop::ScreenPixels();
+    std::vector<QPoint> pointer{desktop::PointerAt()};
     auto check = [&](const std::string& after) {
       EXPECT_TRUE(WaitUntil([&] { return HasKeys(w) && TopAtCentre(w) == w; }, 3000))
           << what << ", after " << after << ": on top " << NameOf(TopAtCentre(w)) << ", the keys on "
           << desktop::FocusedTitle();
+      pointer.push_back(desktop::PointerAt());
+      QRect changed;
+      WaitUntil([&] { return (changed = desktop::ChangedArea(before, desktop::ScreenPixels(), pointer)).isEmpty(); },
+                2000);
+      EXPECT_TRUE(changed.isEmpty()) << what << ", after " << after << ": the screen changed at " << changed.x()
+                                     << "," << changed.y() << " " << changed.width() << "x" << changed.height()
+                                     << ", kept as " << desktop::KeepGrab(desktop::ScreenPixels(), "changed");
     };
-    const QRect s = ScreenRect();
+    struct Action {
+      std::string name;
+      std::function<bool()> act;  // false: the desktop cannot do it here
+    };
+    std::vector<Action> actions;
     for (const QPoint corner : {s.topLeft() + QPoint(4, 4), s.bottomRight() - QPoint(4, 4)})
-      if (!w->frameGeometry().contains(corner)) {
-        desktop::ClickAt(corner);
-        check("a click on the backdrop");
-      }
+      if (!w->frameGeometry().contains(corner))
+        actions.push_back({"a click on the screen beside it", [corner] {
+                             desktop::ClickAt(corner);
+                             return true;
+                           }});
     if (opener) {
-      if (const auto p = Beside(opener, w)) {
-        desktop::ClickAt(*p);
-        check("a click beside it on the opener's place");
-      }
-      desktop::ActivateThroughServer(opener);
-      check("the opener activated through the X server");
+      if (const auto p = Beside(opener, w))
+        actions.push_back({"a click on the window under it", [p] {
+                             desktop::ClickAt(*p);
+                             return true;
+                           }});
+      actions.push_back({"the window under it activated through the server",
+                         [opener] { return desktop::ActivateThroughServer(opener); }});
     }
-    if (desktop::HasWindowManager()) {
-      TypeKeys("alt+Tab");
-      check("Alt+Tab");
-      // Minimised and given back as by a task bar.
-      const QString id = QString::number(ui::TheBGScene()->winId());
-      desktop::RunProgram("xdotool", {"windowminimize", id});
-      EXPECT_TRUE(WaitUntil([] { return ui::TheBGScene()->isMinimized(); })) << what << ": not minimised";
-      desktop::RunProgram("xdotool", {"windowactivate", id});
-      check("minimised and restored");
-    }
+    actions.push_back({"a switch to another program and back", [&] { return SwitchAwayAndBack(w, what); }});
+    actions.push_back({"minimise and restore", [&, w] {
+                         return desktop::MinimiseAndRestore(w, [&] {
+                           EXPECT_TRUE(WaitUntil([&] { return w->window()->isMinimized(); })) << what << ": not minimised";
+                         });
+                       }});
+    actions.push_back({"a maximise request", [w] { return desktop::RequestMaximise(w); }});
+    for (const Action& a : actions)
+      if (a.act()) check(a.name);
   }
 
   // Opens each window, tries to bury it, closes it with its own keys.
@@ -298,6 +367,44 @@ class WindowStacking : public ::testing::Test {
     EXPECT_TRUE(WaitUntil(done, limitMs + 5000));
     desktop::Settle(300);
     poll.stop();
+  }
+
+  // Steps run one after another by a timer inside whatever event loop runs (a
+  // modal box's own): each waits until it is ready, then acts; the act is
+  // posted, so that one that opens a wait of its own leaves the timer looking.
+  // Returns the steps that did not come ready within `limitMs` each.
+  struct Scripted {
+    std::string what;
+    std::function<bool()> ready;
+    std::function<void()> act;
+  };
+  static std::vector<std::string> RunSteps(const std::vector<Scripted>& steps, int limitMs = 5000) {
+    std::size_t next = 0;
+    bool posted = false;
+    std::vector<std::string> faults;
+    QElapsedTimer since;
+    since.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (posted || next >= steps.size()) return;
+      if (since.elapsed() > limitMs) {
+        faults.push_back("never came: " + steps[next].what + " (the keys on " + desktop::FocusedTitle() + ")");
+        next = steps.size();
+        return;
+      }
+      if (!steps[next].ready()) return;
+      posted = true;
+      QTimer::singleShot(0, qApp, [&, i = next] {
+        ++next;
+        posted = false;
+        since.restart();
+        steps[i].act();
+      });
+    });
+    poll.start(50);
+    WaitUntil([&] { return next >= steps.size() && !posted; }, limitMs * static_cast<int>(steps.size() + 1));
+    poll.stop();
+    return faults;
   }
 
   QPoint TileCentre(ui::ColonyForm* c, int tile) const {
@@ -372,6 +479,9 @@ TEST_F(WindowStacking, WindowsOverWindowsGiveTheirOpenerBack) {
   // Vehicles: the overview and the equipment window stand over it.
   QWidget* vehicles = Open(colony, {"alt+v", "Form10", ""});
   ASSERT_NE(vehicles, nullptr);
+  desktop::Settle(300);  // painted
+  std::printf("the screen with Vehicles open: %s\n",
+              desktop::KeepGrab(desktop::ScreenPixels(), "colony_vehicles").c_str());
   Walk(vehicles, {{"alt+v", "Form12", "alt+c"}, {"alt+e", "Form13", "alt+c"}});
   CloseAndCheck(colony, vehicles, {"", "Form10", "alt+c"});
   // Government: Meet opens Diplomacy, whose Done gives the Government window back.
@@ -461,12 +571,10 @@ TEST_F(WindowStacking, NothingTheWindowSystemDoesBuriesAnOpenWindow) {
 // window (xdotool windowclose). Before there is a game the program ends,
 // asking nothing.
 void CloseTheScreen() {
-  if (desktop::HasWindowManager()) TypeKeys("alt+F4");
+  if (desktop::HasXWindowManager()) TypeKeys("alt+F4");
   else desktop::RequestClose(ui::TheBGScene());
 }
-void DestroyTheScreen() {
-  desktop::RunProgram("xdotool", {"windowclose", QString::number(ui::TheBGScene()->winId())});
-}
+void DestroyTheScreen() { desktop::DestroyFromOutside(ui::TheBGScene()); }
 
 // The screen's end (`end`) before there is a game: the program ends, no
 // question asked, nothing left on the desktop.
@@ -481,10 +589,12 @@ void ExpectTheProgramEndsAskingNothing(void (*end)()) {
 }
 
 TEST_F(WindowStacking, TheScreensCloseBeforeAGameEndsTheProgramAskingNothing) {
+  if (desktop::OnWayland()) GTEST_SKIP() << kWestonClosesNoWindow;
   ExpectTheProgramEndsAskingNothing(CloseTheScreen);
 }
 
 TEST_F(WindowStacking, TheScreenDestroyedBeforeAGameEndsTheProgramAskingNothing) {
+  if (desktop::OnWayland()) GTEST_SKIP() << kWestonClosesNoWindow;
   ExpectTheProgramEndsAskingNothing(DestroyTheScreen);
 }
 
@@ -492,6 +602,7 @@ TEST_F(WindowStacking, TheScreenDestroyedBeforeAGameEndsTheProgramAskingNothing)
 // quit?" over whatever is up; No gives that window back on top with the keys.
 // A screen destroyed by another program is made again and asks the same.
 TEST_F(WindowStacking, TheScreensCloseInAGameAsksToQuitAndNoGivesTheWindowBack) {
+  if (desktop::OnWayland()) GTEST_SKIP() << kWestonClosesNoWindow;
   ui::ColonyForm* colony = StartGame();
   ASSERT_NE(colony, nullptr);
   std::string asked;
@@ -519,54 +630,109 @@ TEST_F(WindowStacking, TheScreensCloseInAGameAsksToQuitAndNoGivesTheWindowBack) 
   Walk(colony, {{"alt+i", "Form6", "alt+c"}});
 }
 
+// The screen's close while a turn waits on a question (a box with an event
+// loop of its own, as the rules ask through the player interface): the quit
+// question comes over it, on top with the keys; No gives the question back on
+// top with the keys, and its answer still reaches the turn.
+TEST_F(WindowStacking, TheScreensCloseWhileATurnWaitsOnAQuestionAsksOverIt) {
+  if (desktop::OnWayland()) GTEST_SKIP() << kWestonClosesNoWindow;
+  ui::ColonyForm* colony = StartGame();
+  ASSERT_NE(colony, nullptr);
+  const QString quit = "Are you sure you want to quit?";
+  const QString question = "Shall the colony go on?";
+  auto onTopWithKeys = [](QWidget* w) { return w && HasKeys(w) && TopAtCentre(w) == w; };
+  bool answered = false;
+  bool answer = false;
+  const std::vector<Scripted> steps = {
+      {"the question a turn waits on", [] { return true; },
+       [&] {
+         answer = kv::AskYesNo(tg.g, question.toStdString(), "Kalvoris");
+         answered = true;
+       }},
+      {"the question on top with the keys", [&] { return onTopWithKeys(BoxSaying(question)); }, CloseTheScreen},
+      {"the quit question over it with the keys", [&] { return onTopWithKeys(BoxSaying(quit)); },
+       [] { TypeKeys("alt+n"); }},
+      {"No gives the question back with the keys", [&] { return !BoxSaying(quit) && onTopWithKeys(BoxSaying(question)); },
+       [] { TypeKeys("alt+y"); }},
+  };
+  const std::vector<std::string> faults = RunSteps(steps);
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  EXPECT_TRUE(WaitUntil([&] { return answered; }));
+  EXPECT_TRUE(answer) << "the question's Yes did not reach the turn";
+  EXPECT_FALSE(tg.g.Ending);
+  ExpectOnTopWithKeys(colony, "the question answered");
+  ExpectOneWindow("the question answered");
+}
+
 TEST_F(WindowStacking, TheQuitQuestionAnsweredNoGivesTheMenuTheKeys) {
   ExpectModalTakesTheKeys(nullptr, "alt+n", [] { TypeKeys("alt+q"); });
   ExpectOnTopWithKeys(menu, "Quit answered No");
   Walk(menu, {kMenuWays[0]});
 }
 
-// Help and Credits are programs of their own: each takes the keys when it
-// starts, and the menu gets them back when it ends.
-TEST_F(WindowStacking, HelpAndCreditsTakeTheKeysAndGiveThemBack) {
-  TypeKeys("alt+h");
-  ASSERT_TRUE(WaitUntil([] { return desktop::FocusedTitle() == "Kalvoris Help"; }, 8000))
-      << "Help did not take the keys; the focus is on " << desktop::FocusedTitle();
-  TypeKeys("alt+c");  // Help's Close, not the menu's Credits
-  ExpectOnTopWithKeys(menu, "Help closed");
-  EXPECT_TRUE(HasKeys(menu)) << "Alt+C reached the menu, not Help";
-
-  TypeKeys("alt+c");  // the menu's Credits
-  // The window with the X focus is another program's: the closing titles.
-  std::string credits;
-  std::string pid;
-  const std::string ourPid = std::to_string(QCoreApplication::applicationPid());
-  // However the test ends, the closing titles do not stay on the screen.
-  struct EndCredits {
-    std::string& pid;
-    ~EndCredits() {
-      if (pid.empty() || !std::all_of(pid.begin(), pid.end(), ::isdigit)) return;
-      // Only while that process is still the closing titles.
-      std::ifstream cmdline("/proc/" + pid + "/cmdline");
-      std::string command;
-      std::getline(cmdline, command, '\0');
-      if (command.size() >= 7 && command.compare(command.size() - 7, 7, "Credits") == 0) ::kill(std::stoi(pid), SIGTERM);
+// Help and Credits are programs of their own: each opens over the game (on
+// weston too, whose full-screen layer lies above other windows) with the keys,
+// the keys it is given go to it and not to the game, and when it ends the menu
+// has them back and the screen shows the game again as it was.
+// Ends the Help and Credits the game started on this test's server that still
+// run (by their process ids): however the test ends, none stays on the screen.
+struct EndOutsidePrograms {
+  ~EndOutsidePrograms() {
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QByteArray server =
+        QByteArray(desktop::OnWayland() ? "WAYLAND_DISPLAY=" : "DISPLAY=") +
+        qgetenv(desktop::OnWayland() ? "WAYLAND_DISPLAY" : "DISPLAY");
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      const QString exe = QFileInfo("/proc/" + pid + "/exe").symLinkTarget();
+      if (exe != bin + "/Help" && exe != bin + "/Credits") continue;
+      QFile environ("/proc/" + pid + "/environ");
+      if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(server)) continue;
+      ::kill(pid.toInt(), SIGTERM);
     }
-  } endCredits{pid};
-  ASSERT_TRUE(WaitUntil([&] {
-    credits = desktop::RunProgram("xdotool", {"getwindowfocus"});
-    pid = desktop::RunProgram("xdotool", {"getwindowfocus", "getwindowpid"});
-    const bool theirs = !pid.empty() && pid != ourPid;
-    if (!theirs) pid.clear();
-    return theirs && !QGuiApplication::focusWindow();
-  }, 8000)) << "Credits did not start with the keys";
-  // Full screen, also without a window manager.
-  const std::string geometry = desktop::RunProgram("xdotool", {"getwindowgeometry", "--shell", QString::fromStdString(credits)});
-  const QRect s = ScreenRect();
-  EXPECT_NE(geometry.find("WIDTH=" + std::to_string(s.width())), std::string::npos) << geometry;
-  EXPECT_NE(geometry.find("HEIGHT=" + std::to_string(s.height())), std::string::npos) << geometry;
-  TypeKeys("Return");
-  ExpectOnTopWithKeys(menu, "Credits closed");
-  Walk(menu, {kMenuWays[0]});
+  }
+};
+
+TEST_F(WindowStacking, HelpAndCreditsOpenOverTheGameAndGiveTheKeysBack) {
+  const EndOutsidePrograms endThem;
+  struct Program {
+    const char* name;
+    const char* open;  // on the menu
+    const char* out;   // in the program: Help's Close (not the menu's Credits), any key for the titles
+    bool fullScreen;
+  };
+  const Program programs[] = {{"Help", "alt+h", "alt+c", false}, {"Credits", "alt+c", "Return", true}};
+  for (const Program& p : programs) {
+    SCOPED_TRACE(p.name);
+    desktop::Settle(200);
+    const QImage game = desktop::ScreenPixels();
+    TypeKeys(p.open);
+    QRect shown;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          if (QGuiApplication::focusWindow()) return false;  // the keys are still the game's
+          shown = desktop::ChangedArea(game, desktop::ScreenPixels());
+          return shown.width() >= 250 && shown.height() >= 250;
+        },
+        8000))
+        << p.name << " did not come over the game with the keys; the screen changed at " << shown.width() << "x"
+        << shown.height() << ", the keys on " << desktop::FocusedTitle();
+    desktop::Settle(300);
+    desktop::KeepGrab(desktop::ScreenPixels(), std::string(p.name) + "_over_the_game");
+    if (p.fullScreen && !desktop::OnWayland()) {
+      const std::string id = desktop::RunProgram("xdotool", {"getwindowfocus"});
+      const std::string geometry = desktop::RunProgram("xdotool", {"getwindowgeometry", "--shell", QString::fromStdString(id)});
+      EXPECT_NE(geometry.find("WIDTH=" + std::to_string(ScreenRect().width())), std::string::npos) << geometry;
+      EXPECT_NE(geometry.find("HEIGHT=" + std::to_string(ScreenRect().height())), std::string::npos) << geometry;
+    }
+    TypeKeys(p.out);
+    ExpectOnTopWithKeys(menu, std::string(p.name) + " closed");
+    QRect changed;
+    EXPECT_TRUE(WaitUntil([&] { return (changed = desktop::ChangedArea(game, desktop::ScreenPixels())).isEmpty(); }))
+        << "after " << p.name << " the screen differs from the game's at " << changed.x() << "," << changed.y() << " "
+        << changed.width() << "x" << changed.height();
+    if (!HasKeys(menu)) TypeKeys("Escape");  // the program may still be up: it ends on a key
+  }
+  Walk(menu, {kMenuWays[0]});  // Alt+C went to Help, not to the menu's Credits
 }
 
 // How much of a window's own picture the screen shows where it lies: of the
@@ -575,9 +741,7 @@ TEST_F(WindowStacking, HelpAndCreditsTakeTheKeysAndGiveThemBack) {
 double ShareOnScreen(QWidget* w) {
   const QImage own = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QPoint tl = w->mapToGlobal(QPoint(0, 0));
-  const QImage screen =
-      QGuiApplication::primaryScreen()->grabWindow(0, tl.x(), tl.y(), w->width(), w->height()).toImage().convertToFormat(
-          QImage::Format_RGB32);
+  const QImage screen = desktop::ScreenPixels(QRect(tl, w->size()));
   if (own.size() != screen.size()) return 0;
   int drawn = 0;
   int alike = 0;
@@ -669,7 +833,8 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
         faults.push_back(name + " shows " + std::to_string(static_cast<int>(share * 100)) + "% of its picture");
       if (!HasKeys(w)) faults.push_back(name + " came up without the keys");
       if (TopAtCentre(w) != w) faults.push_back(name + " is not on top");
-      if (MappedWindows() != 1) faults.push_back(name + ": " + std::to_string(MappedWindows()) + " windows mapped");
+      if (const std::string one = OneWindowFault(scene.name + std::string(": ") + name); !one.empty())
+        faults.push_back(one);
       // The advisor's boxes (the attack's picture among them) close on Enter,
       // the Science window on Cancel, whenever they come.
       const char* keys = name == "frmCoustomMsg" ? "Return" : name == FormName(WindowId::Science) ? "alt+c" : "Escape";
@@ -697,6 +862,7 @@ TEST_F(WindowStacking, EveryWindowOfABattleIsPaintedOnTheScreen) {
 // the colony screen back with the keys, nothing of the battle left waiting
 // and its consequences applied.
 TEST_F(WindowStacking, TheScreensCloseInEveryWaitOfABattle) {
+  if (desktop::OnWayland()) GTEST_SKIP() << kWestonClosesNoWindow;
   ui::ColonyForm* colony = StartGameAtWarWithSEAM();
   ASSERT_NE(colony, nullptr);
   Game& g = tg.g;
@@ -721,7 +887,7 @@ TEST_F(WindowStacking, TheScreensCloseInEveryWaitOfABattle) {
     refused(combat, what + ", the combat screen");
     refused(lobby, what + ", the lobby under it");
     desktop::ActivateThroughServer(lobby);
-    if (desktop::HasWindowManager()) TypeKeys("alt+Tab");
+    desktop::SwitchWindows();
     if (!WaitUntil([&] { return HasKeys(combat) && TopAtCentre(combat) == combat; }, 3000))
       faults.push_back(what + ": the lobby came over the wave (on top " + NameOf(TopAtCentre(combat)) + ")");
     if (lobby->isEnabled()) faults.push_back(what + ": the lobby's buttons can be pressed during the wave");
@@ -832,6 +998,8 @@ TEST_F(WindowStacking, TheScreensCloseInEveryWaitOfABattle) {
     auto look = [&](QWidget* w) {
       if (!HasKeys(w)) return false;
       const std::string name = w->objectName().toStdString();
+      if (const std::string one = OneWindowFault(scene.name + std::string(": ") + name); !one.empty())
+        faults.push_back(one);
       if (next < scene.steps.size() && name == scene.steps[next].window &&
           (!scene.steps[next].ready || scene.steps[next].ready(w))) {
         const Step& step = scene.steps[next++];
@@ -910,6 +1078,7 @@ struct StartupOnTheScreen : ::testing::Test {
 // The screen closed by the desktop while the story follows the start-up
 // slides: there is no game yet, and the program ends asking nothing.
 TEST_F(StartupOnTheScreen, TheScreenClosedDuringTheIntroStoryEndsTheProgram) {
+  if (desktop::OnWayland()) GTEST_SKIP() << kWestonClosesNoWindow;
   Start(300);
   QWidget* intro = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (intro = Shown("Form18")) && HasKeys(intro); }, 8000));
@@ -935,6 +1104,7 @@ TEST_F(StartupOnTheScreen, FullScreenWindowsCoverTheScreenAndTheSlidesAreCentred
     EXPECT_EQ(r.center(), screen.center()) << slide << " at " << r.x() << "," << r.y();
   };
   expectCentred("the first slide");  // 407 x 407 on 1024 x 768: at (308, 180)
+  ExpectOneWindow("the start-up slides");
   bool titleSeen = false;
   QObject::connect(s, &ui::StartupWindow::slideShown, s, [&](const QString& name) {
     if (name == ui::kSlideTitle) {
@@ -946,6 +1116,7 @@ TEST_F(StartupOnTheScreen, FullScreenWindowsCoverTheScreenAndTheSlidesAreCentred
   // Then the story, on the whole screen with the keys, over the backdrop.
   QWidget* intro = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (intro = Shown("Form18")) && HasKeys(intro); }, 5000));
+  ExpectOneWindow("the intro story");
   EXPECT_EQ(intro->frameGeometry(), screen);
   EXPECT_EQ(TopAt(screen.topLeft() + QPoint(2, 2)), intro);
   ASSERT_NE(ui::TheBGScene(), nullptr);
