@@ -1,7 +1,6 @@
 #include "desktop/Desktop.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +16,7 @@
 #include <cstring>
 #include <optional>
 
+#include "common/Grab.h"
 #include "ui/BGScene.h"
 #include "ui/WindowStack.h"
 
@@ -224,10 +224,7 @@ QRect ChangedArea(const QImage& before, const QImage& now, const std::vector<QPo
 }
 
 std::string KeepGrab(const QImage& image, const std::string& name) {
-  const QString dir = QCoreApplication::applicationDirPath() + "/../grabs";
-  QDir().mkpath(dir);
-  const QString path = QDir::cleanPath(QString("%1/%2_%3.png").arg(dir, QString::fromStdString(name),
-                                                                   QString::fromStdString(Mode())));
+  const QString path = test::GrabFile(QString::fromStdString(name + "_" + Mode()));
   image.save(path);
   return path.toStdString();
 }
