@@ -25,7 +25,7 @@ fi
 # What the game needs to build, and every part it uses when it runs, each by
 # its name: a release may only recommend a part that another one depended on
 # (Debian 13's SDL2_mixer only recommends FluidSynth, which plays the songs).
-packages=(g++ cmake make pkg-config ccache qt6-base-dev qt6-svg-dev libsdl2-mixer-dev
+packages=(g++ cmake make pkg-config ccache qt6-base-dev qt6-svg-dev libsdl2-mixer-dev libxcb1-dev
           libfluidsynth3 timgm6mb-soundfont qt6-wayland fonts-liberation2 fonts-dejavu-core)
 # What the tests need besides: the test libraries, the desktop tests' servers
 # (Xvfb bare, with openbox, and weston inside an Xvfb) with the programs that
