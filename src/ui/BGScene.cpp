@@ -157,10 +157,14 @@ void UnloadBGScene() {
   auto& s = Instance();
   if (!s) return;
   s->musicTimer_->stop();
-  // A window still in it belongs to whoever made it: it is handed back.
-  for (QWidget* w : GameWindows()) {
-    w->hide();
-    w->setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  // A window still in it belongs to whoever made it: it is handed back. The
+  // top one first: a window that goes gives its opener back into the screen,
+  // so an opener handed back before it would be taken in again, and go with
+  // the screen.
+  const QList<QWidget*> windows = GameWindows();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    (*it)->hide();
+    (*it)->setParent(nullptr, Qt::Window | Qt::FramelessWindowHint);
   }
   s->hide();
   delete s.data();

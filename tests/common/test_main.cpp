@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/GameWindows.h"
-#include "common/ClearPendingQuit.h"
+#include "common/CleanSlate.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   kv::ui::RegisterGameWindows();
-  kv::test::ClearPendingQuitBeforeEveryTest();
+  kv::test::CleanSlateForEveryTest();
   return RUN_ALL_TESTS();
 }

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "app/GameWindows.h"
-#include "common/ClearPendingQuit.h"
+#include "common/CleanSlate.h"
 
 namespace kv::desktop {
 std::string Mode() {
@@ -97,6 +97,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   kv::ui::RegisterGameWindows();
-  kv::test::ClearPendingQuitBeforeEveryTest();
+  kv::test::CleanSlateForEveryTest();
   return RUN_ALL_TESTS();
 }

@@ -157,6 +157,24 @@ TEST_F(WindowStack, AWindowGoneGivesItsOpenerBackOnTopWithTheKeys) {
 // A window shown with the backdrop between: the opener is hidden behind a
 // curtain as black as the screen, stacked just under the window, and a click
 // on the curtain where the opener's button lies presses nothing.
+// The screen's removal hands every window in it back to whoever made it,
+// hidden: an opener is not taken in again by the window over it going, nor
+// deleted with the screen.
+TEST_F(WindowStack, TheScreenGoneHandsBackEveryWindowInItOpenersToo) {
+  QPointer<QWidget> opener = new Box("opener", "&Xray", QSize(500, 400));
+  QPointer<QWidget> over = new Box("over", "&Yes");
+  ui::ShowOver(opener, nullptr, ui::Cover::Backdrop);
+  ui::ShowOver(over, opener, ui::Cover::Opener);
+  ui::UnloadBGScene();
+  for (const QPointer<QWidget>& w : {opener, over}) {
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isWindow());
+    EXPECT_TRUE(w->isHidden());
+  }
+  delete over.data();
+  delete opener.data();
+}
+
 TEST_F(WindowStack, TheBackdropBetweenHidesTheOpenerAndTakesItsClicks) {
   Box* opener = Make<Box>("opener", "&Xray", QSize(600, 400));
   ui::ShowOver(opener, nullptr, ui::Cover::Backdrop);
