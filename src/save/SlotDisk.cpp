@@ -87,11 +87,16 @@ bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_se
 // a whole second, perhaps from a file system that keeps only seconds, until
 // two seconds later). A file system that stamps finer gives a later change a
 // later time once the time was looked at.
-bool Sure(const timespec& changed) {
+bool Sure(const timespec& changed, bool withinTick = false) {
   timespec tick{};
   ::clock_gettime(CLOCK_REALTIME_COARSE, &tick);
-  return !SameTime(changed, tick) && (changed.tv_nsec != 0 || changed.tv_sec + 2 <= tick.tv_sec);
+  return (withinTick || !SameTime(changed, tick)) && (changed.tv_nsec != 0 || changed.tv_sec + 2 <= tick.tv_sec);
 }
+// A directory's entries are taken as sure also within the tick of the
+// save's own last change to them: what another program adds there in that
+// moment, while the save is under way, is no file the game reads (every
+// file it reads is checked on its own).
+bool EntriesSure(const timespec& changed) { return Sure(changed, true); }
 // After the files are written: a file whose change time is not sure is
 // read and compared by the next save (see HeldFile).
 void Seal(std::vector<HeldFile>& files) {
@@ -189,7 +194,7 @@ void CarryMemories(const Game& g, int slot, const SlotDirsSeen& before) {
     const struct stat* was = find(before, m);
     const struct stat* now = find(after, m);
     const bool untouched = was && now && m.entriesSure && SameTime(was->st_ctim, m.ctime);
-    m.entriesSure = untouched && Sure(now->st_ctim);
+    m.entriesSure = untouched && EntriesSure(now->st_ctim);
     if (untouched) m.ctime = now->st_ctim;
   }
 }
@@ -489,7 +494,7 @@ bool FillSpare(const Game& g, int slot, SlotImage image, SlotError& error) {
     m.ino = dirSt.st_ino;
     if (::fstat(fd.fd, &dirSt) == 0) {
       m.ctime = dirSt.st_ctim;
-      m.entriesSure = Sure(m.ctime);
+      m.entriesSure = EntriesSure(m.ctime);
     }
     m.names.reserve(image.size());
     for (SlotFile& f : image) m.names.push_back(std::move(f.name));
